@@ -1,0 +1,36 @@
+// The Start command: one formatting run over the printout into the seven views.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/line_list.h"
+#include "engine/options.h"
+#include "model/run_state.h"
+
+namespace auswerten {
+
+struct Ansichten {
+  ZeilenListe ZielMemo;
+  ZeilenListe FilterListeMemo;
+  ZeilenListe ModulObjektListMemo;
+  ZeilenListe AufrufMemo;
+  ZeilenListe ModuleMemo;
+  ZeilenListe UmlauteMemo;
+  ZeilenListe VerweiseAusMemo;  // accumulates over runs: the caller passes the current references in
+  std::string HW_Panel = ".";
+};
+
+// Called for every processed line with (line index, last line index); returning false stops the
+// run after that line, and the views keep what was written so far.
+using Fortschritt = std::function<bool(std::int32_t zeile, std::int32_t max)>;
+
+// INI_DATEN, MODULNR := OBJEKTNR := 0, then UebernehmeDatenNachZiel. Returns false when stopped early.
+bool UebernehmeBtnClick(const ZeilenListe& QuellMemo, const Optionen& optionen, Ansichten& ansichten,
+                        LaufZustand& zustand, const Fortschritt& fortschritt = {});
+
+bool UebernehmeDatenNachZiel(const ZeilenListe& QuellenEd, const Optionen& optionen, Ansichten& ansichten,
+                             LaufZustand& zustand, const Fortschritt& fortschritt = {});
+
+}  // namespace auswerten

@@ -1,0 +1,31 @@
+#include "engine/input_text.h"
+
+#include "engine/utf8.h"
+
+namespace auswerten {
+
+std::string EingabeTextNachUtf8(std::string_view roh) {
+  if (roh.starts_with("\xEF\xBB\xBF")) roh.remove_prefix(3);
+  std::string text;
+  text.reserve(roh.size());
+  std::size_t i = 0;
+  while (i < roh.size()) {
+    // Copy plain ASCII runs in one go; large printouts are mostly ASCII.
+    std::size_t j = i;
+    while (j < roh.size() && static_cast<unsigned char>(roh[j]) < 0x80) ++j;
+    text.append(roh.data() + i, j - i);
+    i = j;
+    if (i >= roh.size()) break;
+    const std::size_t n = Utf8SequenzLaenge(roh, i);
+    if (n > 0) {
+      text.append(roh.data() + i, n);
+      i += n;
+    } else {
+      Utf8Anhaengen(text, Cp1252NachUnicode(static_cast<unsigned char>(roh[i])));
+      ++i;
+    }
+  }
+  return text;
+}
+
+}  // namespace auswerten

@@ -1,0 +1,13 @@
+// Reading a printout from outside: a file or the batch tool's input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace auswerten {
+
+// Drops a leading UTF-8 byte-order mark; keeps valid UTF-8 as it is and decodes every byte that
+// is not part of valid UTF-8 as Windows-1252 (printouts saved in the Windows code page).
+std::string EingabeTextNachUtf8(std::string_view roh);
+
+}  // namespace auswerten

@@ -1,0 +1,26 @@
+// Writing one editor's content to a text, HTML or RTF file. Each writer sets OK to false first and
+// to true only when the file was written; no failure escapes as an exception.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/line_list.h"
+#include "highlight/highlighter.h"
+
+namespace auswerten {
+
+// What the writers read of an editor: its lines, its highlighter and its background colour.
+struct ExportQuelle {
+  const ZeilenListe* zeilen = nullptr;
+  const highlight::SynAnySyn* highlighter = nullptr;  // HTML and RTF fail without one
+  std::uint32_t hintergrund = 0xFFFFFF;              // RGB
+};
+
+void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK);
+void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, bool& OK);
+void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK);
+std::string ErsetzeUmlaute(std::string_view MitUmlaute);
+
+}  // namespace auswerten

@@ -1,0 +1,57 @@
+// The keyword highlighter of the macro language: one tokenizer, two attribute tables.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace auswerten::highlight {
+
+enum class TokenArt : std::uint8_t {
+  Leerraum,        // space
+  Bezeichner,      // identifier
+  Schluesselwort,  // keyword
+  Konstante,       // constant
+  Objekt,          // object
+  Zahl,            // number
+  Zeichenkette,    // string
+  Symbol,          // symbol
+  Kommentar,       // comment (never produced)
+  Variable,        // variable (never produced)
+};
+inline constexpr int kAnzahlTokenArten = 10;
+
+struct Token {
+  std::uint32_t start = 0;   // byte offset in the line
+  std::uint32_t laenge = 0;  // bytes
+  TokenArt art = TokenArt::Symbol;
+};
+
+struct Attribut {
+  std::optional<std::uint32_t> farbe;  // 0xRRGGBB; none: the default (text/font) colour
+  bool fett = false;
+  bool kursiv = false;
+  bool unterstrichen = false;
+  bool durchgestrichen = false;
+  bool wellenrahmen = false;  // wavy frame, no frame colour
+
+  bool operator==(const Attribut&) const = default;
+};
+
+class SynAnySyn {
+ public:
+  virtual ~SynAnySyn() = default;
+  virtual std::string_view Name() const = 0;  // "SynAnySyn1" or "SynAnySyn2"
+  // Characters that belong to a word for caret movement and word selection in the editors.
+  virtual std::string_view Bezeichnerzeichen() const = 0;
+  virtual const Attribut& AttributFuer(TokenArt art) const = 0;
+  // Splits one line (no line break in it) into tokens covering every byte in order.
+  virtual void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const = 0;
+};
+
+const SynAnySyn& SynAnySyn1();
+const SynAnySyn& SynAnySyn2();
+
+}  // namespace auswerten::highlight
