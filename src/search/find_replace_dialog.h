@@ -1,0 +1,108 @@
+// The find/replace window: collects search text, replacement and options, runs the search
+// operation on the editor it is bound to and reports in its status bar or a message.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "search/search_operation.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QToolButton;
+class QsciScintilla;
+
+namespace auswerten::search {
+
+class TfrmFindRplc : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TfrmFindRplc(QWidget* parent = nullptr);
+  ~TfrmFindRplc() override;
+
+  void SetSrchCmp(QsciScintilla* aSrch_Cmp, std::int32_t aSQL_Instance_ID);
+  void DoFindRplc(QObject* Sender);
+  void LoadDefaults();
+
+  // Where "not found" messages go; by default a message box. Tests put an observer here.
+  using Meldungsausgabe = std::function<void(const QString&)>;
+  void MeldungsausgabeSetzen(Meldungsausgabe ausgabe);
+  // The message box the default output shows (built apart so its settings can be checked).
+  static std::unique_ptr<QMessageBox> Meldungsfenster(QWidget* eltern, const QString& text);
+
+  QsciScintilla* GebundenerEditor() const { return Srch_Cmp; }
+  std::int32_t Seitenindex() const { return SQL_Instance_ID; }
+  std::int32_t Richtung() const { return Srch_Dir; }
+  QString Statusfeld(int feld) const;
+  // The two pictures of the direction button: 0 arrow down, 1 arrow up.
+  const QPixmap& Bild(int index) const { return imglst.at(static_cast<std::size_t>(index)); }
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+
+ private:
+  void ControlsAnlegen();
+  void FormCreate();
+  void btnFindFstClick(QObject* Sender);
+  void btnRplcFstClick(QObject* Sender);
+  void btnRplcFst1Click();
+  void xbxRplcClick();
+  void Find_ListeChange();
+  void RichtungKlick();
+  bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  bool FormKeyUp(int Key);
+  void HistorieErgaenzen(const QString& text);
+
+  QLabel* Label1 = nullptr;
+  QComboBox* Find_Liste = nullptr;
+  QPushButton* btnFindFst = nullptr;
+  QPushButton* btnFindNxt = nullptr;
+  QCheckBox* xbxRplc = nullptr;
+  QLineEdit* edtRplc = nullptr;
+  QPushButton* btnRplcAll = nullptr;
+  QPushButton* btnRplcFst = nullptr;
+  QPushButton* btnRplcNxt = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QCheckBox* nurImBereichChk = nullptr;
+  QCheckBox* GrossKleinschriftBeachtenChk = nullptr;
+  QCheckBox* nurGanzeWoerterBeachten = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QRadioButton* VorwaertsSuchen = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QToolButton* sbtnDir = nullptr;
+  QFrame* Panel1 = nullptr;
+  QPushButton* btnRplcFst1 = nullptr;
+  QStatusBar* sbar = nullptr;
+  std::array<QLabel*, 3> sbarFelder{};
+  std::array<QPixmap, 2> imglst;
+
+  QsciScintilla* Srch_Cmp = nullptr;
+  std::int32_t SQL_Instance_ID = 0;
+  std::int32_t Srch_Dir = 0;
+  QString Srch_For;
+  QString Rplc_Wth;
+  SuchOptionen Srch_Ops;
+  TextPunkt Start_Pnt;
+  std::uint64_t Fnd_Cnt = 0;
+
+  Meldungsausgabe meldung_;
+};
+
+}  // namespace auswerten::search
