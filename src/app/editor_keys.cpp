@@ -1,10 +1,9 @@
-// Placeholder until the full key set lands: the component's defaults stay.
 #include "app/editor_keys.h"
 
-#include <Qsci/qsciscintilla.h>
+#include "search/editor_key_set.h"
 
 namespace auswerten::app {
 
-void TastenbelegungEinrichten(QsciScintilla&) {}
+void TastenbelegungEinrichten(QsciScintilla& editor) { search::TastenbelegungEinrichten(editor); }
 
 }  // namespace auswerten::app

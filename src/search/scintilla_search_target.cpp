@@ -35,6 +35,8 @@ std::size_t ScintillaSuchZiel::Cursor() const {
 
 void ScintillaSuchZiel::Auswaehlen(std::size_t anker, std::size_t cursor) {
   editor_.SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(anker), static_cast<long>(cursor));
+  // Up and Down go on from the match's column.
+  editor_.SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
 }
 
 void ScintillaSuchZiel::Ersetzen(std::size_t von, std::size_t bis, std::string_view text) {

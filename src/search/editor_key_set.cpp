@@ -1,0 +1,402 @@
+#include "search/editor_key_set.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace auswerten::search {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+int Taste(QKeyCombination kombination) { return kombination.toCombined(); }
+
+// Binds a component command to its keys, first taking each key away from any other command.
+void Binden(QsciCommandSet& befehle, QsciCommand::Command befehl, int taste, int zweiteTaste = 0) {
+  QsciCommand* ziel = befehle.find(befehl);
+  if (ziel == nullptr) return;
+  for (int k : {taste, zweiteTaste}) {
+    if (k == 0) continue;
+    QsciCommand* bisher = befehle.boundTo(k);
+    if (bisher == nullptr || bisher == ziel) continue;
+    if (bisher->key() == k) bisher->setKey(0);
+    if (bisher->alternateKey() == k) bisher->setAlternateKey(0);
+  }
+  ziel->setKey(taste);
+  ziel->setAlternateKey(zweiteTaste);
+}
+
+void Loesen(QsciCommandSet& befehle, QsciCommand::Command befehl) {
+  if (QsciCommand* ziel = befehle.find(befehl)) {
+    ziel->setKey(0);
+    ziel->setAlternateKey(0);
+  }
+}
+
+void StandardbefehleAnpassen(QsciScintilla& editor) {
+  QsciCommandSet& befehle = *editor.standardCommands();
+  // Commands that edit text without a key of ours keep none, so no key does more than listed.
+  for (auto befehl : {QsciCommand::LineTranspose, QsciCommand::SelectionUpperCase, QsciCommand::SelectionLowerCase,
+                      QsciCommand::LineCut, QsciCommand::LineCopy, QsciCommand::SelectionDuplicate,
+                      QsciCommand::DeleteLineLeft, QsciCommand::DeleteWordRight}) {
+    Loesen(befehle, befehl);
+  }
+  Binden(befehle, QsciCommand::Undo, Taste(Qt::CTRL | Qt::Key_Z), Taste(Qt::ALT | Qt::Key_Backspace));
+  Binden(befehle, QsciCommand::Redo, Taste(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+         Taste(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace));
+  Binden(befehle, QsciCommand::LineDelete, Taste(Qt::CTRL | Qt::Key_Y));
+  Binden(befehle, QsciCommand::DeleteLineRight, Taste(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
+  Binden(befehle, QsciCommand::DeleteWordRightEnd, Taste(Qt::CTRL | Qt::Key_T));
+}
+
+enum class Befehl {
+  Keiner,
+  NormaleAuswahl,
+  Spaltenauswahl,
+  Zeilenauswahl,
+  UmbruchOhneCursor,
+  Umbruch,
+  Einruecken,
+  Ausruecken,
+  LesezeichenSetzen,
+  LesezeichenAnspringen,
+  KlammerAnspringen,
+  WortMarkieren,
+  SeitenAnfang,
+  SeitenEnde,
+  SpalteTextAnfang,
+  SpalteTextEnde,
+  SpalteSeitenAnfang,
+  SpalteSeitenEnde,
+  Falten,
+};
+
+// The digit of a key, also when Shift turned it into a symbol; -1 for no digit.
+int Ziffer(const QKeyEvent& taste) {
+  const int k = taste.key();
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) return k - Qt::Key_0;
+  // X11 key codes of the digit row (evdev): 10 is "1", ..., 19 is "0", whatever the layout.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    const quint32 code = taste.nativeScanCode();
+    if (code >= 10 && code <= 19) return static_cast<int>((code - 9) % 10);
+  }
+  static constexpr std::array<int, 10> kUmgeschaltet = {
+      Qt::Key_ParenRight, Qt::Key_Exclam,      Qt::Key_At,        Qt::Key_NumberSign, Qt::Key_Dollar,
+      Qt::Key_Percent,    Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,   Qt::Key_ParenLeft};
+  const auto treffer = std::find(kUmgeschaltet.begin(), kUmgeschaltet.end(), k);
+  return treffer == kUmgeschaltet.end() ? -1 : static_cast<int>(treffer - kUmgeschaltet.begin());
+}
+
+struct Erkannt {
+  Befehl befehl = Befehl::Keiner;
+  int ziffer = -1;
+};
+
+Erkannt Erkennen(const QKeyEvent& taste) {
+  const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+  const bool strg = mod & Qt::ControlModifier;
+  const bool umsch = mod & Qt::ShiftModifier;
+  const bool alt = mod & Qt::AltModifier;
+  if (mod & Qt::MetaModifier) return {};
+  const int k = taste.key();
+  const int ziffer = Ziffer(taste);
+
+  if (strg && umsch && !alt) {
+    if (ziffer >= 0) return {Befehl::LesezeichenSetzen, ziffer};
+    switch (k) {
+      case Qt::Key_N:
+        return {Befehl::NormaleAuswahl};
+      case Qt::Key_C:
+        return {Befehl::Spaltenauswahl};
+      case Qt::Key_L:
+        return {Befehl::Zeilenauswahl};
+      case Qt::Key_I:
+        return {Befehl::Einruecken};
+      case Qt::Key_U:
+        return {Befehl::Ausruecken};
+      case Qt::Key_B:
+        return {Befehl::KlammerAnspringen};
+      case Qt::Key_PageUp:
+        return {Befehl::SeitenAnfang};
+      case Qt::Key_PageDown:
+        return {Befehl::SeitenEnde};
+      default:
+        return {};
+    }
+  }
+  if (strg && !umsch && !alt) {
+    if (ziffer >= 0) return {Befehl::LesezeichenAnspringen, ziffer};
+    switch (k) {
+      case Qt::Key_N:
+        return {Befehl::UmbruchOhneCursor};
+      case Qt::Key_M:
+        return {Befehl::Umbruch};
+      case Qt::Key_PageUp:
+        return {Befehl::SeitenAnfang};
+      case Qt::Key_PageDown:
+        return {Befehl::SeitenEnde};
+      default:
+        return {};
+    }
+  }
+  if (strg && umsch && alt) {
+    switch (k) {
+      case Qt::Key_Home:
+        return {Befehl::SpalteTextAnfang};
+      case Qt::Key_End:
+        return {Befehl::SpalteTextEnde};
+      case Qt::Key_PageUp:
+        return {Befehl::SpalteSeitenAnfang};
+      case Qt::Key_PageDown:
+        return {Befehl::SpalteSeitenEnde};
+      default:
+        return {};
+    }
+  }
+  if (!strg && alt && !umsch && k == Qt::Key_M) return {Befehl::WortMarkieren};
+  if (!strg && alt && umsch) {
+    // Folding: the texts have no foldable blocks, so these keys are taken and do nothing.
+    if (ziffer >= 0 || k == Qt::Key_Minus || k == Qt::Key_Plus || k == Qt::Key_Underscore) return {Befehl::Falten};
+  }
+  return {};
+}
+
+class Tastenbehandlung : public QObject {
+ public:
+  explicit Tastenbehandlung(QsciScintilla& editor) : QObject(&editor), editor_(editor) { lesezeichen_.fill(-1); }
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::ShortcutOverride) {
+      return QObject::eventFilter(objekt, ereignis);
+    }
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const Erkannt erkannt = Erkennen(*taste);
+    if (erkannt.befehl == Befehl::Keiner) return false;
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+      // Ours, not a shortcut of the window.
+      taste->accept();
+      return true;
+    }
+    Ausfuehren(erkannt, taste->modifiers() & Qt::ShiftModifier);
+    return true;
+  }
+
+ private:
+  long Senden(unsigned int nachricht, unsigned long w = 0, long l = 0) const {
+    return editor_.SendScintilla(nachricht, w, l);
+  }
+  long Cursor() const { return Senden(Sci::SCI_GETCURRENTPOS); }
+  long ZeileVon(long pos) const { return Senden(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)); }
+  long ZeilenAnfang(long zeile) const { return Senden(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile)); }
+  long ZeilenEnde(long zeile) const { return Senden(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile)); }
+
+  void Ausfuehren(const Erkannt& erkannt, bool umschalt) {
+    switch (erkannt.befehl) {
+      case Befehl::NormaleAuswahl:
+        return AuswahlModus(Sci::SC_SEL_STREAM, false);
+      case Befehl::Spaltenauswahl:
+        return AuswahlModus(Sci::SC_SEL_RECTANGLE, true);
+      case Befehl::Zeilenauswahl:
+        return AuswahlModus(Sci::SC_SEL_LINES, true);
+      case Befehl::UmbruchOhneCursor:
+        return UmbruchOhneCursor();
+      case Befehl::Umbruch:
+        Senden(Sci::SCI_NEWLINE);
+        return;
+      case Befehl::Einruecken:
+        return Zeilenweise(true);
+      case Befehl::Ausruecken:
+        return Zeilenweise(false);
+      case Befehl::LesezeichenSetzen:
+        return LesezeichenSetzen(erkannt.ziffer);
+      case Befehl::LesezeichenAnspringen:
+        return LesezeichenAnspringen(erkannt.ziffer);
+      case Befehl::KlammerAnspringen:
+        return KlammerAnspringen();
+      case Befehl::WortMarkieren:
+        return WortMarkieren();
+      case Befehl::SeitenAnfang:
+        return CursorNach(SeitenPosition(false), umschalt);
+      case Befehl::SeitenEnde:
+        return CursorNach(SeitenPosition(true), umschalt);
+      case Befehl::SpalteTextAnfang:
+        return SpalteBis(0);
+      case Befehl::SpalteTextEnde:
+        return SpalteBis(Senden(Sci::SCI_GETLENGTH));
+      case Befehl::SpalteSeitenAnfang:
+        return SpalteBis(SeitenPosition(false));
+      case Befehl::SpalteSeitenEnde:
+        return SpalteBis(SeitenPosition(true));
+      case Befehl::Falten:
+      case Befehl::Keiner:
+        return;
+    }
+  }
+
+  // The component toggles "moving extends the selection" with each call; set it to what the mode needs.
+  void AuswahlModus(int modus, bool bewegenErweitert) {
+    Senden(Sci::SCI_SETSELECTIONMODE, static_cast<unsigned long>(modus));
+    if ((Senden(Sci::SCI_GETMOVEEXTENDSSELECTION) != 0) != bewegenErweitert) {
+      Senden(Sci::SCI_SETSELECTIONMODE, static_cast<unsigned long>(modus));
+    }
+  }
+
+  void UmbruchOhneCursor() {
+    static constexpr const char* kZeilenenden[] = {"\r\n", "\r", "\n"};
+    const long art = std::clamp(Senden(Sci::SCI_GETEOLMODE), 0L, 2L);
+    editor_.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<uintptr_t>(Cursor()), kZeilenenden[art]);
+  }
+
+  void Zeilenweise(bool einruecken) {
+    const long anfang = Senden(Sci::SCI_GETSELECTIONSTART);
+    const long ende = Senden(Sci::SCI_GETSELECTIONEND);
+    const long ersteZeile = ZeileVon(anfang);
+    long letzteZeile = ZeileVon(ende);
+    // A selection that ends at the start of a line does not take that line along.
+    if (ende > anfang && letzteZeile > ersteZeile && ZeilenAnfang(letzteZeile) == ende) --letzteZeile;
+    Senden(Sci::SCI_BEGINUNDOACTION);
+    for (long zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
+      if (einruecken) {
+        editor_.indent(static_cast<int>(zeile));
+      } else {
+        editor_.unindent(static_cast<int>(zeile));
+      }
+    }
+    Senden(Sci::SCI_ENDUNDOACTION);
+  }
+
+  void LesezeichenSetzen(int nummer) {
+    auto& handle = lesezeichen_[static_cast<std::size_t>(nummer)];
+    if (handle >= 0) Senden(Sci::SCI_MARKERDELETEHANDLE, static_cast<unsigned long>(handle));
+    const long cursor = Cursor();
+    const long zeile = ZeileVon(cursor);
+    handle = Senden(Sci::SCI_MARKERADD, static_cast<unsigned long>(zeile), kErsterLesezeichenMarker + nummer);
+    spalten_[static_cast<std::size_t>(nummer)] = cursor - ZeilenAnfang(zeile);
+  }
+
+  void LesezeichenAnspringen(int nummer) {
+    const long handle = lesezeichen_[static_cast<std::size_t>(nummer)];
+    if (handle < 0) return;
+    const long zeile = Senden(Sci::SCI_MARKERLINEFROMHANDLE, static_cast<unsigned long>(handle));
+    if (zeile < 0) return;
+    const long pos = std::min(ZeilenAnfang(zeile) + spalten_[static_cast<std::size_t>(nummer)], ZeilenEnde(zeile));
+    Senden(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+  }
+
+  void KlammerAnspringen() {
+    const long cursor = Cursor();
+    for (long pos : {cursor, cursor - 1}) {
+      if (pos < 0) continue;
+      const long gegenueber = Senden(Sci::SCI_BRACEMATCH, static_cast<unsigned long>(pos));
+      if (gegenueber >= 0) {
+        Senden(Sci::SCI_GOTOPOS, static_cast<unsigned long>(gegenueber));
+        return;
+      }
+    }
+  }
+
+  void WortMarkieren() {
+    const long laenge = Senden(Sci::SCI_GETLENGTH);
+    Senden(Sci::SCI_SETINDICATORCURRENT, kWortMarkierung);
+    if (markiert_) {
+      Senden(Sci::SCI_INDICATORCLEARRANGE, 0, laenge);
+      markiert_ = false;
+      return;
+    }
+    const long cursor = Cursor();
+    const long anfang = Senden(Sci::SCI_WORDSTARTPOSITION, static_cast<unsigned long>(cursor), 1);
+    const long ende = Senden(Sci::SCI_WORDENDPOSITION, static_cast<unsigned long>(cursor), 1);
+    if (ende <= anfang) return;
+    std::string puffer(static_cast<std::size_t>(ende - anfang) + 1, '\0');
+    editor_.SendScintilla(Sci::SCI_GETTEXTRANGE, anfang, ende, puffer.data());
+    const std::string wort(puffer.data(), static_cast<std::size_t>(ende - anfang));
+
+    const long zielAnfang = Senden(Sci::SCI_GETTARGETSTART);
+    const long zielEnde = Senden(Sci::SCI_GETTARGETEND);
+    Senden(Sci::SCI_SETSEARCHFLAGS, Sci::SCFIND_MATCHCASE | Sci::SCFIND_WHOLEWORD);
+    for (long ab = 0; ab < laenge;) {
+      Senden(Sci::SCI_SETTARGETSTART, static_cast<unsigned long>(ab));
+      Senden(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(laenge));
+      const long treffer =
+          editor_.SendScintilla(Sci::SCI_SEARCHINTARGET, static_cast<uintptr_t>(wort.size()), wort.c_str());
+      if (treffer < 0) break;
+      const long trefferEnde = Senden(Sci::SCI_GETTARGETEND);
+      Senden(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(treffer), trefferEnde - treffer);
+      ab = std::max(trefferEnde, treffer + 1);
+    }
+    Senden(Sci::SCI_SETTARGETSTART, static_cast<unsigned long>(zielAnfang));
+    Senden(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(zielEnde));
+    markiert_ = true;
+  }
+
+  // The position on the first (or last) line shown, in the caret's column.
+  long SeitenPosition(bool unten) const {
+    const long ersteSichtbare = Senden(Sci::SCI_GETFIRSTVISIBLELINE);
+    long sichtbar = ersteSichtbare;
+    if (unten) sichtbar += std::max(Senden(Sci::SCI_LINESONSCREEN), 1L) - 1;
+    const long zeile = std::min(Senden(Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(sichtbar)),
+                                Senden(Sci::SCI_GETLINECOUNT) - 1);
+    const long spalte = Senden(Sci::SCI_GETCOLUMN, static_cast<unsigned long>(Cursor()));
+    return Senden(Sci::SCI_FINDCOLUMN, static_cast<unsigned long>(zeile), spalte);
+  }
+
+  void CursorNach(long pos, bool auswahlErweitern) {
+    if (auswahlErweitern) {
+      Senden(Sci::SCI_SETSEL, static_cast<unsigned long>(Senden(Sci::SCI_GETANCHOR)), pos);
+      Senden(Sci::SCI_CHOOSECARETX);
+    } else {
+      Senden(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    }
+  }
+
+  void SpalteBis(long pos) {
+    const long anker = Senden(Sci::SCI_SELECTIONISRECTANGLE) != 0 ? Senden(Sci::SCI_GETRECTANGULARSELECTIONANCHOR)
+                                                                  : Senden(Sci::SCI_GETANCHOR);
+    Senden(Sci::SCI_SETRECTANGULARSELECTIONANCHOR, static_cast<unsigned long>(anker));
+    Senden(Sci::SCI_SETRECTANGULARSELECTIONCARET, static_cast<unsigned long>(pos));
+    Senden(Sci::SCI_SCROLLCARET);
+    Senden(Sci::SCI_CHOOSECARETX);
+  }
+
+  QsciScintilla& editor_;
+  std::array<long, 10> lesezeichen_{};
+  std::array<long, 10> spalten_{};
+  bool markiert_ = false;
+};
+
+void LesezeichenUndMarkierungEinrichten(QsciScintilla& editor) {
+  unsigned maske = 0;
+  for (int nummer = 0; nummer < 10; ++nummer) {
+    const int marker = kErsterLesezeichenMarker + nummer;
+    editor.markerDefine(static_cast<char>('0' + nummer), marker);
+    editor.setMarkerForegroundColor(QColor(Qt::white), marker);
+    editor.setMarkerBackgroundColor(QColor(0, 0, 160), marker);
+    maske |= 1U << marker;
+  }
+  editor.setMarginType(kLesezeichenRand, QsciScintilla::SymbolMargin);
+  editor.setMarginMarkerMask(kLesezeichenRand, editor.marginMarkerMask(kLesezeichenRand) | static_cast<int>(maske));
+  if (editor.marginWidth(kLesezeichenRand) < 16) editor.setMarginWidth(kLesezeichenRand, 16);
+
+  editor.indicatorDefine(QsciScintilla::RoundBoxIndicator, kWortMarkierung);
+  editor.setIndicatorForegroundColor(QColor(255, 160, 0), kWortMarkierung);
+}
+
+}  // namespace
+
+void TastenbelegungEinrichten(QsciScintilla& editor) {
+  StandardbefehleAnpassen(editor);
+  LesezeichenUndMarkierungEinrichten(editor);
+  editor.installEventFilter(new Tastenbehandlung(editor));
+}
+
+}  // namespace auswerten::search
