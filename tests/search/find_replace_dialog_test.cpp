@@ -313,3 +313,23 @@ TEST_F(SuchDialog, SchliessenVerstecktUndBehaeltAlles) {
 
 }  // namespace
 }  // namespace auswerten::search
+
+namespace auswerten::search {
+namespace {
+
+TEST(SuchDialogFenster, OeffnetMittigUeberDemHauptfenster) {
+  QWidget hauptfenster;
+  hauptfenster.setGeometry(100, 80, 900, 700);
+  hauptfenster.show();
+  TfrmFindRplc dialog(&hauptfenster);
+  dialog.show();
+  const QPoint abstand = dialog.frameGeometry().center() - hauptfenster.frameGeometry().center();
+  EXPECT_LE(abstand.manhattanLength(), 2);
+  dialog.close();
+  hauptfenster.move(300, 200);
+  dialog.show();
+  EXPECT_LE((dialog.frameGeometry().center() - hauptfenster.frameGeometry().center()).manhattanLength(), 2);
+}
+
+}  // namespace
+}  // namespace auswerten::search
