@@ -92,39 +92,39 @@ void TfrmFindRplc::ControlsAnlegen() {
   Find_Liste->setEditable(true);
   // The history grows only through successful searches, never by pressing Enter.
   Find_Liste->setInsertPolicy(QComboBox::NoInsert);
-  Find_Liste->setGeometry(110, 12, 300, 25);
+  Find_Liste->setGeometry(118, 12, 292, 25);
   Label1->setBuddy(Find_Liste);
   btnFindFst = Knopf(this, "btnFindFst", QStringLiteral("suchen"), {420, 11, 95, 27});
   btnFindNxt = Knopf(this, "btnFindNxt", QStringLiteral("weiter"), {522, 11, 95, 27});
 
-  xbxRplc = Anlegen<QCheckBox>(this, "xbxRplc", QStringLiteral("E&rsetzen mit"), {12, 50, 95, 21});
+  xbxRplc = Anlegen<QCheckBox>(this, "xbxRplc", QStringLiteral("E&rsetzen mit"), {12, 50, 104, 21});
   edtRplc = new QLineEdit(this);
   edtRplc->setObjectName(QStringLiteral("edtRplc"));
-  edtRplc->setGeometry(110, 48, 300, 25);
+  edtRplc->setGeometry(118, 48, 292, 25);
   btnRplcAll = Knopf(this, "btnRplcAll", QStringLiteral("alles ersetzten"), {420, 47, 197, 27});
-  btnRplcFst = Knopf(this, "btnRplcFst", QStringLiteral("suchen"), {522, 96, 95, 27});
-  btnRplcNxt = Knopf(this, "btnRplcNxt", QStringLiteral("ersetzten"), {522, 140, 95, 27});
+  btnRplcFst = Knopf(this, "btnRplcFst", QStringLiteral("suchen"), {522, 100, 95, 27});
+  btnRplcNxt = Knopf(this, "btnRplcNxt", QStringLiteral("ersetzten"), {522, 148, 95, 27});
   btnRplcNxt->setVisible(false);
 
-  GroupBox1 = Anlegen<QGroupBox>(this, "GroupBox1", QStringLiteral(" Einstellungen "), {12, 88, 285, 120});
+  GroupBox1 = Anlegen<QGroupBox>(this, "GroupBox1", QStringLiteral(" Einstellungen "), {12, 92, 285, 132});
   nurImBereichChk =
-      Anlegen<QCheckBox>(GroupBox1, "nurImBereichChk", QStringLiteral("&Ausgewählter Text"), {12, 26, 265, 21});
+      Anlegen<QCheckBox>(GroupBox1, "nurImBereichChk", QStringLiteral("&Ausgewählter Text"), {12, 30, 265, 21});
   GrossKleinschriftBeachtenChk = Anlegen<QCheckBox>(
-      GroupBox1, "GrossKleinschriftBeachtenChk", QStringLiteral("&Klein-/Großschreibung beachten"), {12, 56, 265, 21});
+      GroupBox1, "GrossKleinschriftBeachtenChk", QStringLiteral("&Klein-/Großschreibung beachten"), {12, 64, 265, 21});
   nurGanzeWoerterBeachten =
-      Anlegen<QCheckBox>(GroupBox1, "nurGanzeWoerterBeachten", QStringLiteral("nur ganze &Wörter"), {12, 86, 265, 21});
+      Anlegen<QCheckBox>(GroupBox1, "nurGanzeWoerterBeachten", QStringLiteral("nur ganze &Wörter"), {12, 98, 265, 21});
 
-  GroupBox2 = Anlegen<QGroupBox>(this, "GroupBox2", QStringLiteral(" Richtung "), {305, 88, 205, 120});
+  GroupBox2 = Anlegen<QGroupBox>(this, "GroupBox2", QStringLiteral(" Richtung "), {305, 92, 205, 132});
   VorwaertsSuchen =
-      Anlegen<QRadioButton>(GroupBox2, "VorwaertsSuchen", QStringLiteral("&Vorwärts suchen"), {12, 26, 150, 21});
+      Anlegen<QRadioButton>(GroupBox2, "VorwaertsSuchen", QStringLiteral("&Vorwärts suchen"), {12, 30, 150, 21});
   RadioButton2 =
-      Anlegen<QRadioButton>(GroupBox2, "RadioButton2", QStringLiteral("&Rückwärts suchen"), {12, 56, 150, 21});
+      Anlegen<QRadioButton>(GroupBox2, "RadioButton2", QStringLiteral("&Rückwärts suchen"), {12, 64, 150, 21});
   VorwaertsSuchen->setChecked(true);
   sbtnDir = new QToolButton(GroupBox2);
   sbtnDir->setObjectName(QStringLiteral("sbtnDir"));
   sbtnDir->setCheckable(true);
   sbtnDir->setIconSize(QSize(16, 16));
-  sbtnDir->setGeometry(170, 40, 24, 24);
+  sbtnDir->setGeometry(170, 46, 24, 24);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
