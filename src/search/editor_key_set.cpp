@@ -308,9 +308,13 @@ class Tastenbehandlung : public QObject {
   void WortMarkieren() {
     const long laenge = Senden(Sci::SCI_GETLENGTH);
     Senden(Sci::SCI_SETINDICATORCURRENT, kWortMarkierung);
-    if (markiert_) {
+    // Whether anything is highlighted is read from the text itself: replacing the text drops the
+    // highlighting without a key.
+    const long ersterWechsel = Senden(Sci::SCI_INDICATOREND, kWortMarkierung, 0);
+    const bool markiert =
+        Senden(Sci::SCI_INDICATORVALUEAT, kWortMarkierung, 0) != 0 || (ersterWechsel > 0 && ersterWechsel < laenge);
+    if (markiert) {
       Senden(Sci::SCI_INDICATORCLEARRANGE, 0, laenge);
-      markiert_ = false;
       return;
     }
     const long cursor = Cursor();
@@ -336,7 +340,6 @@ class Tastenbehandlung : public QObject {
     }
     Senden(Sci::SCI_SETTARGETSTART, static_cast<unsigned long>(zielAnfang));
     Senden(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(zielEnde));
-    markiert_ = true;
   }
 
   // The position on the first (or last) line shown, in the caret's column.
@@ -371,7 +374,6 @@ class Tastenbehandlung : public QObject {
   QsciScintilla& editor_;
   std::array<long, 10> lesezeichen_{};
   std::array<long, 10> spalten_{};
-  bool markiert_ = false;
 };
 
 void LesezeichenUndMarkierungEinrichten(QsciScintilla& editor) {

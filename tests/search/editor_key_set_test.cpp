@@ -219,6 +219,11 @@ TEST(Tastenbelegung, AltMMarkiertJedesVorkommenUndWiederWeg) {
   ed.Druecken({K(A, Qt::Key_M)});
   for (long pos : {0L, 5L}) EXPECT_FALSE(markiert(pos)) << pos;
   EXPECT_EQ(ed.Text(), "ab x ab abc");
+  // New text drops the highlighting; the next Alt+M highlights again.
+  ed.Druecken({K(A, Qt::Key_M)});
+  ed.e.setText("cd cd");
+  ed.Druecken({K(A, Qt::Key_M)});
+  EXPECT_TRUE(markiert(3));
 }
 
 TEST(Tastenbelegung, SichtbareSeiteUndZeilenweisesRollen) {
