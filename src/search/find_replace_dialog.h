@@ -2,8 +2,10 @@
 // operation on the editor it is bound to and reports in its status bar or a message.
 #pragma once
 
+#include <Qsci/qsciscintilla.h>
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -24,7 +26,6 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QToolButton;
-class QsciScintilla;
 
 namespace auswerten::search {
 
@@ -45,7 +46,7 @@ class TfrmFindRplc : public QDialog {
   // The message box the default output shows (built apart so its settings can be checked).
   static std::unique_ptr<QMessageBox> Meldungsfenster(QWidget* eltern, const QString& text);
 
-  QsciScintilla* GebundenerEditor() const { return Srch_Cmp; }
+  QsciScintilla* GebundenerEditor() const { return Srch_Cmp.data(); }
   std::int32_t Seitenindex() const { return SQL_Instance_ID; }
   std::int32_t Richtung() const { return Srch_Dir; }
   QString Statusfeld(int feld) const;
@@ -93,7 +94,7 @@ class TfrmFindRplc : public QDialog {
   std::array<QLabel*, 3> sbarFelder{};
   std::array<QPixmap, 2> imglst;
 
-  QsciScintilla* Srch_Cmp = nullptr;
+  QPointer<QsciScintilla> Srch_Cmp;  // not owned; null again should the editor go away
   std::int32_t SQL_Instance_ID = 0;
   std::int32_t Srch_Dir = 0;
   QString Srch_For;
