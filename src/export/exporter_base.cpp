@@ -45,7 +45,8 @@ void ExporterBasis::ExportiereZeilen(const std::vector<std::string>& zeilen) {
 
   std::size_t umfang = 0;
   for (const auto& z : zeilen) umfang += z.size();
-  ausgabe_.reserve(umfang + umfang / 2 + 16 * zeilen.size() + 1024);
+  // Room for the codes as well, so the buffer is not copied while it grows.
+  ausgabe_.reserve(3 * umfang + 16 * zeilen.size() + 4096);
 
   std::vector<highlight::Token> tokens;
   for (const auto& zeile : zeilen) {

@@ -57,6 +57,7 @@ HtmlExporter::HtmlExporter() {
 void HtmlExporter::Clear() {
   ExporterBasis::Clear();
   spanOffen_ = false;
+  klassen_.clear();
 }
 
 void HtmlExporter::SchliesseSpan() {
@@ -67,26 +68,22 @@ void HtmlExporter::SchliesseSpan() {
 
 void HtmlExporter::FormatAttributeDone(bool, bool, SchriftStile) { SchliesseSpan(); }
 
+std::size_t HtmlExporter::KlasseFuer(std::uint32_t farbe, SchriftStile stile) {
+  const std::pair<std::uint32_t, SchriftStile> gesucht{farbe, stile};
+  for (std::size_t i = 0; i < klassen_.size(); ++i) {
+    if (klassen_[i] == gesucht) return i;
+  }
+  klassen_.push_back(gesucht);
+  return klassen_.size() - 1;
+}
+
 // A span carries the complete attribute of the run, so runs never nest.
 void HtmlExporter::FormatAttributeInit(bool, bool, SchriftStile) {
   const std::uint32_t farbe = LetzterVordergrund();
   const SchriftStile stile = LetzteStile();
   if (farbe == Schriftart().farbe && stile == 0) return;
-  FuegeAn("<span style=\"");
-  if (farbe != Schriftart().farbe) {
-    char code[] = "color:#000000;";
-    constexpr char kHex[] = "0123456789abcdef";
-    for (int i = 0; i < 6; ++i) code[7 + i] = kHex[(farbe >> (20 - 4 * i)) & 0xF];
-    FuegeAn(code);
-  }
-  if (stile & STIL_FETT) FuegeAn("font-weight:bold;");
-  if (stile & STIL_KURSIV) FuegeAn("font-style:italic;");
-  if (stile & (STIL_UNTERSTRICHEN | STIL_DURCHGESTRICHEN)) {
-    FuegeAn("text-decoration:");
-    if (stile & STIL_UNTERSTRICHEN) FuegeAn(" underline");
-    if (stile & STIL_DURCHGESTRICHEN) FuegeAn(" line-through");
-    FuegeAn(";");
-  }
+  FuegeAn("<span class=\"s");
+  FuegeZahlAn(static_cast<int>(KlasseFuer(farbe, stile)));
   FuegeAn("\">");
   spanOffen_ = true;
 }
@@ -112,7 +109,22 @@ std::string HtmlExporter::GetHeader() {
   kopf += CssSchriftname(Schriftart().name);
   kopf += "\", monospace; font-size: " + std::to_string(Schriftart().groesse) + "pt; color: ";
   kopf += Farbe(Schriftart().farbe);
-  kopf += "; }\n</style>\n</head>\n<body>\n<pre>";
+  kopf += "; }\n";
+  for (std::size_t i = 0; i < klassen_.size(); ++i) {
+    const auto [farbe, stile] = klassen_[i];
+    kopf += ".s" + std::to_string(i) + " {";
+    if (farbe != Schriftart().farbe) kopf += " color: " + Farbe(farbe) + ";";
+    if (stile & STIL_FETT) kopf += " font-weight: bold;";
+    if (stile & STIL_KURSIV) kopf += " font-style: italic;";
+    if (stile & (STIL_UNTERSTRICHEN | STIL_DURCHGESTRICHEN)) {
+      kopf += " text-decoration:";
+      if (stile & STIL_UNTERSTRICHEN) kopf += " underline";
+      if (stile & STIL_DURCHGESTRICHEN) kopf += " line-through";
+      kopf += ";";
+    }
+    kopf += " }\n";
+  }
+  kopf += "</style>\n</head>\n<body>\n<pre>";
   return kopf;
 }
 

@@ -1,10 +1,13 @@
 // Our HTML format on the exporter base: a complete UTF-8 document, the text in a <pre> block in the
-// exporter's font, each run of tokens with equal attributes in one <span> with inline styles. No
-// script and nothing loaded from elsewhere.
+// exporter's font, each run of tokens with equal attributes in one <span> of a class that the
+// style block in the head defines. No script and nothing loaded from elsewhere.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "export/exporter_base.h"
 
@@ -28,8 +31,11 @@ class HtmlExporter final : public ExporterBasis {
 
  private:
   void SchliesseSpan();
+  std::size_t KlasseFuer(std::uint32_t farbe, SchriftStile stile);
 
   bool spanOffen_ = false;
+  // Colour and styles of each class, in the order of first use; the class of entry i is "si".
+  std::vector<std::pair<std::uint32_t, SchriftStile>> klassen_;
 };
 
 // The text with & < > " written as character references.

@@ -1,5 +1,6 @@
 // The RTF escaping of non-ASCII text for a document that declares code page 1252.
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "engine/utf8.h"
@@ -31,7 +32,14 @@ std::string ErsetzeUmlaute(std::string_view MitUmlaute) {
   r.reserve(text.size() + text.size() / 16);
   std::size_t i = 0;
   while (i < text.size()) {
+    // ASCII, most of the text, is copied in runs found eight bytes at a time.
     std::size_t j = i;
+    while (j + 8 <= text.size()) {
+      std::uint64_t acht;
+      std::memcpy(&acht, text.data() + j, 8);
+      if (acht & 0x8080808080808080ull) break;
+      j += 8;
+    }
     while (j < text.size() && static_cast<unsigned char>(text[j]) < 0x80) ++j;
     r.append(text.data() + i, j - i);
     i = j;

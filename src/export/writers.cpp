@@ -11,7 +11,19 @@ namespace {
 
 // What saving the text as lines gives: every line break becomes CR LF, and a last line without
 // one gets it too.
-std::string ZeilenMitCrLf(std::string_view text) {
+std::string ZeilenMitCrLf(std::string text) {
+  // The usual case, breaks that are all CR LF already, needs no copy.
+  bool nurCrLf = true;
+  for (std::size_t i = text.find('\n'); i != std::string::npos && nurCrLf; i = text.find('\n', i + 1)) {
+    nurCrLf = i > 0 && text[i - 1] == '\r';
+  }
+  for (std::size_t i = text.find('\r'); i != std::string::npos && nurCrLf; i = text.find('\r', i + 1)) {
+    nurCrLf = i + 1 < text.size() && text[i + 1] == '\n';
+  }
+  if (nurCrLf) {
+    if (!text.empty() && text.back() != '\n') text += "\r\n";
+    return text;
+  }
   std::string r;
   r.reserve(text.size() + text.size() / 32 + 2);
   std::size_t anfang = 0;

@@ -101,9 +101,9 @@ TEST_F(Writer, HtmlZeigtMarkupAlsTextUndErklaertUtf8) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(Inhalt(pfad),
             "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>A_AufrufMemo.HTML</title>\n"
-            "<style>\npre { font-family: \"Courier New\", monospace; font-size: 10pt; color: #000000; }\n</style>\n"
-            "</head>\n<body>\n<pre>"
-            "&lt;script&gt;alert(1)&lt;/script&gt; &amp; <span style=\"color:#00ff00;\">&quot;x&quot;\n"
+            "<style>\npre { font-family: \"Courier New\", monospace; font-size: 10pt; color: #000000; }\n"
+            ".s0 { color: #00ff00; }\n</style>\n</head>\n<body>\n<pre>"
+            "&lt;script&gt;alert(1)&lt;/script&gt; &amp; <span class=\"s0\">&quot;x&quot;\n"
             "</span>Küche 21°C\n"
             "</pre>\n</body>\n</html>\n");
 }
@@ -115,11 +115,13 @@ TEST_F(Writer, HtmlLaeufeGleicherAttributeInEinemSpan) {
   ExportNachHTML(Quelle(highlight::SynAnySyn1()), pfad, ok);
   EXPECT_TRUE(ok);
   const std::string html = Inhalt(pfad);
-  const std::string rumpf = html.substr(html.find("<pre>") + 5);
-  EXPECT_EQ(rumpf,
-            "<span style=\"color:#0000ff;font-weight:bold;\">WENN </span>"
-            "<span style=\"font-weight:bold;\">x(</span><span style=\"color:#ff0000;\">1</span>"
-            "<span style=\"font-weight:bold;\">) </span><span style=\"color:#0000ff;font-weight:bold;\">DANN\n"
+  EXPECT_EQ(html.substr(html.find("\n.s0")),
+            "\n.s0 { color: #0000ff; font-weight: bold; }\n"
+            ".s1 { font-weight: bold; }\n"
+            ".s2 { color: #ff0000; }\n"
+            "</style>\n</head>\n<body>\n<pre>"
+            "<span class=\"s0\">WENN </span><span class=\"s1\">x(</span><span class=\"s2\">1</span>"
+            "<span class=\"s1\">) </span><span class=\"s0\">DANN\n"
             "WENN\n</span></pre>\n</body>\n</html>\n");
 }
 
