@@ -9,6 +9,7 @@
 #include "engine/line_list.h"
 #include "engine/utf8.h"
 #include "export/html_exporter.h"
+#include "export/line_views.h"
 #include "export/rtf_exporter.h"
 #include "export/writers.h"
 #include "highlight/highlighter.h"
@@ -71,6 +72,8 @@ void PruefeHtml(const std::string& html) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
   const std::vector<std::string> zeilen = TextZuZeilen(text);
+  const std::vector<std::string_view> ansichten = TextZuZeilenAnsichten(text);
+  Pruefe(std::vector<std::string_view>(zeilen.begin(), zeilen.end()) == ansichten);
 
   for (const auto* h : {&highlight::SynAnySyn1(), &highlight::SynAnySyn2()}) {
     for (const auto& z : zeilen) PruefeTokens(*h, z);

@@ -39,6 +39,11 @@ void ExporterBasis::SetzeErsetzung(char zeichen, std::string_view ersatz) {
 }
 
 void ExporterBasis::ExportiereZeilen(const std::vector<std::string>& zeilen) {
+  const std::vector<std::string_view> ansichten(zeilen.begin(), zeilen.end());
+  ExportiereZeilen(std::span<const std::string_view>(ansichten));
+}
+
+void ExporterBasis::ExportiereZeilen(std::span<const std::string_view> zeilen) {
   if (!highlighter_) throw std::logic_error("export without a highlighter");
   Clear();
   if (zeilen.empty()) return;
@@ -53,7 +58,7 @@ void ExporterBasis::ExportiereZeilen(const std::vector<std::string>& zeilen) {
     highlighter_->Tokenisiere(zeile, tokens);
     for (const auto& t : tokens) {
       Attributwechsel(highlighter_->AttributFuer(t.art), t.art == highlight::TokenArt::Leerraum);
-      FuegeTokenAn(std::string_view(zeile).substr(t.start, t.laenge));
+      FuegeTokenAn(zeile.substr(t.start, t.laenge));
     }
     FormatNewline();
   }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,7 @@ class ExporterBasis {
 
   // Exports every line into a fresh output. No lines: the output stays empty, without header and
   // footer. Throws std::logic_error when no highlighter is set.
+  void ExportiereZeilen(std::span<const std::string_view> zeilen);
   void ExportiereZeilen(const std::vector<std::string>& zeilen);
   const std::string& Ausgabe() const { return ausgabe_; }
   std::string NimmAusgabe() { return std::move(ausgabe_); }

@@ -3,6 +3,7 @@
 #include "engine/file_io.h"
 #include "export/file_naming.h"
 #include "export/html_exporter.h"
+#include "export/line_views.h"
 #include "export/rtf_exporter.h"
 
 namespace auswerten {
@@ -65,7 +66,8 @@ void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, boo
   OK = false;
   try {
     if (!Memo.zeilen) return;
-    const std::vector<std::string> zeilen = TextZuZeilen(Memo.zeilen->Text());
+    const std::string text = Memo.zeilen->Text();
+    const std::vector<std::string_view> zeilen = TextZuZeilenAnsichten(text);
     HtmlExporter exporter;
     exporter.SetzeHighlighter(Memo.highlighter);
     exporter.SetzeTitel(DateiNamensTeil(DateiName_));
@@ -81,7 +83,8 @@ void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, boo
   OK = false;
   try {
     if (!Memo_.zeilen) return;
-    const std::vector<std::string> zeilen = TextZuZeilen(Memo_.zeilen->Text());
+    const std::string text = Memo_.zeilen->Text();
+    const std::vector<std::string_view> zeilen = TextZuZeilenAnsichten(text);
     TRtfSynExport exporter;
     exporter.SetzeHintergrundfarbe(Memo_.hintergrund);
     exporter.SetzeHighlighter(Memo_.highlighter);
