@@ -53,13 +53,27 @@ void ExporterBasis::ExportiereZeilen(std::span<const std::string_view> zeilen) {
   // Room for the codes as well, so the buffer is not copied while it grows.
   ausgabe_.reserve(3 * umfang + 16 * zeilen.size() + 4096);
 
+  std::array<GezeichnetesAttribut, highlight::kAnzahlTokenArten> attribute;
+  for (int art = 0; art < highlight::kAnzahlTokenArten; ++art) {
+    const highlight::Attribut& a = highlighter_->AttributFuer(static_cast<highlight::TokenArt>(art));
+    // A token without a colour of its own has the font colour.
+    attribute[static_cast<std::size_t>(art)] = {a.farbe.value_or(schrift_.farbe), StileVon(a)};
+  }
+
   std::vector<highlight::Token> tokens;
   for (const auto& zeile : zeilen) {
     highlighter_->Tokenisiere(zeile, tokens);
+    // Tokens that change nothing join the text run before them, written in one go.
+    std::size_t lauf = 0;
     for (const auto& t : tokens) {
-      Attributwechsel(highlighter_->AttributFuer(t.art), t.art == highlight::TokenArt::Leerraum);
-      FuegeTokenAn(zeile.substr(t.start, t.laenge));
+      const GezeichnetesAttribut& a = attribute[static_cast<std::size_t>(t.art)];
+      const bool nurLeerraum = t.art == highlight::TokenArt::Leerraum;
+      if (!erstesToken_ && !Wechselt(a, nurLeerraum)) continue;
+      FuegeTextAn(zeile.substr(lauf, t.start - lauf));
+      lauf = t.start;
+      Attributwechsel(a, nurLeerraum);
     }
+    FuegeTextAn(zeile.substr(lauf));
     FormatNewline();
   }
   if (!erstesToken_) FormatAfterLastAttribute();
@@ -67,45 +81,50 @@ void ExporterBasis::ExportiereZeilen(std::span<const std::string_view> zeilen) {
   ausgabe_ += GetFooter();
 }
 
-void ExporterBasis::Attributwechsel(const highlight::Attribut& attribut, bool nurLeerraum) {
-  // Tokens carry no background of their own; a token without a colour has the font colour.
+bool ExporterBasis::Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) const {
+  // Tokens carry no background of their own. Spaces look alike in every colour and style, so
+  // they neither change nor carry them.
+  if (hintergrundNutzen_ && hintergrund_ != letzterHintergrund_) return true;
+  return !nurLeerraum && (a.vordergrund != letzterVordergrund_ || a.stile != letzteStile_);
+}
+
+void ExporterBasis::Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerraum) {
   const std::uint32_t hintergrund = hintergrund_;
-  const std::uint32_t vordergrund = attribut.farbe.value_or(schrift_.farbe);
-  // Spaces look alike in every colour and style, so they neither change nor carry them.
-  const SchriftStile stile = nurLeerraum ? letzteStile_ : StileVon(attribut);
+  const SchriftStile stile = nurLeerraum ? letzteStile_ : a.stile;
 
   if (erstesToken_) {
     erstesToken_ = false;
     const bool hgGeaendert = hintergrundNutzen_ && hintergrund != hintergrund_;
-    const bool vgGeaendert = !nurLeerraum && vordergrund != schrift_.farbe;
+    const bool vgGeaendert = !nurLeerraum && a.vordergrund != schrift_.farbe;
     letzterHintergrund_ = hintergrund;
-    if (!nurLeerraum) letzterVordergrund_ = vordergrund;
+    if (!nurLeerraum) letzterVordergrund_ = a.vordergrund;
     letzteStile_ = stile;
     FormatBeforeFirstAttribute(hgGeaendert, vgGeaendert, nurLeerraum ? 0 : stile);
     return;
   }
   const bool hgGeaendert = hintergrundNutzen_ && hintergrund != letzterHintergrund_;
-  const bool vgGeaendert = !nurLeerraum && vordergrund != letzterVordergrund_;
-  if (!hgGeaendert && !vgGeaendert && stile == letzteStile_) return;
+  const bool vgGeaendert = !nurLeerraum && a.vordergrund != letzterVordergrund_;
   const SchriftStile enden = static_cast<SchriftStile>(letzteStile_ & ~stile);
   const SchriftStile beginnen = static_cast<SchriftStile>(stile & ~letzteStile_);
   FormatAttributeDone(hgGeaendert, vgGeaendert, enden);
   letzterHintergrund_ = hintergrund;
-  if (!nurLeerraum) letzterVordergrund_ = vordergrund;
+  if (!nurLeerraum) letzterVordergrund_ = a.vordergrund;
   letzteStile_ = stile;
   FormatAttributeInit(hgGeaendert, vgGeaendert, beginnen);
 }
 
-void ExporterBasis::FuegeTokenAn(std::string_view text) {
-  std::size_t lauf = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (!wirdErsetzt_[c]) continue;
-    ausgabe_.append(text.data() + lauf, i - lauf);
-    ausgabe_ += ersetzung_[c];
-    lauf = i + 1;
+void ExporterBasis::FuegeTextAn(std::string_view text) {
+  const auto* const anfang = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const ende = anfang + text.size();
+  const bool* const ersetzt = wirdErsetzt_.data();
+  const auto* lauf = anfang;
+  for (const auto* p = anfang; p != ende; ++p) {
+    if (!ersetzt[*p]) continue;
+    ausgabe_.append(reinterpret_cast<const char*>(lauf), static_cast<std::size_t>(p - lauf));
+    ausgabe_ += ersetzung_[*p];
+    lauf = p + 1;
   }
-  ausgabe_.append(text.data() + lauf, text.size() - lauf);
+  ausgabe_.append(reinterpret_cast<const char*>(lauf), static_cast<std::size_t>(ende - lauf));
 }
 
 bool ExporterBasis::SpeichereInDatei(const std::string& pfad, std::string* fehler) const {

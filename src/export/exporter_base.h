@@ -86,8 +86,14 @@ class ExporterBasis {
   virtual std::string GetFooter() = 0;
 
  private:
-  void Attributwechsel(const highlight::Attribut& attribut, bool nurLeerraum);
-  void FuegeTokenAn(std::string_view text);
+  struct GezeichnetesAttribut {
+    std::uint32_t vordergrund;
+    SchriftStile stile;
+  };
+  bool Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) const;
+  void Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerraum);
+  // Appends text with the replacement table applied.
+  void FuegeTextAn(std::string_view text);
 
   const highlight::SynAnySyn* highlighter_ = nullptr;
   std::string titel_ = "Untitled";

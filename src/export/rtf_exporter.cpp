@@ -1,6 +1,8 @@
 #include "export/rtf_exporter.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace auswerten {
 
@@ -48,27 +50,30 @@ void TRtfSynExport::FormatAttributeDone(bool, bool, SchriftStile stile) {
 }
 
 void TRtfSynExport::FormatAttributeInit(bool hintergrundGeaendert, bool vordergrundGeaendert, SchriftStile stile) {
-  if (hintergrundGeaendert) {
-    FuegeAn("\\cb");
-    FuegeZahlAn(GetColorIndex(LetzterHintergrund()));
-    FAttributesChanged = true;
-  }
-  if (vordergrundGeaendert) {
-    FuegeAn("\\cf");
-    FuegeZahlAn(GetColorIndex(LetzterVordergrund()));
-    FAttributesChanged = true;
-  }
+  // Collected first and appended once: this runs at nearly every change of colour.
+  char codes[64];
+  char* p = codes;
+  const auto farbcode = [&p](const char* wort, int nummer) {
+    *p++ = '\\';
+    *p++ = wort[0];
+    *p++ = wort[1];
+    p = std::to_chars(p, p + 12, nummer).ptr;
+  };
+  if (hintergrundGeaendert) farbcode("cb", GetColorIndex(LetzterHintergrund()));
+  if (vordergrundGeaendert) farbcode("cf", GetColorIndex(LetzterVordergrund()));
   for (int i = 0; i < kAnzahlStile; ++i) {
     if (stile & (1 << i)) {
-      FuegeAn(kStilAnfang[i]);
-      FAttributesChanged = true;
+      std::memcpy(p, kStilAnfang[i].data(), kStilAnfang[i].size());
+      p += kStilAnfang[i].size();
     }
   }
+  if (p != codes) FAttributesChanged = true;
   // The space ends the last control word and is not part of the text.
   if (FAttributesChanged) {
-    FuegeAn(" ");
+    *p++ = ' ';
     FAttributesChanged = false;
   }
+  FuegeAn(std::string_view(codes, static_cast<std::size_t>(p - codes)));
 }
 
 void TRtfSynExport::FormatBeforeFirstAttribute(bool hintergrundGeaendert, bool vordergrundGeaendert,
