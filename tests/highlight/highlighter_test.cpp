@@ -70,6 +70,7 @@ TEST(Tokenisiere, ZerlegtNachDenTokenregeln) {
       {"12abc 3.5e+2 0x1F", "[12abc]Z[ ]_[3.5e]Z[+]*[2]Z[ ]_[0x1F]Z", ""},
       {"$1Fg $ $x #12a # #x", "[$1F]Z[g]B[ ]_[$]*[ ]_[$]*[x]B[ ]_[#12]S[a]B[ ]_[#]*[ ]_[#]*[x]B", ""},
       {"$$1 ##2 .,;", "[$]*[$1]Z[ ]_[#]*[#2]S[ ]_[.,;]*", ""},
+      {"_x1-y 12? -1", "[_x1-y]B[ ]_[12]Z[?]*[ ]_[-]*[1]Z", ""},
       {"\t \x01x", "[\t \x01]_[x]B", ""},
       // Umlauts end a word, so the listed words with umlaut or colon never match.
       {"LÖSCHEANZEIGE", "[L]B[Ö]*[SCHEANZEIGE]B", ""},
