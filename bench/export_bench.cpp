@@ -19,7 +19,7 @@ using namespace auswerten;
 // headers, strings, numbers, umlauts and a few symbols.
 ZeilenListe ErzeugeListing(int anzahl) {
   static const char* const kVorlagen[] = {
-      "MAKRO %d Küche Licht",
+      "MAKRO %d Küche Licht Decke",
       "  WENN Bewegung_%d IST EINGESCHALTET DANN",
       "    SETZEWERT Dimmer_%d = 75",
       "    WARTE 00:0%d:30",
@@ -27,7 +27,7 @@ ZeilenListe ErzeugeListing(int anzahl) {
       "    AUSSCHALTEN Licht_Flur_%d",
       "  ENDEWENN",
       "MODUL %d: \"Heizung Bad\" 21°C",
-      "OBJEKT %d Rollladen Süd",
+      "OBJEKT %d Rollladen Süd Wohnzimmer",
       "  SCHREIBEDATEI(\"log.txt\", %d)",
       "  STARTE Timer_%d",
   };
