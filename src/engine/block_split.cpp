@@ -108,6 +108,34 @@ void SonstigeZeile(const std::string& S, Arbeitslisten& l, const LaufZustand& z)
   }
 }
 
+// The distribution of TempMemo, once the kind of printout is known.
+void BlockVerteilen(std::int32_t& ABZEILE, Arbeitslisten& listen, LaufZustand& zustand) {
+  const std::int32_t letzte = listen.TempMemo.Count() - 1;
+  for (std::int32_t j = ABZEILE; j <= letzte; ++j) {
+    const std::string S = FormfeedSchnitt(listen.TempMemo.Get(j));
+    zustand.IMBLOCKTEILBEREICH = WelcheKennung(S);
+    switch (zustand.IMBLOCKTEILBEREICH) {
+      case KENNUNGEN::MODUL:
+        if (!ModulZeile(S, listen, zustand)) {
+          ABZEILE = j;
+          return;
+        }
+        break;
+      case KENNUNGEN::OBJEKT:
+        ObjektZeile(S, listen, zustand);
+        break;
+      case KENNUNGEN::MAKRO:
+        MakroZeile(S, listen, zustand);
+        break;
+      case KENNUNGEN::NIX:
+      case KENNUNGEN::NOTIZEN:
+      case KENNUNGEN::RAUM:
+        SonstigeZeile(S, listen, zustand);
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 std::int64_t ZeichenImGanzenText(const ZeilenListe& liste) {
@@ -135,10 +163,17 @@ void AuswertenDaten(const ZeilenListe& QuellMemo, Arbeitslisten& listen, LaufZus
   LoeBlockMemos(listen);
   std::int32_t ABZEILE = 0;
   listen.HW_Panel = UebernehmeKopfDaten(QuellMemo, ABZEILE, zustand);
+  // Every block takes the kind of printout from the source once more. The source does not change
+  // during the split and nothing else here writes ISTOPJEKTLISTE, so each block gets this same
+  // result; reusing it spares rescanning the header lines, which may be long, for every block.
+  const std::string kopfKennung = listen.HW_Panel;
+  const bool istObjektliste = zustand.ISTOPJEKTLISTE;
   do {
     UebernehmeEinenBlock(QuellMemo, ABZEILE, listen, zustand);
     std::int32_t position = 0;
-    UebernehmeNachBlock(QuellMemo, position, listen, zustand);
+    listen.HW_Panel = kopfKennung;
+    zustand.ISTOPJEKTLISTE = istObjektliste;
+    BlockVerteilen(position, listen, zustand);
     listen.TempMemo.Clear();
   } while (ABZEILE < QuellMemo.Count() - 1);
 }
@@ -176,30 +211,7 @@ void UebernehmeNachBlock(const ZeilenListe& QuellMemo, std::int32_t& ABZEILE, Ar
                          LaufZustand& zustand) {
   ABZEILE = 0;
   listen.HW_Panel = UebernehmeKopfDaten(QuellMemo, ABZEILE, zustand);
-  const std::int32_t letzte = listen.TempMemo.Count() - 1;
-  for (std::int32_t j = ABZEILE; j <= letzte; ++j) {
-    const std::string S = FormfeedSchnitt(listen.TempMemo.Get(j));
-    zustand.IMBLOCKTEILBEREICH = WelcheKennung(S);
-    switch (zustand.IMBLOCKTEILBEREICH) {
-      case KENNUNGEN::MODUL:
-        if (!ModulZeile(S, listen, zustand)) {
-          ABZEILE = j;
-          return;
-        }
-        break;
-      case KENNUNGEN::OBJEKT:
-        ObjektZeile(S, listen, zustand);
-        break;
-      case KENNUNGEN::MAKRO:
-        MakroZeile(S, listen, zustand);
-        break;
-      case KENNUNGEN::NIX:
-      case KENNUNGEN::NOTIZEN:
-      case KENNUNGEN::RAUM:
-        SonstigeZeile(S, listen, zustand);
-        break;
-    }
-  }
+  BlockVerteilen(ABZEILE, listen, zustand);
 }
 
 }  // namespace auswerten

@@ -235,6 +235,21 @@ TEST(UebernehmeEinenBlock, LiefertDenNaechstenBlockanfang) {
   }
 }
 
+TEST(UebernehmeNachBlock, NimmtDieKennungUndStopptAmZweitenModul) {
+  Arbeitslisten l;
+  LoeBlockMemos(l);
+  l.Ziel1.Clear();
+  l.TempMemo = ZeilenListe({"MODUL A", "x", "MODUL B", "y"});
+  LaufZustand z;
+  std::int32_t ABZEILE = 5;
+  UebernehmeNachBlock(ZeilenListe({"LISTE OBJEKTE"}), ABZEILE, l, z);
+  EXPECT_EQ(ABZEILE, 2);
+  EXPECT_TRUE(z.ISTOPJEKTLISTE);
+  EXPECT_EQ(l.HW_Panel, "[Objekt]");
+  EXPECT_EQ(l.Modul_Memo.Zeilen(), (Zeilen{"MODUL A", "x"}));
+  EXPECT_EQ(l.Ziel1.Zeilen(), (Zeilen{"MODUL A", "x"}));
+}
+
 TEST(BitBtn1Click, BeschriftungZaehltZeichenVorherUndNachher) {
   Arbeitslisten l;
   LaufZustand z;
