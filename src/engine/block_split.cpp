@@ -11,6 +11,9 @@ namespace auswerten {
 
 namespace {
 
+// Longest line the rebuilding of Modul_Memo produces (see ObjektZeile).
+constexpr std::size_t MODUL_ZEILE_MAX_LAENGE = 4096;
+
 constexpr const char* kEndeMakro = "-------- endeMakro---------";
 constexpr const char* kObjekt = "-------------- Objekt------------";
 constexpr const char* kMakro = "------Makro-------";
@@ -66,9 +69,15 @@ void ObjektZeile(const std::string& S, Arbeitslisten& l, LaufZustand& z) {
     l.Objekt_Memo.Append(letzte);
     l.Ziel1.Append(vorletzte);
     l.Ziel1.Append(letzte);
-    std::string zusammen = l.Modul_Memo.Get(1) + "  " + l.Modul_Memo.Get(0);
-    l.Modul_Memo.Clear();
-    l.Modul_Memo.Append(std::move(zusammen));
+    // Each stopped module followed by an object lengthens this line by two blanks; past the cap
+    // it stays as it is, so an object list with a module line in every block cannot grow the
+    // working lists quadratically until memory runs out.
+    const std::size_t laenge = l.Modul_Memo.Get(1).size() + 2 + l.Modul_Memo.Get(0).size();
+    if (laenge <= MODUL_ZEILE_MAX_LAENGE) {
+      std::string zusammen = l.Modul_Memo.Get(1) + "  " + l.Modul_Memo.Get(0);
+      l.Modul_Memo.Clear();
+      l.Modul_Memo.Append(std::move(zusammen));
+    }
   }
   KennungAktivSchalten(KENNUNGEN::OBJEKT, z);
   VorDieLetztenZweiEinfuegen(l.Objekt_Memo, "", kObjekt);

@@ -321,3 +321,28 @@ TEST(BlockSplit, VieleBloeckeEnden) {
 
 }  // namespace
 }  // namespace auswerten
+
+namespace auswerten {
+namespace {
+
+// An object list with a module line in every object block lengthens Modul_Memo's line by two
+// blanks per block; the cap keeps the working lists linear in the input.
+TEST(BlockSplit, ModulZeileWaechstNichtUeberDieGrenze) {
+  Zeilen quelle = {"LISTE OBJEKTE"};
+  for (int i = 0; i < 5000; ++i) {
+    quelle.push_back("OBJEKT O" + std::to_string(i));
+    quelle.push_back("MODUL M");
+  }
+  const auto e = Teilen(quelle);
+  ASSERT_EQ(e.listen.Modul_Memo.Count(), 1);
+  const std::string& zeile = e.listen.Modul_Memo.Get(0);
+  EXPECT_LE(zeile.size(), 4096u);
+  EXPECT_GT(zeile.size(), 4090u);
+  EXPECT_TRUE(zeile.ends_with("  MODUL M"));
+  std::size_t summe = 0;
+  for (const auto& z : e.listen.Ziel1.Zeilen()) summe += z.size();
+  EXPECT_LT(summe, 5000u * 4200u);
+}
+
+}  // namespace
+}  // namespace auswerten
