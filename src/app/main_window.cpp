@@ -180,8 +180,8 @@ void TForm1::UebernehmeBtnClick() {
   FortSchritt_->setValue(0);
   letzteAnzeigeMs_ = 0;
   uhr_.start();
-  auswerten::UebernehmeBtnClick(quelle, optionen, ansichten, zustand_,
-                                [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
+  lauf_(quelle, optionen, ansichten, zustand_,
+        [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
   FortSchritt_->setValue(0);
 
   // The seven views come back in one piece each; between them the window gets a turn.

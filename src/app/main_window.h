@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/menus.h"
+#include "engine/formatting_run.h"
 #include "model/run_state.h"
 
 class QLabel;
@@ -38,6 +39,11 @@ class TForm1 final : public QMainWindow {
   QString HW_PanelCaption() const;
   QString TMPPFAD() const;
   bool LaufAktiv() const { return laufAktiv_; }
+
+  // The formatting run that Start calls; tests and benchmarks may put their own in its place.
+  using LaufFunktion =
+      std::function<bool(const ZeilenListe&, const Optionen&, Ansichten&, LaufZustand&, const Fortschritt&)>;
+  void SetzeLaufFunktion(LaufFunktion lauf) { lauf_ = std::move(lauf); }
 
  public slots:
   void UebernehmeBtnClick();
@@ -75,6 +81,7 @@ class TForm1 final : public QMainWindow {
   OptionSeite* optionen_ = nullptr;
   std::map<QString, Editor*> editoren_;
 
+  LaufFunktion lauf_ = &auswerten::UebernehmeBtnClick;
   LaufZustand zustand_;
   bool laufAktiv_ = false;
   bool abbrechen_ = false;

@@ -1,0 +1,182 @@
+// The Start command in the window: what goes into the engine, what comes back, and the run's lock.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/option_page.h"
+#include "app_test_support.h"
+#include "engine/formatting_run.h"
+
+namespace auswerten::app::test {
+namespace {
+
+using StartTest = FensterTest;
+
+const char* const kAnsichten[] = {"ZielMemo",   "FilterListeMemo", "ModulObjektListMemo", "AufrufMemo",
+                                  "ModuleMemo", "UmlauteMemo",     "VerweiseAusMemo"};
+
+const ZeilenListe& Ansicht(const Ansichten& a, const std::string& name) {
+  if (name == "ZielMemo") return a.ZielMemo;
+  if (name == "FilterListeMemo") return a.FilterListeMemo;
+  if (name == "ModulObjektListMemo") return a.ModulObjektListMemo;
+  if (name == "AufrufMemo") return a.AufrufMemo;
+  if (name == "ModuleMemo") return a.ModuleMemo;
+  if (name == "UmlauteMemo") return a.UmlauteMemo;
+  return a.VerweiseAusMemo;
+}
+
+// What the engine gives for the source, the options and the references as they stand.
+Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, const ZeilenListe& verweise) {
+  Ansichten a;
+  a.VerweiseAusMemo = verweise;
+  LaufZustand zustand;
+  UebernehmeBtnClick(quelle, optionen, a, zustand);
+  return a;
+}
+
+void ErwarteAnsichten(StartTest& t, TForm1& fenster, const Ansichten& erwartet) {
+  for (const char* name : kAnsichten) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(fenster.Memo(QString::fromLatin1(name))->Zeilen(), Ansicht(erwartet, name));
+  }
+  EXPECT_EQ(fenster.HW_PanelCaption().toStdString(), erwartet.HW_Panel);
+  (void)t;
+}
+
+TEST_F(StartTest, FuelltDieSiebenAnsichtenUndZeigtZielPage) {
+  const ZeilenListe quelle = FixtureZeilen("gui_probe.txt");
+  Memo("QuellMemo").SetzeZeilen(quelle);
+  Memo("VerweiseAusMemo").SetzeText("aus dem letzten Lauf\n");
+  const Ansichten erwartet = ErwarteterLauf(quelle, Optionen{}, Memo("VerweiseAusMemo").Zeilen());
+  fenster_->PageDock()->setCurrentIndex(1);
+
+  fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"))->click();
+
+  ErwarteAnsichten(*this, *fenster_, erwartet);
+  EXPECT_EQ(fenster_->PageDock()->currentWidget()->objectName(), QStringLiteral("ZielPage"));
+  EXPECT_EQ(Memo("QuellMemo").Zeilen(), quelle);
+  EXPECT_FALSE(fenster_->LaufAktiv());
+}
+
+TEST_F(StartTest, LeereQuelleZeigtZielPage) {
+  fenster_->UebernehmeBtnClick();
+  ErwarteAnsichten(*this, *fenster_, ErwarteterLauf({}, Optionen{}, {}));
+  EXPECT_EQ(fenster_->PageDock()->currentWidget()->objectName(), QStringLiteral("ZielPage"));
+}
+
+TEST_F(StartTest, GeaenderteOptionenGeltenFuerDenNaechstenLauf) {
+  const ZeilenListe quelle = FixtureZeilen("gui_probe.txt");
+  Memo("QuellMemo").SetzeZeilen(quelle);
+  fenster_->UebernehmeBtnClick();
+
+  QWidget& seite = *fenster_->Optionsseite();
+  seite.findChild<QLineEdit*>(QStringLiteral("VorgStartPosEd"))->setText(QStringLiteral("3"));
+  seite.findChild<QLineEdit*>(QStringLiteral("VorgZuschlagZZ_ED"))->setText(QStringLiteral("x"));
+  seite.findChild<QLineEdit*>(QStringLiteral("VorgFuellZZ_ED"))->setText(QStringLiteral("."));
+  seite.findChild<QLineEdit*>(QStringLiteral("FeldtrennerED"))->setText(QStringLiteral("¦"));
+  seite.findChild<QCheckBox*>(QStringLiteral("EinrueckenChk"))->setChecked(true);
+  seite.findChild<QCheckBox*>(QStringLiteral("KommentarCheck"))->setChecked(false);
+  seite.findChild<QCheckBox*>(QStringLiteral("ZuweisungenChk"))->setChecked(true);
+  seite.findChild<QCheckBox*>(QStringLiteral("PruefenNameUndBezeichnungChk"))->setChecked(true);
+
+  Optionen geaendert;
+  geaendert.VorgStartPosEd = "3";
+  geaendert.VorgZuschlagZZ_ED = "x";
+  geaendert.VorgFuellZZ_ED = ".";
+  geaendert.FeldtrennerED = "\xC2\xA6";
+  geaendert.EinrueckenChk = true;
+  geaendert.KommentarCheck = false;
+  geaendert.ZuweisungenChk = true;
+  geaendert.PruefenNameUndBezeichnungChk = true;
+
+  Optionen gelesen = fenster_->Optionsseite()->Lesen();
+  for (const auto& o : OptionsTabelle()) {
+    SCOPED_TRACE(std::string(o.name));
+    if (o.istCheckbox)
+      EXPECT_EQ(gelesen.*o.haken, geaendert.*o.haken);
+    else
+      EXPECT_EQ(gelesen.*o.text, geaendert.*o.text);
+  }
+
+  const Ansichten erwartet = ErwarteterLauf(quelle, geaendert, Memo("VerweiseAusMemo").Zeilen());
+  fenster_->UebernehmeBtnClick();
+  ErwarteAnsichten(*this, *fenster_, erwartet);
+}
+
+// A run that stands in for the engine: it looks at the window from inside the run.
+struct Beobachter {
+  int laeufe = 0;
+  int gemeldet = 0;
+  bool gestoppt = false;
+};
+
+TEST_F(StartTest, WaehrendDesLaufsGesperrtDanachFrei) {
+  Beobachter b;
+  auto* start = fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"));
+  auto pruefeSperre = [&](bool gesperrt) {
+    EXPECT_EQ(fenster_->LaufAktiv(), gesperrt);
+    EXPECT_EQ(start->isEnabled(), !gesperrt);
+    EXPECT_EQ(fenster_->Menue().Oeffnen->isEnabled(), !gesperrt);
+    for (QAction* a : fenster_->Menue().exporte) EXPECT_EQ(a->isEnabled(), !gesperrt) << a->objectName().toStdString();
+    for (auto* box : fenster_->Optionsseite()->findChildren<QGroupBox*>()) EXPECT_EQ(box->isEnabled(), !gesperrt);
+    EXPECT_EQ(Memo("QuellMemo").isReadOnly(), gesperrt);
+  };
+  fenster_->SetzeLaufFunktion([&](const ZeilenListe&, const Optionen&, Ansichten& a, LaufZustand&, const Fortschritt&) {
+    ++b.laeufe;
+    pruefeSperre(true);
+    fenster_->UebernehmeBtnClick();  // a second Start while running does nothing
+    a.ZielMemo.Append("fertig");
+    a.HW_Panel = "[Modul]";
+    return true;
+  });
+  fenster_->UebernehmeBtnClick();
+  EXPECT_EQ(b.laeufe, 1);
+  pruefeSperre(false);
+  EXPECT_EQ(Memo("ZielMemo").Text(), "fertig\n");
+  EXPECT_EQ(fenster_->HW_PanelCaption(), QStringLiteral("[Modul]"));
+}
+
+// Closing the window ("beenden" or the close box) while a run is going: the run is told to stop at
+// its next progress report, and the window closes once the run has returned.
+TEST_F(StartTest, SchliessenWaehrendDesLaufsBeendetLaufUndFenster) {
+  for (const bool ueberMenue : {false, true}) {
+    SCOPED_TRACE(ueberMenue);
+    SetUp();
+    Beobachter b;
+    fenster_->show();
+    Memo("ZielMemo").SetzeText("vorher\n");
+    fenster_->SetzeLaufFunktion(
+        [&](const ZeilenListe&, const Optionen&, Ansichten& a, LaufZustand&, const Fortschritt& f) {
+          ++b.laeufe;
+          if (ueberMenue)
+            QTimer::singleShot(0, fenster_->Menue().Beenden, &QAction::trigger);
+          else
+            QTimer::singleShot(0, fenster_.get(), &QWidget::close);
+          // Reports until told to stop; the window gives the event loop a turn every few milliseconds.
+          for (int zeile = 0; zeile < 100000000; ++zeile) {
+            a.ZielMemo.Append("x");
+            ++b.gemeldet;
+            if (!f(zeile, 100000000)) {
+              b.gestoppt = true;
+              break;
+            }
+          }
+          return !b.gestoppt;
+        });
+    fenster_->UebernehmeBtnClick();
+    EXPECT_TRUE(b.gestoppt);
+    EXPECT_FALSE(fenster_->LaufAktiv());
+    EXPECT_FALSE(fenster_->isVisible());
+    // An ended run does not fill the views of a closing window.
+    EXPECT_EQ(Memo("ZielMemo").Text(), "vorher\n");
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::app::test
