@@ -24,6 +24,7 @@
 #include "app/export_folder.h"
 #include "app/option_page.h"
 #include "app/view_pages.h"
+#include "app/working_lists.h"
 #include "engine/formatting_run.h"
 
 namespace auswerten::app {
@@ -104,6 +105,9 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   setCentralWidget(mitte);
 
   connect(UebernehmeBtn_, &QPushButton::clicked, this, &TForm1::UebernehmeBtnClick);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    if (!laufAktiv_) BitBtn1Click(*this, zustand_);
+  });
   connect(PageDock_, &QTabWidget::currentChanged, this, &TForm1::PageDockChange);
   connect(inhalt.LoeVerweiseAusMakro, &QPushButton::clicked, this, &TForm1::LoeVerweiseAusMakroClick);
   connect(menues_.Oeffnen, &QAction::triggered, this, &TForm1::MenuItem4Click);

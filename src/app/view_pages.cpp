@@ -22,6 +22,8 @@ QString AusUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_
 QPlainTextEdit* SchlichtesMemo(const QString& name, QWidget* eltern) {
   auto* memo = new QPlainTextEdit(eltern);
   memo->setObjectName(name);
+  // A memo shows its own name until something is written into it.
+  memo->setPlainText(name);
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -4,12 +4,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "app/option_page.h"
 #include "app_test_support.h"
+#include "engine/block_split.h"
 #include "engine/formatting_run.h"
 
 namespace auswerten::app::test {
@@ -176,6 +178,35 @@ TEST_F(StartTest, SchliessenWaehrendDesLaufsBeendetLaufUndFenster) {
     EXPECT_EQ(Memo("ZielMemo").Text(), "vorher\n");
     TearDown();
   }
+}
+
+}  // namespace
+}  // namespace auswerten::app::test
+
+namespace auswerten::app::test {
+namespace {
+
+// The hidden "BitBtn1" runs the block splitting over the source into the hidden plain memos.
+TEST_F(StartTest, BlockaufteilungFuelltDieVerborgenenMemos) {
+  const ZeilenListe quelle = FixtureZeilen("gui_probe.txt");
+  Memo("QuellMemo").SetzeZeilen(quelle);
+  Arbeitslisten erwartet;
+  LaufZustand zustand;
+  for (int mal = 0; mal < 2; ++mal) {
+    auswerten::BitBtn1Click(quelle, erwartet, zustand);
+    fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+  }
+  const std::pair<const char*, const ZeilenListe*> memos[] = {
+      {"TempMemo", &erwartet.TempMemo},       {"Modul_Memo", &erwartet.Modul_Memo},
+      {"Objekt_Memo", &erwartet.Objekt_Memo}, {"Makro_Memo", &erwartet.Makro_Memo},
+      {"KopfMemo", &erwartet.KopfMemo},       {"Ziel1", &erwartet.Ziel1}};
+  for (const auto& [name, zeilen] : memos) {
+    std::string text = zeilen->Text();
+    if (!text.empty()) text.pop_back();
+    EXPECT_EQ(fenster_->findChild<QPlainTextEdit*>(QString::fromLatin1(name))->toPlainText().toStdString(), text)
+        << name;
+  }
+  EXPECT_EQ(fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text().toStdString(), erwartet.BitBtn1);
 }
 
 }  // namespace
