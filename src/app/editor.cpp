@@ -5,8 +5,27 @@
 
 namespace auswerten::app {
 
+// The component's loader interface: a document is filled without change notifications (which
+// would convert the whole text for accessibility on every insert) and then shown at once. Not in an
+// anonymous namespace: the compiler would see no implementation and call the pure function.
+class DokumentLader {
+ public:
+  virtual int Release() = 0;
+  virtual int AddData(const char* daten, std::ptrdiff_t laenge) = 0;
+  virtual void* ConvertToDocument() = 0;
+
+ protected:
+  ~DokumentLader() = default;
+};
+
 namespace {
+
 QColor AlsFarbe(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+// Large texts go in and out in pieces of this size, with a turn for the window in between.
+constexpr std::size_t kStueck = std::size_t{1} << 20;
+constexpr std::size_t kZeilenJeStueck = 32768;
+
 }  // namespace
 
 Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWidget* parent)
@@ -15,6 +34,8 @@ Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWi
   setUtf8(true);
   setEolMode(QsciScintilla::EolUnix);
   SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
+  SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
   setWrapMode(QsciScintilla::WrapNone);
   setFont(EditorSchrift());
   lexer_ = new HighlightLexer(highlighter_, AlsFarbe(hintergrund_), this);
@@ -27,6 +48,12 @@ Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWi
   TastenbelegungEinrichten(*this);
 }
 
+Editor::~Editor() {
+  if (!erstesDokument_) return;
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, erstesDokument_);
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, erstesDokument_);
+}
+
 std::string Editor::Text() const {
   const long laenge = SendScintilla(SCI_GETLENGTH);
   if (laenge <= 0) return {};
@@ -34,23 +61,79 @@ std::string Editor::Text() const {
   return std::string(p, static_cast<std::size_t>(laenge));
 }
 
-void Editor::SetzeText(std::string_view bytes) {
-  const bool warNurLesen = isReadOnly();
-  SendScintilla(SCI_SETREADONLY, 0UL);
-  // No undo record of a whole view: a million lines would be kept twice.
-  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-  SendScintilla(SCI_CLEARALL);
-  if (!bytes.empty())
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), const_cast<char*>(bytes.data()));
-  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-  SendScintilla(SCI_EMPTYUNDOBUFFER);
-  SendScintilla(SCI_GOTOPOS, 0UL);
-  if (warNurLesen) SendScintilla(SCI_SETREADONLY, 1UL);
+void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch) {
+  auto* lader =
+      reinterpret_cast<DokumentLader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(bytes.size()), 0L));
+  if (!lader) {
+    const bool warNurLesen = isReadOnly();
+    SendScintilla(SCI_SETREADONLY, 0UL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    SendScintilla(SCI_CLEARALL);
+    if (!bytes.empty())
+      SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), const_cast<char*>(bytes.data()));
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    SendScintilla(SCI_SETREADONLY, warNurLesen ? 1UL : 0UL);
+    return;
+  }
+  for (std::size_t i = 0; i < bytes.size(); i += kStueck) {
+    const std::size_t n = std::min(kStueck, bytes.size() - i);
+    lader->AddData(bytes.data() + i, static_cast<std::ptrdiff_t>(n));
+    if (zwischendurch && i + n < bytes.size()) zwischendurch();
+  }
+  void* dokument = lader->ConvertToDocument();
+  if (!erstesDokument_) {
+    erstesDokument_ = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, erstesDokument_);
+  }
+  const bool nurLesen = isReadOnly();
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, dokument);
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, dokument);
+  DokumentEinstellen();
+  SendScintilla(SCI_SETREADONLY, nurLesen ? 1UL : 0UL);
+  RandBreiteAnpassen();
+  emit textChanged();
 }
 
-ZeilenListe Editor::Zeilen() const { return ZeilenListe(TextZuZeilen(Text())); }
+// What belongs to the document rather than to the view, for a freshly loaded document.
+void Editor::DokumentEinstellen() {
+  SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+  SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
+  SendScintilla(SCI_SETWORDCHARS, 0UL, lexer_->wordCharacters());
+}
 
-void Editor::SetzeZeilen(const ZeilenListe& zeilen) { SetzeText(zeilen.Text()); }
+ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {
+  ZeilenListe liste;
+  auto& zeilen = liste.Zeilen();
+  zeilen.reserve(static_cast<std::size_t>(SendScintilla(SCI_GETLINECOUNT)));
+  const auto laenge = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+  if (laenge == 0) return liste;
+  // The text is read in place; splitting follows TextZuZeilen.
+  const auto* text = reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+  std::size_t anfang = 0;
+  std::size_t i = 0;
+  while (i < laenge) {
+    const char c = text[i];
+    if (c != '\n' && c != '\r') {
+      ++i;
+      continue;
+    }
+    zeilen.emplace_back(text + anfang, i - anfang);
+    i += (c == '\r' && i + 1 < laenge && text[i + 1] == '\n') ? 2 : 1;
+    anfang = i;
+    if (zwischendurch && zeilen.size() % kZeilenJeStueck == 0) {
+      zwischendurch();
+      text = reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    }
+  }
+  if (anfang < laenge) zeilen.emplace_back(text + anfang, laenge - anfang);
+  return liste;
+}
+
+void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
+  SetzeText(zeilen.Text(), zwischendurch);
+}
 
 std::int32_t Editor::ZeilenAnzahl() const { return Zeilen().Count(); }
 

@@ -4,6 +4,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/line_list.h"
@@ -18,21 +19,25 @@ struct CaretPosition {
   int spalte = 1;  // byte column in the UTF-8 line, from 1
 };
 
+// Called now and then while a large text goes in or out, so the window can take a turn.
+using Zwischendurch = std::function<void()>;
+
 class Editor final : public QsciScintilla {
   Q_OBJECT
 
  public:
   Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWidget* parent = nullptr);
+  ~Editor() override;
 
   // The document's bytes as they are stored, and set from bytes (line ends kept as given).
   std::string Text() const;
-  void SetzeText(std::string_view bytes);
+  void SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch = {});
 
   // The line list: the document split at line breaks; an empty document has no line, and a final
-  // line break adds no line.
-  ZeilenListe Zeilen() const;
+  // line break adds no line. The document must not change during zwischendurch.
+  ZeilenListe Zeilen(const Zwischendurch& zwischendurch = {}) const;
   // Each line followed by LF, so an empty last line survives the way back through Zeilen().
-  void SetzeZeilen(const ZeilenListe& zeilen);
+  void SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch = {});
   std::int32_t ZeilenAnzahl() const;
   void Leeren();
 
@@ -49,6 +54,11 @@ class Editor final : public QsciScintilla {
 
  private:
   void RandBreiteAnpassen();
+  void DokumentEinstellen();
+
+  // The document the component made; put back before the component goes, since it keeps a
+  // handle on it.
+  void* erstesDokument_ = nullptr;
 
   const highlight::SynAnySyn& highlighter_;
   HighlightLexer* lexer_;

@@ -173,22 +173,24 @@ void TForm1::UebernehmeBtnClick() {
   if (PageDock_->currentWidget() == ZielPage)
     PageDock_->setCurrentWidget(PageDock_->findChild<QWidget*>(QStringLiteral("QuellPage")));
 
+  LaufSperre(true);
+  letzteAnzeigeMs_ = 0;
+  uhr_.start();
+  const auto zwischendurch = [this] { Zwischendurch(); };
   const Optionen optionen = optionen_->Lesen();
-  const ZeilenListe quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen();
   Ansichten ansichten;
   ansichten.VerweiseAusMemo = Memo(QStringLiteral("VerweiseAusMemo"))->Zeilen();
   ansichten.HW_Panel = HW_Panel_->text().toStdString();
-
-  LaufSperre(true);
+  // The source is read-only from here on, so it may be read with turns for the window.
+  const ZeilenListe quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
   FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
   FortSchritt_->setValue(0);
-  letzteAnzeigeMs_ = 0;
-  uhr_.start();
-  lauf_(quelle, optionen, ansichten, zustand_,
-        [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
+  if (!abbrechen_)
+    lauf_(quelle, optionen, ansichten, zustand_,
+          [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
   FortSchritt_->setValue(0);
 
-  // The seven views come back in one piece each; between them the window gets a turn.
+  // The seven views come back in one piece each.
   const std::pair<const char*, const ZeilenListe*> ziele[] = {{"ZielMemo", &ansichten.ZielMemo},
                                                               {"FilterListeMemo", &ansichten.FilterListeMemo},
                                                               {"ModulObjektListMemo", &ansichten.ModulObjektListMemo},
@@ -198,8 +200,8 @@ void TForm1::UebernehmeBtnClick() {
                                                               {"VerweiseAusMemo", &ansichten.VerweiseAusMemo}};
   for (const auto& [name, zeilen] : ziele) {
     if (abbrechen_) break;
-    Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen);
-    QCoreApplication::processEvents();
+    Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen, zwischendurch);
+    Zwischendurch();
   }
   if (!abbrechen_) HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
   LaufSperre(false);
@@ -212,13 +214,18 @@ void TForm1::UebernehmeBtnClick() {
 
 bool TForm1::FortschrittMelden(int zeile, int) {
   if (abbrechen_) return false;
-  const qint64 jetzt = uhr_.elapsed();
-  if (jetzt - letzteAnzeigeMs_ < kAnzeigeAbstandMs) return true;
-  letzteAnzeigeMs_ = jetzt;
+  if (uhr_.elapsed() - letzteAnzeigeMs_ < kAnzeigeAbstandMs) return true;
   FortSchritt_->setValue(zeile);
+  Zwischendurch();
+  return !abbrechen_;
+}
+
+void TForm1::Zwischendurch() {
+  const qint64 jetzt = uhr_.elapsed();
+  if (jetzt - letzteAnzeigeMs_ < kAnzeigeAbstandMs) return;
+  letzteAnzeigeMs_ = jetzt;
   FortSchritt_->repaint();
   QCoreApplication::processEvents();
-  return !abbrechen_;
 }
 
 void TForm1::LaufSperre(bool aktiv) {

@@ -69,6 +69,8 @@ class TForm1 final : public QMainWindow {
   void FormCreate(const QString& PRGPFAD, const QString& dokumente);
   void LaufSperre(bool aktiv);
   bool FortschrittMelden(int zeile, int max);
+  // A turn for the window (repaint, events) when the last one is a few milliseconds ago.
+  void Zwischendurch();
   // Keeps the find/replace dialog on the page shown.
   void SuchdialogNeuBinden(Editor* editor, int index);
 

@@ -89,13 +89,18 @@ TEST_F(EditorTest, CaretUndAuswahlInBytes) {
 TEST_F(EditorTest, EinfuegenWandeltZeilenendenInLf) {
   QApplication::clipboard()->setText(QStringLiteral("a\r\nb\rc"));
   if (QApplication::clipboard()->text() != QStringLiteral("a\r\nb\rc")) GTEST_SKIP() << "no clipboard";
+  // Also after the document was replaced by a whole new text.
+  ed_.SetzeText("x\n");
+  ed_.SetzeCaret({2, 1});
   ed_.paste();
-  EXPECT_EQ(ed_.Text(), "a\nb\nc");
+  EXPECT_EQ(ed_.Text(), "x\na\nb\nc");
+  EXPECT_TRUE(ed_.isUtf8());
 }
 
 TEST_F(EditorTest, WortzeichenSindDieBezeichnerzeichen) {
   for (const auto* h : {&highlight::SynAnySyn1(), &highlight::SynAnySyn2()}) {
     Editor ed(QStringLiteral("X"), *h);
+    ed.SetzeText("neuer Text\n");
     char puffer[512] = {};
     const long n = ed.SendScintilla(QsciScintilla::SCI_GETWORDCHARS, 0UL, static_cast<void*>(puffer));
     // Bytes of multi-byte characters are the component's own business in UTF-8 mode.
