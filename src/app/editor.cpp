@@ -92,6 +92,8 @@ void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurc
   SendScintilla(SCI_RELEASEDOCUMENT, 0UL, dokument);
   DokumentEinstellen();
   SendScintilla(SCI_SETREADONLY, nurLesen ? 1UL : 0UL);
+  // The horizontal scroll range follows the new text from its first lines on.
+  SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
   RandBreiteAnpassen();
   emit textChanged();
 }

@@ -58,6 +58,7 @@ void HinweisSeite(QWidget& seite) {
   memo->setPlainText(HinweisText());
   memo->setReadOnly(true);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #00FFFF; color: black; }"));
   QFont schrift(QStringLiteral("Segoe UI"), 10);
   schrift.setStyleHint(QFont::SansSerif);
