@@ -61,27 +61,11 @@ std::string Editor::Text() const {
   return std::string(p, static_cast<std::size_t>(laenge));
 }
 
-void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch) {
+bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen) {
   auto* lader =
-      reinterpret_cast<DokumentLader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(bytes.size()), 0L));
-  if (!lader) {
-    const bool warNurLesen = isReadOnly();
-    SendScintilla(SCI_SETREADONLY, 0UL);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-    SendScintilla(SCI_CLEARALL);
-    if (!bytes.empty())
-      SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), const_cast<char*>(bytes.data()));
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_GOTOPOS, 0UL);
-    SendScintilla(SCI_SETREADONLY, warNurLesen ? 1UL : 0UL);
-    return;
-  }
-  for (std::size_t i = 0; i < bytes.size(); i += kStueck) {
-    const std::size_t n = std::min(kStueck, bytes.size() - i);
-    lader->AddData(bytes.data() + i, static_cast<std::ptrdiff_t>(n));
-    if (zwischendurch && i + n < bytes.size()) zwischendurch();
-  }
+      reinterpret_cast<DokumentLader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse), 0L));
+  if (!lader) return false;
+  fuellen(*lader);
   void* dokument = lader->ConvertToDocument();
   if (!erstesDokument_) {
     erstesDokument_ = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
@@ -96,6 +80,54 @@ void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurc
   SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
   RandBreiteAnpassen();
   emit textChanged();
+  return true;
+}
+
+void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch) {
+  const bool geladen = DokumentLaden(bytes.size(), [&](DokumentLader& lader) {
+    for (std::size_t i = 0; i < bytes.size(); i += kStueck) {
+      const std::size_t n = std::min(kStueck, bytes.size() - i);
+      lader.AddData(bytes.data() + i, static_cast<std::ptrdiff_t>(n));
+      if (zwischendurch && i + n < bytes.size()) zwischendurch();
+    }
+  });
+  if (geladen) return;
+  const bool warNurLesen = isReadOnly();
+  SendScintilla(SCI_SETREADONLY, 0UL);
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  SendScintilla(SCI_CLEARALL);
+  if (!bytes.empty())
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), const_cast<char*>(bytes.data()));
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  SendScintilla(SCI_GOTOPOS, 0UL);
+  SendScintilla(SCI_SETREADONLY, warNurLesen ? 1UL : 0UL);
+}
+
+void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
+  std::size_t groesse = 0;
+  for (const auto& z : zeilen.Zeilen()) groesse += z.size() + 1;
+  // Lines go in through a piece-sized buffer: no copy of the whole text is ever made.
+  const bool geladen = DokumentLaden(groesse, [&](DokumentLader& lader) {
+    std::string stueck;
+    stueck.reserve(kStueck + 4096);
+    const auto abgeben = [&] {
+      lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
+      stueck.clear();
+      if (zwischendurch) zwischendurch();
+    };
+    for (const auto& z : zeilen.Zeilen()) {
+      if (!stueck.empty() && stueck.size() + z.size() + 1 > kStueck) abgeben();
+      if (z.size() >= kStueck) {
+        lader.AddData(z.data(), static_cast<std::ptrdiff_t>(z.size()));
+      } else {
+        stueck += z;
+      }
+      stueck += '\n';
+    }
+    if (!stueck.empty()) lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
+  });
+  if (!geladen) SetzeText(zeilen.Text(), zwischendurch);
 }
 
 // What belongs to the document rather than to the view, for a freshly loaded document.
@@ -131,10 +163,6 @@ ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {
   }
   if (anfang < laenge) zeilen.emplace_back(text + anfang, laenge - anfang);
   return liste;
-}
-
-void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
-  SetzeText(zeilen.Text(), zwischendurch);
 }
 
 std::int32_t Editor::ZeilenAnzahl() const { return Zeilen().Count(); }

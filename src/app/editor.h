@@ -13,6 +13,7 @@
 namespace auswerten::app {
 
 class HighlightLexer;
+class DokumentLader;
 
 struct CaretPosition {
   int zeile = 1;   // from 1
@@ -55,6 +56,9 @@ class Editor final : public QsciScintilla {
  private:
   void RandBreiteAnpassen();
   void DokumentEinstellen();
+  // Fills a new document through the component's loader and shows it in place of the old one;
+  // false when the component offers no loader.
+  bool DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen);
 
   // The document the component made; put back before the component goes, since it keeps a
   // handle on it.

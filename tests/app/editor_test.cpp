@@ -50,6 +50,25 @@ TEST_F(EditorTest, TextZuZeilen) {
   EXPECT_EQ(ed_.ZeilenAnzahl(), 0);
 }
 
+// Large texts go in and out in pieces; no line may be cut or joined at a piece boundary.
+TEST_F(EditorTest, GrosseTexteUeberStueckgrenzen) {
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < 70000; ++i)
+    zeilen.push_back(std::string(static_cast<std::size_t>(i % 97), 'a') + std::to_string(i));
+  zeilen.insert(zeilen.begin() + 12000, std::string(1500000, 'x'));
+  zeilen.push_back("");
+  int turns = 0;
+  const Zwischendurch zaehlen = [&] { ++turns; };
+  ed_.SetzeZeilen(ZeilenListe(zeilen), zaehlen);
+  EXPECT_GT(turns, 1);
+  turns = 0;
+  EXPECT_EQ(ed_.Zeilen(zaehlen).Zeilen(), zeilen);
+  EXPECT_GT(turns, 1);
+  const std::string text = ZeilenListe(zeilen).Text();
+  ed_.SetzeText(text, zaehlen);
+  EXPECT_EQ(ed_.Text(), text);
+}
+
 TEST_F(EditorTest, NameHintergrundUndNurLesenBeimSetzen) {
   EXPECT_EQ(ed_.Name(), QStringLiteral("ZielMemo"));
   ed_.SetzeHintergrund(0xF0F0F0);
