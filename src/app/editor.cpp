@@ -62,8 +62,9 @@ std::string Editor::Text() const {
 }
 
 bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen) {
-  auto* lader =
-      reinterpret_cast<DokumentLader*>(SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse), 0L));
+  // Room beyond the text: a document whose buffer the last piece fills exactly is copied whole.
+  auto* lader = reinterpret_cast<DokumentLader*>(
+      SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse + kStueck), 0L));
   if (!lader) return false;
   fuellen(*lader);
   void* dokument = lader->ConvertToDocument();
