@@ -16,6 +16,7 @@
 
 #include "app/editor.h"
 #include "app/main_window.h"
+#include "app/memory.h"
 #include "engine/formatting_run.h"
 
 namespace {
@@ -122,6 +123,8 @@ void Messen(std::int32_t n) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // As the program does.
+  app::SpeicherEinstellen();
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc > 1) {

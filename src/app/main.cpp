@@ -2,8 +2,10 @@
 #include <QIcon>
 
 #include "app/main_window.h"
+#include "app/memory.h"
 
 int main(int argc, char* argv[]) {
+  auswerten::app::SpeicherEinstellen();
   // The icon lives in the window library, which is linked statically.
   Q_INIT_RESOURCE(app);
   QApplication app(argc, argv);

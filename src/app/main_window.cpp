@@ -182,26 +182,27 @@ void TForm1::UebernehmeBtnClick() {
   ansichten.VerweiseAusMemo = Memo(QStringLiteral("VerweiseAusMemo"))->Zeilen();
   ansichten.HW_Panel = HW_Panel_->text().toStdString();
   // The source is read-only from here on, so it may be read with turns for the window.
-  const ZeilenListe quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
+  ZeilenListe quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
   FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
   FortSchritt_->setValue(0);
   if (!abbrechen_)
     lauf_(quelle, optionen, ansichten, zustand_,
           [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
   FortSchritt_->setValue(0);
+  Freigeben(quelle);
 
   // The seven views come back in one piece each.
-  const std::pair<const char*, const ZeilenListe*> ziele[] = {{"ZielMemo", &ansichten.ZielMemo},
-                                                              {"FilterListeMemo", &ansichten.FilterListeMemo},
-                                                              {"ModulObjektListMemo", &ansichten.ModulObjektListMemo},
-                                                              {"AufrufMemo", &ansichten.AufrufMemo},
-                                                              {"ModuleMemo", &ansichten.ModuleMemo},
-                                                              {"UmlauteMemo", &ansichten.UmlauteMemo},
-                                                              {"VerweiseAusMemo", &ansichten.VerweiseAusMemo}};
+  const std::pair<const char*, ZeilenListe*> ziele[] = {{"ZielMemo", &ansichten.ZielMemo},
+                                                        {"FilterListeMemo", &ansichten.FilterListeMemo},
+                                                        {"ModulObjektListMemo", &ansichten.ModulObjektListMemo},
+                                                        {"AufrufMemo", &ansichten.AufrufMemo},
+                                                        {"ModuleMemo", &ansichten.ModuleMemo},
+                                                        {"UmlauteMemo", &ansichten.UmlauteMemo},
+                                                        {"VerweiseAusMemo", &ansichten.VerweiseAusMemo}};
   for (const auto& [name, zeilen] : ziele) {
     if (abbrechen_) break;
     Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen, zwischendurch);
-    Zwischendurch();
+    Freigeben(*zeilen);
   }
   if (!abbrechen_) HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
   LaufSperre(false);
@@ -218,6 +219,17 @@ bool TForm1::FortschrittMelden(int zeile, int) {
   FortSchritt_->setValue(zeile);
   Zwischendurch();
   return !abbrechen_;
+}
+
+void TForm1::Freigeben(ZeilenListe& liste) {
+  // Millions of lines freed at once would hold the window for a noticeable moment.
+  constexpr std::size_t kJeSchritt = 65536;
+  auto& zeilen = liste.Zeilen();
+  while (!zeilen.empty()) {
+    zeilen.resize(zeilen.size() - std::min(zeilen.size(), kJeSchritt));
+    Zwischendurch();
+  }
+  zeilen.shrink_to_fit();
 }
 
 void TForm1::Zwischendurch() {

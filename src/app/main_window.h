@@ -71,6 +71,8 @@ class TForm1 final : public QMainWindow {
   bool FortschrittMelden(int zeile, int max);
   // A turn for the window (repaint, events) when the last one is a few milliseconds ago.
   void Zwischendurch();
+  // Empties the list in steps, with turns for the window in between.
+  void Freigeben(ZeilenListe& liste);
   // Keeps the find/replace dialog on the page shown.
   void SuchdialogNeuBinden(Editor* editor, int index);
 
