@@ -106,6 +106,12 @@ void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurc
 }
 
 void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
+  // One empty line and no line at all look the same in an editor; both give the empty document (the
+  // batch tool writes such a view as an empty editor, too).
+  if (zeilen.Count() == 1 && zeilen.Get(0).empty()) {
+    SetzeText({});
+    return;
+  }
   std::size_t groesse = 0;
   for (const auto& z : zeilen.Zeilen()) groesse += z.size() + 1;
   // Lines go in through a piece-sized buffer: no copy of the whole text is ever made.

@@ -37,7 +37,8 @@ class Editor final : public QsciScintilla {
   // The line list: the document split at line breaks; an empty document has no line, and a final
   // line break adds no line. The document must not change during zwischendurch.
   ZeilenListe Zeilen(const Zwischendurch& zwischendurch = {}) const;
-  // Each line followed by LF, so an empty last line survives the way back through Zeilen().
+  // Each line followed by LF, so an empty last line survives the way back through Zeilen(); a list
+  // of exactly one empty line gives the empty document.
   void SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch = {});
   std::int32_t ZeilenAnzahl() const;
   void Leeren();

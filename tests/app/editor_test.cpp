@@ -42,9 +42,10 @@ TEST_F(EditorTest, TextZuZeilen) {
     EXPECT_EQ(ed_.Text(), f.text);
     EXPECT_EQ(ed_.Zeilen().Zeilen(), f.zeilen);
     EXPECT_EQ(ed_.ZeilenAnzahl(), static_cast<std::int32_t>(f.zeilen.size()));
-    // Lines set and read back stay the same lines.
+    // Lines set and read back stay the same lines, except that one empty line reads as none.
     ed_.SetzeZeilen(ZeilenListe(f.zeilen));
-    EXPECT_EQ(ed_.Zeilen().Zeilen(), f.zeilen);
+    const bool eineLeereZeile = f.zeilen.size() == 1 && f.zeilen[0].empty();
+    EXPECT_EQ(ed_.Zeilen().Zeilen(), eineLeereZeile ? std::vector<std::string>{} : f.zeilen);
   }
   ed_.Leeren();
   EXPECT_EQ(ed_.ZeilenAnzahl(), 0);

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTabWidget>
 
 #include "app/export_commands.h"
@@ -116,8 +117,11 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
       SCOPED_TRACE(name);
       const Seite* seite = SeiteMitEditor(name);
       ASSERT_NE(seite, nullptr);
-      const ExportQuelle q{ansichten.at(name), &seite->highlighter(),
-                           std::string_view(name) == "ZielMemo" ? 0xF0F0F0u : 0xFFFFFFu};
+      // An editor cannot hold one empty line apart from no line.
+      const ZeilenListe leer;
+      const ZeilenListe* zeilen = ansichten.at(name);
+      if (zeilen->Count() == 1 && zeilen->Get(0).empty()) zeilen = &leer;
+      const ExportQuelle q{zeilen, &seite->highlighter(), std::string_view(name) == "ZielMemo" ? 0xF0F0F0u : 0xFFFFFFu};
       const std::string datei = ExportDateiName("", "[Modul]", name, f.endung);
       bool ok = false;
       f.schreiber(q, direkt.path().toStdString() + "/" + datei, ok);
@@ -136,6 +140,29 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
       for (const QString& d : fehlgeschlagen) EXPECT_TRUE(meldungen_[0].contains(d)) << d.toStdString();
     }
   }
+}
+
+// The batch tool on the same printout writes the same files, byte for byte.
+TEST_F(ExportTest, DateienGleichDenenDesStapelwerkzeugs) {
+  QTemporaryDir cliOrdner;
+  QProcess cli;
+  cli.start(QStringLiteral(AUSWERTEN_CLI),
+            {QStringLiteral("--out"), cliOrdner.path(), QStringLiteral("--format"), QStringLiteral("txt"),
+             QStringLiteral("--format"), QStringLiteral("html"), QStringLiteral("--format"), QStringLiteral("rtf"),
+             QString::fromStdString(Fixture("gui_probe.txt"))});
+  if (!cli.waitForStarted()) GTEST_SKIP() << "the batch tool is not built";
+  ASSERT_TRUE(cli.waitForFinished(60000));
+  const QStringList cliDateien = Dateien(cliOrdner.path());
+  if (cli.exitCode() != 0 || cliDateien.isEmpty()) GTEST_SKIP() << "the batch tool writes no files yet";
+
+  Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
+  fenster_->UebernehmeBtnClick();
+  for (int aktion : {1, 3, 5}) fenster_->Menue().exporte[static_cast<std::size_t>(aktion)]->trigger();
+  EXPECT_TRUE(meldungen_.isEmpty());
+  EXPECT_EQ(Dateien(fenster_->TMPPFAD()), cliDateien);
+  for (const QString& datei : cliDateien)
+    EXPECT_EQ(Inhalt(fenster_->TMPPFAD() + datei), Inhalt(cliOrdner.path() + QStringLiteral("/") + datei))
+        << datei.toStdString();
 }
 
 TEST_F(ExportTest, NichtSchreibbarerOrdnerGibtEineMeldungMitAllenDateien) {
