@@ -1,6 +1,7 @@
 // The Start command in the window: what goes into the engine, what comes back, and the run's lock.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,25 +45,41 @@ Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, co
 void ErwarteAnsichten(StartTest& t, TForm1& fenster, const Ansichten& erwartet) {
   for (const char* name : kAnsichten) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(fenster.Memo(QString::fromLatin1(name))->Zeilen(), Ansicht(erwartet, name));
+    // An editor holds one empty line as no line.
+    ZeilenListe soll = Ansicht(erwartet, name);
+    if (soll.Count() == 1 && soll.Get(0).empty()) soll.Clear();
+    EXPECT_EQ(fenster.Memo(QString::fromLatin1(name))->Zeilen(), soll);
   }
   EXPECT_EQ(fenster.HW_PanelCaption().toStdString(), erwartet.HW_Panel);
   (void)t;
 }
 
+// The sample printouts of examples/ (when there) and the window's own fixture.
+std::vector<std::string> Ausdrucke() {
+  std::vector<std::string> pfade = {Fixture("gui_probe.txt")};
+  const QDir beispiele(QStringLiteral(AUSWERTEN_QUELLORDNER "/examples"));
+  for (const QString& name : beispiele.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+    pfade.push_back(beispiele.filePath(name).toStdString());
+  return pfade;
+}
+
 TEST_F(StartTest, FuelltDieSiebenAnsichtenUndZeigtZielPage) {
-  const ZeilenListe quelle = FixtureZeilen("gui_probe.txt");
-  Memo("QuellMemo").SetzeZeilen(quelle);
-  Memo("VerweiseAusMemo").SetzeText("aus dem letzten Lauf\n");
-  const Ansichten erwartet = ErwarteterLauf(quelle, Optionen{}, Memo("VerweiseAusMemo").Zeilen());
-  fenster_->PageDock()->setCurrentIndex(1);
+  for (const std::string& pfad : Ausdrucke()) {
+    SCOPED_TRACE(pfad);
+    ZeilenListe quelle;
+    ASSERT_TRUE(quelle.LoadFromFile(pfad));
+    Memo("QuellMemo").SetzeZeilen(quelle);
+    Memo("VerweiseAusMemo").SetzeText("aus dem letzten Lauf\n");
+    const Ansichten erwartet = ErwarteterLauf(quelle, Optionen{}, Memo("VerweiseAusMemo").Zeilen());
+    fenster_->PageDock()->setCurrentIndex(1);
 
-  fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"))->click();
+    fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"))->click();
 
-  ErwarteAnsichten(*this, *fenster_, erwartet);
-  EXPECT_EQ(fenster_->PageDock()->currentWidget()->objectName(), QStringLiteral("ZielPage"));
-  EXPECT_EQ(Memo("QuellMemo").Zeilen(), quelle);
-  EXPECT_FALSE(fenster_->LaufAktiv());
+    ErwarteAnsichten(*this, *fenster_, erwartet);
+    EXPECT_EQ(fenster_->PageDock()->currentWidget()->objectName(), QStringLiteral("ZielPage"));
+    EXPECT_EQ(Memo("QuellMemo").Zeilen(), quelle);
+    EXPECT_FALSE(fenster_->LaufAktiv());
+  }
 }
 
 TEST_F(StartTest, LeereQuelleZeigtZielPage) {
