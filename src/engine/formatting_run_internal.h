@@ -83,6 +83,14 @@ class FormatierLauf {
   std::string ZEILENWERT;
   std::string S;
   std::string TEILS;
+
+  struct VorspannMerker {
+    std::int32_t breite = -1;
+    std::int32_t schritt = 0;
+    std::string fuellzeichen;
+    std::string text;
+  };
+  VorspannMerker vorspaenne_[2];  // blank fill, other fill
 };
 
 }  // namespace auswerten

@@ -17,7 +17,19 @@ constexpr std::int32_t OHNE_TRENNER = 999999999;
 
 void FormatierLauf::VorspannDavor(std::int32_t zz, std::string_view fuellzeichen, std::int32_t schritt) {
   if (zz <= 0) return;
-  std::string zeile = Vorspann(zz, fuellzeichen, schritt, opt_.EinrueckenChk, opt_.FeldtrennerED);
+  // Deep nesting writes line after line with the same wide prefix: build it once. Wider than the
+  // cap, every width gives the same prefix.
+  zz = std::min(zz, VORSPANN_MAX_BREITE);
+  auto& merker = vorspaenne_[fuellzeichen == " " ? 0 : 1];
+  if (merker.breite != zz || merker.schritt != schritt || merker.fuellzeichen != fuellzeichen) {
+    merker.breite = zz;
+    merker.schritt = schritt;
+    merker.fuellzeichen = fuellzeichen;
+    merker.text = Vorspann(zz, fuellzeichen, schritt, opt_.EinrueckenChk, opt_.FeldtrennerED);
+  }
+  std::string zeile;
+  zeile.reserve(merker.text.size() + ZEILENWERT.size());
+  zeile += merker.text;
   zeile += ZEILENWERT;
   ZEILENWERT.swap(zeile);
 }
