@@ -1,6 +1,7 @@
 // auswerten-cli: formats a printout like the Start command and writes every view like the
 // "alles nach ..." export commands.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
   }
   if (ok && aufruf.aufteilen) ok = ausgabe.ArbeitslistenSchreiben(listen);
   for (const auto& pfad : ausgabe.Geschrieben()) std::cout << pfad << '\n';
-  if (!ok) return Fehler(ausgabe.Fehler(), FEHLER);
-  return ERFOLG;
+  const int code = ok ? ERFOLG : Fehler(ausgabe.Fehler(), FEHLER);
+  // Every file is written and closed; freeing millions of lines one by one would only cost time.
+  std::cout.flush();
+  std::cerr.flush();
+  std::_Exit(std::cout ? code : FEHLER);
 }

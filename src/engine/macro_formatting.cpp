@@ -27,11 +27,7 @@ void FormatierLauf::VorspannDavor(std::int32_t zz, std::string_view fuellzeichen
     merker.fuellzeichen = fuellzeichen;
     merker.text = Vorspann(zz, fuellzeichen, schritt, opt_.EinrueckenChk, opt_.FeldtrennerED);
   }
-  std::string zeile;
-  zeile.reserve(merker.text.size() + ZEILENWERT.size());
-  zeile += merker.text;
-  zeile += ZEILENWERT;
-  ZEILENWERT.swap(zeile);
+  ZEILENWERT.insert(0, merker.text);  // in the buffer kept from line to line
 }
 
 void FormatierLauf::AnweisungsZeile() {
