@@ -1,4 +1,14 @@
-# Checks that the batch tool (which links model, engine, highlight and export) needs no Qt library.
+# Checks that the Qt-free layers stay free of Qt: no Qt include in their sources, and no Qt library
+# in the batch tool, which links model, engine, highlight and export.
+foreach(_schicht model engine highlight export cli)
+  file(GLOB _dateien ${QUELLEN}/src/${_schicht}/*.h ${QUELLEN}/src/${_schicht}/*.cpp)
+  foreach(_datei ${_dateien})
+    file(STRINGS ${_datei} _treffer REGEX "#include *[<\"](Q[A-Za-z]|Qsci/|qt)")
+    if(_treffer)
+      message(FATAL_ERROR "Qt include in ${_datei}: ${_treffer}")
+    endif()
+  endforeach()
+endforeach()
 execute_process(COMMAND ldd ${DATEIEN} OUTPUT_VARIABLE _ldd RESULT_VARIABLE _rc)
 if(NOT _rc EQUAL 0)
   message(FATAL_ERROR "ldd failed on ${DATEIEN}")
@@ -6,4 +16,4 @@ endif()
 if(_ldd MATCHES "libQt")
   message(FATAL_ERROR "Qt found in the Qt-free layers:\n${_ldd}")
 endif()
-message(STATUS "no Qt library linked")
+message(STATUS "no Qt include or library in the Qt-free layers")

@@ -10,7 +10,6 @@ namespace auswerten {
 
 std::string WandelnModul(std::string_view S, char QC, char ZC, LaufZustand& zustand);
 // ModulObjektName_Lang_Chk: put the module's name in front of the object's name.
-std::string WandelnObjektTyp(std::string_view S, char QC, char ZC, bool ModulObjektName_Lang_Chk,
-                             LaufZustand& zustand);
+std::string WandelnObjektTyp(std::string_view S, char QC, char ZC, bool ModulObjektName_Lang_Chk, LaufZustand& zustand);
 
 }  // namespace auswerten

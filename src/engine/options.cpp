@@ -7,8 +7,10 @@ const std::vector<OptionsSteuerelement>& OptionsTabelle() {
       {"   Ausgabe- Format   ", "VorgStartPosEd", "Beg. Startzeile", false, &Optionen::VorgStartPosEd, nullptr},
       {"   Ausgabe- Format   ", "VorgZuschlagZZ_ED", "Zuschlag ", false, &Optionen::VorgZuschlagZZ_ED, nullptr},
       {"   Ausgabe- Format   ", "VorgFuellZZ_ED", "F\xC3\xBCllzeichen", false, &Optionen::VorgFuellZZ_ED, nullptr},
-      {"   Ausgabe- Format   ", "EinrueckenChk", "Trenner beim einr\xC3\xBC" "cken", true, nullptr,
-       &Optionen::EinrueckenChk},
+      {"   Ausgabe- Format   ", "EinrueckenChk",
+       "Trenner beim einr\xC3\xBC"
+       "cken",
+       true, nullptr, &Optionen::EinrueckenChk},
       {"   Ausgabe- Format   ", "FeldtrennerED", "Feldtrenner", false, &Optionen::FeldtrennerED, nullptr},
       {"   Option   ", "ModulObjektTypAusgabeChk", "Module Okjekte Typ ausgeben", true, nullptr,
        &Optionen::ModulObjektTypAusgabeChk},
@@ -26,10 +28,11 @@ const std::vector<OptionsSteuerelement>& OptionsTabelle() {
       {"   Makro- Bereich   ", "Ausfuehrenbei", "Ausf\xC3\xBChrung bei", true, nullptr, &Optionen::Ausfuehrenbei},
       {"   Makro- Bereich   ", "WennEndewenn", "wenn/ endewenn", true, nullptr, &Optionen::WennEndewenn},
       {"   Makro- Bereich   ", "ZuweisungenChk", "Zuweisungen", true, nullptr, &Optionen::ZuweisungenChk},
-      {"   Makro- Bereich   ", "DefinitationenCheck", "Definitationen", true, nullptr,
-       &Optionen::DefinitationenCheck},
+      {"   Makro- Bereich   ", "DefinitationenCheck", "Definitationen", true, nullptr, &Optionen::DefinitationenCheck},
       {"   Umlaute   ", "Umlaute_Filtern_Chk", "Umlaute_Filtern", true, nullptr, &Optionen::Umlaute_Filtern_Chk},
-      {"   Umlaute   ", "PruefenNameUndBezeichnungChk", "Umlaute-Pr\xC3\xBC" "fung bei Namen und Bezeichnungen",
+      {"   Umlaute   ", "PruefenNameUndBezeichnungChk",
+       "Umlaute-Pr\xC3\xBC"
+       "fung bei Namen und Bezeichnungen",
        true, nullptr, &Optionen::PruefenNameUndBezeichnungChk},
   };
   return tabelle;

@@ -50,9 +50,12 @@ std::int32_t UmlauteGefunden(std::string_view WERT) {
       c = static_cast<char>(c - 'A' + 'a');
     } else if (c == '\xC3' && i + 1 < klein.size()) {
       char& d = klein[i + 1];
-      if (d == '\x84') d = '\xA4';       // Ä -> ä
-      else if (d == '\x96') d = '\xB6';  // Ö -> ö
-      else if (d == '\x9C') d = '\xBC';  // Ü -> ü
+      if (d == '\x84')
+        d = '\xA4';  // Ä -> ä
+      else if (d == '\x96')
+        d = '\xB6';  // Ö -> ö
+      else if (d == '\x9C')
+        d = '\xBC';  // Ü -> ü
     }
   }
   for (std::string_view umlaut : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x9F"}) {

@@ -25,7 +25,7 @@ std::string Vorspann(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t 
                      std::string_view FeldtrennerED);
 
 // Shared helpers of the engine.
-std::string Grossschreiben(std::string_view s);  // ASCII letters only
+std::string Grossschreiben(std::string_view s);                  // ASCII letters only
 std::int32_t Pos(std::string_view nadel, std::string_view heu);  // first occurrence, 1-based, 0 if none
 std::int32_t PosZeichen(char c, std::string_view heu);
 std::string_view LinksTrimmen(std::string_view s);

@@ -13,7 +13,7 @@ std::size_t Utf8SequenzLaenge(std::string_view text, std::size_t pos) {
   if (c >= 0xC2 && c <= 0xDF) return folge(1) ? 2 : 0;
   if (c >= 0xE0 && c <= 0xEF) {
     if (!folge(1) || !folge(2)) return 0;
-    if (c == 0xE0 && b(1) < 0xA0) return 0;  // overlong
+    if (c == 0xE0 && b(1) < 0xA0) return 0;   // overlong
     if (c == 0xED && b(1) >= 0xA0) return 0;  // surrogates
     return 3;
   }

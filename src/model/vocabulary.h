@@ -36,6 +36,8 @@ enum class LISTENTYP : std::int32_t { OHNE = 0, LISTE_OBJEKTE = 1, LISTE_MODULE 
 // Indexed 1 to 3 like the printout's titles: LISTENTYP_BEZ(LISTENTYP::LISTE_OBJEKTE) is index 2.
 inline constexpr std::array<std::string_view, 3> LISTENTYP_BEZ_TABELLE = {"OHNE", "LISTE OBJEKTE", "LISTE MODULE"};
 
-constexpr std::string_view LISTENTYP_BEZ(int index) { return LISTENTYP_BEZ_TABELLE.at(static_cast<std::size_t>(index - 1)); }
+constexpr std::string_view LISTENTYP_BEZ(int index) {
+  return LISTENTYP_BEZ_TABELLE.at(static_cast<std::size_t>(index - 1));
+}
 
 }  // namespace auswerten

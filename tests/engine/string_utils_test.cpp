@@ -1,0 +1,140 @@
+#include "engine/string_utils.h"
+
+#include <gtest/gtest.h>
+
+namespace auswerten {
+namespace {
+
+TEST(UmlauteGefunden, PositionDesErstenTreffersInSuchreihenfolge) {
+  struct Fall {
+    std::string wert;
+    std::int32_t pos;
+  };
+  const Fall faelle[] = {
+      {"", 0},
+      {"T\xC3\xBCr", 2},                  // Tür
+      {"T\xC3\xBCr und B\xC3\xA4r", 11},  // the ä is searched first, not the earlier ü
+      {"Stra\xC3\x9F"
+       "e",
+       5},  // Straße
+      {"\xC3\x9C"
+       "bung",
+       1},                      // Übung: capitals count
+      {"\xC3\x96\xC3\x84", 3},  // ÖÄ
+      {"K\xC3\x96LN", 2},       // KÖLN
+      {"Licht Flur", 0},
+      {"\xC3\x84", 1},  // Ä alone
+      {"\xC3", 0},      // a lone lead byte is no umlaut
+      {"Ku\xCC\x88"
+       "che",
+       2},  // decomposed ü (u + U+0308) at the vowel
+      {"KA\xCC\x88"
+       "SE",
+       2},               // decomposed Ä
+      {"e\xCC\x88", 0},  // ë is no German umlaut
+      {"\xC3\xBC"
+       "a\xCC\x88",
+       1},  // a composed umlaut wins over a decomposed one
+  };
+  for (const auto& f : faelle) EXPECT_EQ(UmlauteGefunden(f.wert), f.pos) << f.wert;
+}
+
+TEST(NurAscii, BehaeltBuchstabenUndErstesBlankJederFolge) {
+  struct Fall {
+    std::string qs;
+    bool tabWandeln;
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      {"   ", false, "   "},  // blank only: unchanged, no ";"
+      {"", false, ""},
+      {"\t\r", false, "\t\r"},
+      {"Licht K\xC3\xBC"
+       "che",
+       false, "Licht Kche;"},
+      {"Wert 12", false, "Wert ;"},
+      {"a  b", false, "a b;"},
+      {"a 1 b", false, "a  b;"},  // the second blank follows the dropped digit
+      {" x", false, " x;"},
+      {"a\tb", false, "a\tb;"},
+      {"a\tb", true, "a:b;"},
+      {"x-y.z:_!?", false, "x-y.z:_;"},
+      {"\t\tSTARTE\tLicht", false, "\t\tSTARTE\tLicht;"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(NurAscii(f.qs, f.tabWandeln), f.erwartet) << f.qs;
+}
+
+TEST(VorspannWegUndRestWeg, SchneidenAmErstenTrenner) {
+  EXPECT_EQ(VorspannWeg("a,b,c", ','), "b,c");
+  EXPECT_EQ(VorspannWeg("abc", ','), "abc");
+  EXPECT_EQ(VorspannWeg("abc,", ','), "");
+  EXPECT_EQ(VorspannWeg("", ','), "");
+  EXPECT_EQ(RestWeg("Ort: 12:30", ':'), "Ort");
+  EXPECT_EQ(RestWeg(":x", ':'), "");
+  EXPECT_EQ(RestWeg("abc", ':'), "abc");
+  EXPECT_EQ(RestWeg(VorspannWeg("Adresse:\t12", '\t'), ':'), "12");
+}
+
+TEST(UeberleseZeilnNr, NimmtDieFuehrendeNummerAb) {
+  struct Fall {
+    std::string qs, qsDanach, zs;
+  };
+  const Fall faelle[] = {
+      {"0012   MODUL: K1", "MODUL: K1", "0012"},
+      {"12", "", "12"},
+      {"12abc", "abc", "12"},
+      {"  12 x", "12 x", ""},
+      {"MODUL: K1", "MODUL: K1", ""},
+      {"", "", ""},
+      {"7\t\tWENN", "WENN", "7"},
+  };
+  for (const auto& f : faelle) {
+    std::string qs = f.qs;
+    std::string zs = "alt";
+    UeberleseZeilnNr(qs, zs);
+    EXPECT_EQ(qs, f.qsDanach) << f.qs;
+    EXPECT_EQ(zs, f.zs) << f.qs;
+  }
+}
+
+TEST(ErsetzeCharUndBlankWeg, Beispiele) {
+  EXPECT_EQ(ErsetzeChar("a b  c", ' ', '\t'), "a\tb\t\tc");
+  EXPECT_EQ(ErsetzeChar("", ' ', '\t'), "");
+  EXPECT_EQ(BlankWeg(" \tWert \r"), "Wert");
+  EXPECT_EQ(BlankWeg("   "), "");
+  EXPECT_EQ(BlankWeg("\xC3\xBC "), "\xC3\xBC");  // bytes above 127 are never trimmed
+}
+
+TEST(Vorspann, FuellzeichenUndTrenner) {
+  struct Fall {
+    std::int32_t zz;
+    std::string fuell;
+    std::int32_t zuschlag;
+    bool trenner;
+    std::string feldtrenner;
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      {-1, " ", 5, false, "|", ""},
+      {0, " ", 5, true, "|", ""},
+      {3, "#", 5, false, "|", "###"},
+      {10, " ", 5, true, "|", "    |    |"},
+      {10, " ", -5, true, "|", "    |    |"},
+      {10, " ", 5, false, "|", "          "},
+      {4, " ", 2, true, "", "  "},                         // an empty separator shortens the prefix
+      {4, " ", 2, true, "<>", " <> <>"},                   // a longer one lengthens it
+      {3, " ", 0, true, "|", "   "},                       // step 0: no separators
+      {2, "\xC3\xBC", 5, false, "|", "\xC3\xBC\xC3\xBC"},  // a typed ü stays whole
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(Vorspann(f.zz, f.fuell, f.zuschlag, f.trenner, f.feldtrenner), f.erwartet) << f.zz;
+}
+
+TEST(Vorspann, BreiteIstGedeckelt) {
+  EXPECT_EQ(Vorspann(VORSPANN_MAX_BREITE + 1, "#", 5, false, "|").size(),
+            static_cast<std::size_t>(VORSPANN_MAX_BREITE));
+  EXPECT_EQ(Vorspann(2147483647, "#", 5, false, "|").size(), static_cast<std::size_t>(VORSPANN_MAX_BREITE));
+}
+
+}  // namespace
+}  // namespace auswerten
