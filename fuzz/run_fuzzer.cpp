@@ -26,11 +26,21 @@ Optionen OptionenAus(const std::uint8_t* d) {
   o.VorgFuellZZ_ED = fuellung[d[1] & 7];
   o.FeldtrennerED = trenner[(d[1] >> 3) & 3];
   o.EinrueckenChk = d[1] & 0x20;
-  bool* haken[] = {&o.ModulObjektTypAusgabeChk, &o.VerbundenmitAnschluss, &o.DarstellunginAnsicht,
-                   &o.ModulObjektName_Lang_Chk, &o.KommentarCheck,        &o.SchreibDateiChk,
-                   &o.StarteChk,                &o.StartUhrChk,           &o.WarteChk,
-                   &o.Ausfuehrenbei,            &o.WennEndewenn,          &o.ZuweisungenChk,
-                   &o.DefinitationenCheck,      &o.Umlaute_Filtern_Chk,   &o.PruefenNameUndBezeichnungChk};
+  bool* haken[] = {&o.ModulObjektTypAusgabeChk,
+                   &o.VerbundenmitAnschluss,
+                   &o.DarstellunginAnsicht,
+                   &o.ModulObjektName_Lang_Chk,
+                   &o.KommentarCheck,
+                   &o.SchreibDateiChk,
+                   &o.StarteChk,
+                   &o.StartUhrChk,
+                   &o.WarteChk,
+                   &o.Ausfuehrenbei,
+                   &o.WennEndewenn,
+                   &o.ZuweisungenChk,
+                   &o.DefinitationenCheck,
+                   &o.Umlaute_Filtern_Chk,
+                   &o.PruefenNameUndBezeichnungChk};
   const std::uint32_t bits = d[2] | (d[3] << 8) | (d[4] << 16);
   for (std::size_t i = 0; i < std::size(haken); ++i) *haken[i] = (bits >> i) & 1;
   return o;
