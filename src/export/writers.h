@@ -21,6 +21,9 @@ struct ExportQuelle {
 void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK);
 void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, bool& OK);
 void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK);
+// RTF escaping for a document in code page 1252: the seven German letters by their table ("\'C4"
+// for "Ä"), every other character of the code page as "\'xx", any other character as "\uN?"
+// (UTF-16, signed); bytes that are not UTF-8 stay as they are.
 std::string ErsetzeUmlaute(std::string_view MitUmlaute);
 
 }  // namespace auswerten

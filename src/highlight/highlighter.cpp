@@ -1,36 +1,182 @@
-// Placeholder until the tokenizer lands: one symbol token per line, default attributes.
 #include "highlight/highlighter.h"
+
+#include <array>
+
+#include "highlight/word_lists.h"
+#include "highlight/word_lookup.h"
 
 namespace auswerten::highlight {
 
 namespace {
 
-class Platzhalter final : public SynAnySyn {
+// Byte classes of the token rules.
+enum : std::uint8_t {
+  kLeer = 1,        // bytes up to 32: blanks and control characters
+  kWortAnfang = 2,  // A-Z a-z _
+  kWortFolge = 4,   // A-Z a-z 0-9 _ ? ! -
+  kZiffer = 8,      // 0-9
+  kHexZiffer = 16,  // 0-9 A-F a-f
+  kZahlFolge = 32,  // 0-9 A-Z a-z _ .
+};
+
+constexpr std::array<std::uint8_t, 256> BaueKlassen() {
+  std::array<std::uint8_t, 256> k{};
+  for (int c = 0; c <= 32; ++c) k[c] |= kLeer;
+  for (int c = 0; c < 256; ++c) {
+    const bool buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool ziffer = c >= '0' && c <= '9';
+    if (buchstabe || c == '_') k[c] |= kWortAnfang | kWortFolge | kZahlFolge;
+    if (ziffer) k[c] |= kZiffer | kHexZiffer | kWortFolge | kZahlFolge;
+    if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) k[c] |= kHexZiffer;
+    if (c == '?' || c == '!' || c == '-') k[c] |= kWortFolge;
+    if (c == '.') k[c] |= kZahlFolge;
+  }
+  return k;
+}
+
+constexpr std::array<std::uint8_t, 256> kKlassen = BaueKlassen();
+
+class SchluesselwortHighlighter final : public SynAnySyn {
  public:
-  explicit Platzhalter(std::string_view name) : name_(name) {}
+  SchluesselwortHighlighter(std::string_view name, std::string_view bezeichnerzeichen,
+                            const std::array<Attribut, kAnzahlTokenArten>& attribute, const WortTabelle& woerter)
+      : name_(name), bezeichnerzeichen_(bezeichnerzeichen), attribute_(attribute), woerter_(woerter) {}
+
   std::string_view Name() const override { return name_; }
-  std::string_view Bezeichnerzeichen() const override {
-    return "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+  std::string_view Bezeichnerzeichen() const override { return bezeichnerzeichen_; }
+  const Attribut& AttributFuer(TokenArt art) const override {
+    return attribute_[static_cast<std::size_t>(art) % kAnzahlTokenArten];
   }
-  const Attribut& AttributFuer(TokenArt) const override { return attribut_; }
-  void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const override {
-    tokens.clear();
-    if (!zeile.empty()) tokens.push_back({0, static_cast<std::uint32_t>(zeile.size()), TokenArt::Symbol});
-  }
+  TokenArt WortArt(std::string_view wort) const override { return woerter_.Suche(wort); }
+  void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const override;
 
  private:
   std::string_view name_;
-  Attribut attribut_;
+  std::string_view bezeichnerzeichen_;
+  std::array<Attribut, kAnzahlTokenArten> attribute_;
+  WortTabelle woerter_;
 };
+
+void SchluesselwortHighlighter::Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const {
+  tokens.clear();
+  const std::size_t n = zeile.size();
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(zeile[i]); };
+  const auto hat = [&](std::size_t i, std::uint8_t klasse) { return i < n && (kKlassen[byte(i)] & klasse) != 0; };
+  // A byte that starts a token of its own rather than continuing a run of symbols.
+  const auto beginntKeinSymbol = [&](std::size_t i) {
+    const unsigned char c = byte(i);
+    if (kKlassen[c] & (kLeer | kWortAnfang | kZiffer)) return true;
+    if (c == '"') return true;
+    if (c == '$') return hat(i + 1, kHexZiffer);
+    if (c == '#') return hat(i + 1, kZiffer);
+    return false;
+  };
+
+  std::size_t i = 0;
+  while (i < n) {
+    const std::size_t start = i;
+    const unsigned char c = byte(i);
+    TokenArt art;
+    if (kKlassen[c] & kLeer) {
+      while (hat(i, kLeer)) ++i;
+      art = TokenArt::Leerraum;
+    } else if (kKlassen[c] & kWortAnfang) {
+      ++i;
+      while (hat(i, kWortFolge)) ++i;
+      art = woerter_.Suche(zeile.substr(start, i - start));
+    } else if (kKlassen[c] & kZiffer) {
+      ++i;
+      while (hat(i, kZahlFolge)) ++i;
+      art = TokenArt::Zahl;
+    } else if (c == '$' && hat(i + 1, kHexZiffer)) {
+      i += 2;
+      while (hat(i, kHexZiffer)) ++i;
+      art = TokenArt::Zahl;
+    } else if (c == '"') {
+      const std::size_t ende = zeile.find('"', i + 1);
+      i = ende == std::string_view::npos ? n : ende + 1;
+      art = TokenArt::Zeichenkette;
+    } else if (c == '#' && hat(i + 1, kZiffer)) {
+      i += 2;
+      while (hat(i, kZiffer)) ++i;
+      art = TokenArt::Zeichenkette;
+    } else {
+      ++i;
+      while (i < n && !beginntKeinSymbol(i)) ++i;
+      art = TokenArt::Symbol;
+    }
+    tokens.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start), art});
+  }
+}
+
+constexpr std::uint32_t kBlau = 0x0000FF;
+constexpr std::uint32_t kKastanienbraun = 0x800000;
+constexpr std::uint32_t kRot = 0xFF0000;
+constexpr std::uint32_t kLimette = 0x00FF00;
+constexpr std::uint32_t kFuchsia = 0xFF00FF;
+constexpr std::uint32_t kPurpur = 0x800080;
+// The desktop's active-title-bar colour has no fixed value; this is a common light one. The
+// comment attribute is never drawn (no comment styles), so the choice shows nowhere.
+constexpr std::uint32_t kAktiveTitelleiste = 0x99B4D1;
+
+Attribut Farbig(std::uint32_t farbe, bool fett) {
+  Attribut a;
+  a.farbe = farbe;
+  a.fett = fett;
+  return a;
+}
+
+Attribut Standard(bool fett) {
+  Attribut a;
+  a.fett = fett;
+  return a;
+}
+
+std::array<Attribut, kAnzahlTokenArten> Attribute1() {
+  std::array<Attribut, kAnzahlTokenArten> a{};
+  a[static_cast<int>(TokenArt::Leerraum)] = Standard(false);
+  a[static_cast<int>(TokenArt::Bezeichner)] = Standard(true);
+  a[static_cast<int>(TokenArt::Schluesselwort)] = Farbig(kBlau, true);
+  a[static_cast<int>(TokenArt::Konstante)] = Farbig(kBlau, true);
+  a[static_cast<int>(TokenArt::Objekt)] = Farbig(kKastanienbraun, true);
+  a[static_cast<int>(TokenArt::Objekt)].wellenrahmen = true;
+  a[static_cast<int>(TokenArt::Zahl)] = Farbig(kRot, false);
+  a[static_cast<int>(TokenArt::Zeichenkette)] = Farbig(kLimette, true);
+  a[static_cast<int>(TokenArt::Symbol)] = Standard(true);
+  a[static_cast<int>(TokenArt::Kommentar)] = Farbig(kAktiveTitelleiste, false);
+  a[static_cast<int>(TokenArt::Variable)] = Farbig(kRot, true);
+  return a;
+}
+
+std::array<Attribut, kAnzahlTokenArten> Attribute2() {
+  std::array<Attribut, kAnzahlTokenArten> a{};
+  a[static_cast<int>(TokenArt::Leerraum)] = Standard(false);
+  a[static_cast<int>(TokenArt::Bezeichner)] = Standard(false);
+  a[static_cast<int>(TokenArt::Schluesselwort)] = Farbig(kBlau, true);
+  a[static_cast<int>(TokenArt::Konstante)] = Farbig(kFuchsia, true);
+  a[static_cast<int>(TokenArt::Objekt)] = Farbig(kRot, true);
+  a[static_cast<int>(TokenArt::Zahl)] = Standard(false);
+  a[static_cast<int>(TokenArt::Zeichenkette)] = Farbig(kLimette, false);
+  a[static_cast<int>(TokenArt::Symbol)] = Standard(false);
+  a[static_cast<int>(TokenArt::Kommentar)] = Farbig(kKastanienbraun, false);
+  a[static_cast<int>(TokenArt::Kommentar)].kursiv = true;
+  a[static_cast<int>(TokenArt::Variable)] = Farbig(kPurpur, true);
+  return a;
+}
 
 }  // namespace
 
 const SynAnySyn& SynAnySyn1() {
-  static const Platzhalter h("SynAnySyn1");
+  static const SchluesselwortHighlighter h(
+      "SynAnySyn1", "0123456789?ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz", Attribute1(),
+      WortTabelle(SynAnySyn1Schluesselwoerter(), SynAnySyn1Konstanten(), SynAnySyn1Objekte()));
   return h;
 }
+
 const SynAnySyn& SynAnySyn2() {
-  static const Platzhalter h("SynAnySyn2");
+  static const SchluesselwortHighlighter h(
+      "SynAnySyn2", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz", Attribute2(),
+      WortTabelle(SynAnySyn2Schluesselwoerter(), SynAnySyn2Konstanten(), SynAnySyn2Objekte()));
   return h;
 }
 

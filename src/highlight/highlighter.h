@@ -49,6 +49,9 @@ class SynAnySyn {
   virtual const Attribut& AttributFuer(TokenArt art) const = 0;
   // Splits one line (no line break in it) into tokens covering every byte in order.
   virtual void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const = 0;
+  // The art a word token gets: Schluesselwort, Konstante or Objekt from the word lists (looked up in
+  // that order, ASCII letters without case), otherwise Bezeichner.
+  virtual TokenArt WortArt(std::string_view) const { return TokenArt::Bezeichner; }
 };
 
 const SynAnySyn& SynAnySyn1();

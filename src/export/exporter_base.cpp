@@ -1,0 +1,134 @@
+#include "export/exporter_base.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/file_io.h"
+
+namespace auswerten {
+
+SchriftStile StileVon(const highlight::Attribut& a) {
+  SchriftStile s = 0;
+  if (a.fett) s |= STIL_FETT;
+  if (a.kursiv) s |= STIL_KURSIV;
+  if (a.unterstrichen) s |= STIL_UNTERSTRICHEN;
+  if (a.durchgestrichen) s |= STIL_DURCHGESTRICHEN;
+  return s;
+}
+
+ExporterBasis::ExporterBasis() { ExporterBasis::Clear(); }
+
+void ExporterBasis::Clear() {
+  ausgabe_.clear();
+  erstesToken_ = true;
+  letzterHintergrund_ = hintergrund_;
+  letzterVordergrund_ = schrift_.farbe;
+  letzteStile_ = 0;
+}
+
+void ExporterBasis::FuegeZahlAn(int zahl) {
+  char puffer[16];
+  const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
+  ausgabe_.append(puffer, static_cast<std::size_t>(ende - puffer));
+}
+
+void ExporterBasis::SetzeErsetzung(char zeichen, std::string_view ersatz) {
+  const auto i = static_cast<unsigned char>(zeichen);
+  ersetzung_[i] = std::string(ersatz);
+  wirdErsetzt_[i] = true;
+}
+
+void ExporterBasis::ExportiereZeilen(const std::vector<std::string>& zeilen) {
+  const std::vector<std::string_view> ansichten(zeilen.begin(), zeilen.end());
+  ExportiereZeilen(std::span<const std::string_view>(ansichten));
+}
+
+void ExporterBasis::ExportiereZeilen(std::span<const std::string_view> zeilen) {
+  if (!highlighter_) throw std::logic_error("export without a highlighter");
+  Clear();
+  if (zeilen.empty()) return;
+
+  std::size_t umfang = 0;
+  for (const auto& z : zeilen) umfang += z.size();
+  // Room for the codes as well, so the buffer is not copied while it grows.
+  ausgabe_.reserve(3 * umfang + 16 * zeilen.size() + 4096);
+
+  std::array<GezeichnetesAttribut, highlight::kAnzahlTokenArten> attribute;
+  for (int art = 0; art < highlight::kAnzahlTokenArten; ++art) {
+    const highlight::Attribut& a = highlighter_->AttributFuer(static_cast<highlight::TokenArt>(art));
+    // A token without a colour of its own has the font colour.
+    attribute[static_cast<std::size_t>(art)] = {a.farbe.value_or(schrift_.farbe), StileVon(a)};
+  }
+
+  std::vector<highlight::Token> tokens;
+  for (const auto& zeile : zeilen) {
+    highlighter_->Tokenisiere(zeile, tokens);
+    // Tokens that change nothing join the text run before them, written in one go.
+    std::size_t lauf = 0;
+    for (const auto& t : tokens) {
+      const GezeichnetesAttribut& a = attribute[static_cast<std::size_t>(t.art)];
+      const bool nurLeerraum = t.art == highlight::TokenArt::Leerraum;
+      if (!erstesToken_ && !Wechselt(a, nurLeerraum)) continue;
+      FuegeTextAn(zeile.substr(lauf, t.start - lauf));
+      lauf = t.start;
+      Attributwechsel(a, nurLeerraum);
+    }
+    FuegeTextAn(zeile.substr(lauf));
+    FormatNewline();
+  }
+  if (!erstesToken_) FormatAfterLastAttribute();
+  ausgabe_.insert(0, GetHeader());
+  ausgabe_ += GetFooter();
+}
+
+bool ExporterBasis::Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) const {
+  // Tokens carry no background of their own. Spaces look alike in every colour and style, so
+  // they neither change nor carry them.
+  if (hintergrundNutzen_ && hintergrund_ != letzterHintergrund_) return true;
+  return !nurLeerraum && (a.vordergrund != letzterVordergrund_ || a.stile != letzteStile_);
+}
+
+void ExporterBasis::Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerraum) {
+  const std::uint32_t hintergrund = hintergrund_;
+  const SchriftStile stile = nurLeerraum ? letzteStile_ : a.stile;
+
+  if (erstesToken_) {
+    erstesToken_ = false;
+    const bool hgGeaendert = hintergrundNutzen_ && hintergrund != hintergrund_;
+    const bool vgGeaendert = !nurLeerraum && a.vordergrund != schrift_.farbe;
+    letzterHintergrund_ = hintergrund;
+    if (!nurLeerraum) letzterVordergrund_ = a.vordergrund;
+    letzteStile_ = stile;
+    FormatBeforeFirstAttribute(hgGeaendert, vgGeaendert, nurLeerraum ? 0 : stile);
+    return;
+  }
+  const bool hgGeaendert = hintergrundNutzen_ && hintergrund != letzterHintergrund_;
+  const bool vgGeaendert = !nurLeerraum && a.vordergrund != letzterVordergrund_;
+  const SchriftStile enden = static_cast<SchriftStile>(letzteStile_ & ~stile);
+  const SchriftStile beginnen = static_cast<SchriftStile>(stile & ~letzteStile_);
+  FormatAttributeDone(hgGeaendert, vgGeaendert, enden);
+  letzterHintergrund_ = hintergrund;
+  if (!nurLeerraum) letzterVordergrund_ = a.vordergrund;
+  letzteStile_ = stile;
+  FormatAttributeInit(hgGeaendert, vgGeaendert, beginnen);
+}
+
+void ExporterBasis::FuegeTextAn(std::string_view text) {
+  const auto* const anfang = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const ende = anfang + text.size();
+  const bool* const ersetzt = wirdErsetzt_.data();
+  const auto* lauf = anfang;
+  for (const auto* p = anfang; p != ende; ++p) {
+    if (!ersetzt[*p]) continue;
+    ausgabe_.append(reinterpret_cast<const char*>(lauf), static_cast<std::size_t>(p - lauf));
+    ausgabe_ += ersetzung_[*p];
+    lauf = p + 1;
+  }
+  ausgabe_.append(reinterpret_cast<const char*>(lauf), static_cast<std::size_t>(ende - lauf));
+}
+
+bool ExporterBasis::SpeichereInDatei(const std::string& pfad, std::string* fehler) const {
+  return DateiAtomarSchreiben(pfad, ausgabe_, fehler);
+}
+
+}  // namespace auswerten

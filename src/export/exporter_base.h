@@ -1,0 +1,115 @@
+// The exporter base: walks the lines of a text, splits each into tokens with the highlighter,
+// escapes reserved characters, detects where colour or style change, and lets a derived format
+// write the codes for it through its hooks. The body comes first; the header is put in front of it
+// afterwards, so a format can collect what its header lists (a colour table) while writing the body.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "highlight/highlighter.h"
+
+namespace auswerten {
+
+// Font styles as a bit set, in the order bold, italic, underline, strike-out.
+using SchriftStile = std::uint8_t;
+inline constexpr SchriftStile STIL_FETT = 1;
+inline constexpr SchriftStile STIL_KURSIV = 2;
+inline constexpr SchriftStile STIL_UNTERSTRICHEN = 4;
+inline constexpr SchriftStile STIL_DURCHGESTRICHEN = 8;
+inline constexpr int kAnzahlStile = 4;
+
+SchriftStile StileVon(const highlight::Attribut& attribut);
+
+struct Schrift {
+  std::string name = "Courier New";
+  int groesse = 10;                // points
+  std::uint32_t farbe = 0x000000;  // RGB
+};
+
+class ExporterBasis {
+ public:
+  ExporterBasis();
+  virtual ~ExporterBasis() = default;
+  ExporterBasis(const ExporterBasis&) = delete;
+  ExporterBasis& operator=(const ExporterBasis&) = delete;
+
+  void SetzeHighlighter(const highlight::SynAnySyn* h) { highlighter_ = h; }
+  const highlight::SynAnySyn* Highlighter() const { return highlighter_; }
+  void SetzeTitel(std::string titel) { titel_ = std::move(titel); }
+  const std::string& Titel() const { return titel_; }
+  void SetzeHintergrundfarbe(std::uint32_t rgb) { hintergrund_ = rgb; }
+  std::uint32_t Hintergrundfarbe() const { return hintergrund_; }
+  void SetzeHintergrundNutzen(bool an) { hintergrundNutzen_ = an; }
+  bool HintergrundNutzen() const { return hintergrundNutzen_; }
+  Schrift& Schriftart() { return schrift_; }
+  const Schrift& Schriftart() const { return schrift_; }
+  const std::string& Filter() const { return filter_; }
+
+  // Exports every line into a fresh output. No lines: the output stays empty, without header and
+  // footer. Throws std::logic_error when no highlighter is set.
+  void ExportiereZeilen(std::span<const std::string_view> zeilen);
+  void ExportiereZeilen(const std::vector<std::string>& zeilen);
+  const std::string& Ausgabe() const { return ausgabe_; }
+  std::string NimmAusgabe() { return std::move(ausgabe_); }
+  // Writes the output to the file atomically; false (and a reason) when that fails.
+  bool SpeichereInDatei(const std::string& pfad, std::string* fehler = nullptr) const;
+
+  // Empties the output and resets the change detection.
+  virtual void Clear();
+  virtual std::string_view GetFormatName() const = 0;
+
+ protected:
+  void FuegeAn(std::string_view text) { ausgabe_ += text; }
+  void FuegeZahlAn(int zahl);
+  void SetzeErsetzung(char zeichen, std::string_view ersatz);
+  void SetzeFilter(std::string filter) { filter_ = std::move(filter); }
+
+  // The colours and styles of the last token that changed them (the font colour and no style
+  // before the first token).
+  std::uint32_t LetzterHintergrund() const { return letzterHintergrund_; }
+  std::uint32_t LetzterVordergrund() const { return letzterVordergrund_; }
+  SchriftStile LetzteStile() const { return letzteStile_; }
+
+  // Hooks. Done gets the styles that end and still sees the previous colours; Init gets the
+  // styles that start and sees the new colours.
+  virtual void FormatAttributeDone(bool hintergrundGeaendert, bool vordergrundGeaendert, SchriftStile stile) = 0;
+  virtual void FormatAttributeInit(bool hintergrundGeaendert, bool vordergrundGeaendert, SchriftStile stile) = 0;
+  virtual void FormatBeforeFirstAttribute(bool hintergrundGeaendert, bool vordergrundGeaendert, SchriftStile stile) = 0;
+  virtual void FormatAfterLastAttribute() = 0;
+  virtual void FormatNewline() = 0;
+  virtual std::string GetHeader() = 0;
+  virtual std::string GetFooter() = 0;
+
+ private:
+  struct GezeichnetesAttribut {
+    std::uint32_t vordergrund;
+    SchriftStile stile;
+  };
+  bool Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) const;
+  void Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerraum);
+  // Appends text with the replacement table applied.
+  void FuegeTextAn(std::string_view text);
+
+  const highlight::SynAnySyn* highlighter_ = nullptr;
+  std::string titel_ = "Untitled";
+  std::uint32_t hintergrund_ = 0xFFFFFF;  // the usual window colour of a desktop
+  bool hintergrundNutzen_ = false;
+  Schrift schrift_;
+  std::string filter_;
+
+  std::array<std::string, 256> ersetzung_;
+  std::array<bool, 256> wirdErsetzt_{};
+
+  std::string ausgabe_;
+  bool erstesToken_ = true;
+  std::uint32_t letzterHintergrund_ = 0xFFFFFF;
+  std::uint32_t letzterVordergrund_ = 0x000000;
+  SchriftStile letzteStile_ = 0;
+};
+
+}  // namespace auswerten

@@ -1,0 +1,133 @@
+#include "export/html_exporter.h"
+
+namespace auswerten {
+
+namespace {
+
+std::string Farbe(std::uint32_t rgb) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string s = "#";
+  for (int verschiebung = 20; verschiebung >= 0; verschiebung -= 4) s += kHex[(rgb >> verschiebung) & 0xF];
+  return s;
+}
+
+// A font name goes into a CSS string: keep only what such names are made of.
+std::string CssSchriftname(std::string_view name) {
+  std::string r;
+  for (char c : name) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-') r += c;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string HtmlMaskiert(std::string_view text) {
+  std::string r;
+  r.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        r += "&amp;";
+        break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
+      default:
+        r += c;
+    }
+  }
+  return r;
+}
+
+HtmlExporter::HtmlExporter() {
+  SetzeFilter("HTML Documents (*.htm;*.html)|*.htm;*.html");
+  SetzeErsetzung('&', "&amp;");
+  SetzeErsetzung('<', "&lt;");
+  SetzeErsetzung('>', "&gt;");
+  SetzeErsetzung('"', "&quot;");
+}
+
+void HtmlExporter::Clear() {
+  ExporterBasis::Clear();
+  spanOffen_ = false;
+  klassen_.clear();
+}
+
+void HtmlExporter::SchliesseSpan() {
+  if (!spanOffen_) return;
+  FuegeAn("</span>");
+  spanOffen_ = false;
+}
+
+void HtmlExporter::FormatAttributeDone(bool, bool, SchriftStile) { SchliesseSpan(); }
+
+std::size_t HtmlExporter::KlasseFuer(std::uint32_t farbe, SchriftStile stile) {
+  const std::pair<std::uint32_t, SchriftStile> gesucht{farbe, stile};
+  for (std::size_t i = 0; i < klassen_.size(); ++i) {
+    if (klassen_[i] == gesucht) return i;
+  }
+  klassen_.push_back(gesucht);
+  return klassen_.size() - 1;
+}
+
+// A span carries the complete attribute of the run, so runs never nest.
+void HtmlExporter::FormatAttributeInit(bool, bool, SchriftStile) {
+  const std::uint32_t farbe = LetzterVordergrund();
+  const SchriftStile stile = LetzteStile();
+  if (farbe == Schriftart().farbe && stile == 0) return;
+  FuegeAn("<span class=\"s");
+  FuegeZahlAn(static_cast<int>(KlasseFuer(farbe, stile)));
+  FuegeAn("\">");
+  spanOffen_ = true;
+}
+
+void HtmlExporter::FormatBeforeFirstAttribute(bool hintergrundGeaendert, bool vordergrundGeaendert,
+                                              SchriftStile stile) {
+  FormatAttributeInit(hintergrundGeaendert, vordergrundGeaendert, stile);
+}
+
+void HtmlExporter::FormatAfterLastAttribute() { SchliesseSpan(); }
+
+void HtmlExporter::FormatNewline() { FuegeAn("\n"); }
+
+std::string HtmlExporter::GetHeader() {
+  std::string kopf =
+      "<!DOCTYPE html>\n"
+      "<html>\n"
+      "<head>\n"
+      "<meta charset=\"utf-8\">\n"
+      "<title>";
+  kopf += HtmlMaskiert(Titel());
+  kopf += "</title>\n<style>\npre { font-family: \"";
+  kopf += CssSchriftname(Schriftart().name);
+  kopf += "\", monospace; font-size: " + std::to_string(Schriftart().groesse) + "pt; color: ";
+  kopf += Farbe(Schriftart().farbe);
+  kopf += "; }\n";
+  for (std::size_t i = 0; i < klassen_.size(); ++i) {
+    const auto [farbe, stile] = klassen_[i];
+    kopf += ".s" + std::to_string(i) + " {";
+    if (farbe != Schriftart().farbe) kopf += " color: " + Farbe(farbe) + ";";
+    if (stile & STIL_FETT) kopf += " font-weight: bold;";
+    if (stile & STIL_KURSIV) kopf += " font-style: italic;";
+    if (stile & (STIL_UNTERSTRICHEN | STIL_DURCHGESTRICHEN)) {
+      kopf += " text-decoration:";
+      if (stile & STIL_UNTERSTRICHEN) kopf += " underline";
+      if (stile & STIL_DURCHGESTRICHEN) kopf += " line-through";
+      kopf += ";";
+    }
+    kopf += " }\n";
+  }
+  kopf += "</style>\n</head>\n<body>\n<pre>";
+  return kopf;
+}
+
+std::string HtmlExporter::GetFooter() { return "</pre>\n</body>\n</html>\n"; }
+
+}  // namespace auswerten

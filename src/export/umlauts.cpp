@@ -1,0 +1,83 @@
+// The RTF escaping of non-ASCII text for a document that declares code page 1252.
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "engine/utf8.h"
+#include "export/windows1252.h"
+#include "export/writers.h"
+
+namespace auswerten {
+
+namespace {
+
+// Indexed 1 to 7 as the table is known; entry 0 is unused.
+constexpr std::array<std::string_view, 8> UMLAUT = {"", "ä", "Ä", "ö", "Ö", "ü", "Ü", "ß"};
+constexpr std::array<std::string_view, 8> UMLAUTERSATZ = {"",      "\\'e4", "\\'C4", "\\'f6",
+                                                          "\\'d6", "\\'fc", "\\'dc", "\\'df"};
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void UnicodeEscape(std::string& ziel, std::uint16_t einheit) {
+  ziel += "\\u";
+  ziel += std::to_string(static_cast<std::int16_t>(einheit));
+  ziel += '?';  // the reader's fallback for "\uc1"
+}
+
+}  // namespace
+
+std::string ErsetzeUmlaute(std::string_view MitUmlaute) {
+  const std::string_view text = MitUmlaute;
+  std::string r;
+  r.reserve(text.size() + text.size() / 16);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // ASCII, most of the text, is copied in runs found eight bytes at a time.
+    std::size_t j = i;
+    while (j + 8 <= text.size()) {
+      std::uint64_t acht;
+      std::memcpy(&acht, text.data() + j, 8);
+      if (acht & 0x8080808080808080ull) break;
+      j += 8;
+    }
+    while (j < text.size() && static_cast<unsigned char>(text[j]) < 0x80) ++j;
+    r.append(text.data() + i, j - i);
+    i = j;
+    if (i >= text.size()) break;
+
+    const std::size_t laenge = Utf8SequenzLaenge(text, i);
+    if (laenge == 0) {
+      // Not UTF-8: left as it is, there is no character to name.
+      r += text[i];
+      ++i;
+      continue;
+    }
+    const std::string_view zeichen = text.substr(i, laenge);
+    i += laenge;
+    bool ersetzt = false;
+    for (std::size_t k = 1; k < UMLAUT.size() && !ersetzt; ++k) {
+      if (zeichen == UMLAUT[k]) {
+        r += UMLAUTERSATZ[k];
+        ersetzt = true;
+      }
+    }
+    if (ersetzt) continue;
+    // Every other character would otherwise reach a code-page reader as two or more wrong ones.
+    const std::uint32_t cp = Utf8Dekodieren(zeichen, 0, laenge);
+    const int byte = Windows1252Byte(cp);
+    if (byte >= 0) {
+      r += "\\'";
+      r += kHex[byte >> 4];
+      r += kHex[byte & 0xF];
+    } else if (cp < 0x10000) {
+      UnicodeEscape(r, static_cast<std::uint16_t>(cp));
+    } else {
+      const std::uint32_t v = cp - 0x10000;
+      UnicodeEscape(r, static_cast<std::uint16_t>(0xD800 + (v >> 10)));
+      UnicodeEscape(r, static_cast<std::uint16_t>(0xDC00 + (v & 0x3FF)));
+    }
+  }
+  return r;
+}
+
+}  // namespace auswerten
