@@ -77,7 +77,7 @@ SeitenInhalt SeitenAnlegen(QTabWidget& PageDock) {
     layout->setContentsMargins(2, 2, 2, 2);
     if (!s.editor.empty()) {
       auto* ed = new Editor(AusUtf8(s.editor), s.highlighter(), seite);
-      if (s.editor == "ZielMemo") ed->SetzeHintergrund(ZIELMEMO_HINTERGRUND_APP);
+      if (s.editor == "ZielMemo") ed->SetzeHintergrund(ZIELMEMO_HINTERGRUND);
       layout->addWidget(ed);
       inhalt.editoren[ed->objectName()] = ed;
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <map>
 
 class QTabWidget;
@@ -12,9 +11,6 @@ namespace auswerten::app {
 
 class Editor;
 class OptionSeite;
-
-// ZielMemo shows the menu-bar grey; the batch tool uses the same value so both export alike.
-inline constexpr std::uint32_t ZIELMEMO_HINTERGRUND_APP = 0xF0F0F0;
 
 struct SeitenInhalt {
   std::map<QString, Editor*> editoren;  // by object name
