@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace auswerten::app {
 
@@ -18,16 +17,13 @@ OptionSeite::OptionSeite(QWidget* parent) : QWidget(parent) {
   const Optionen vorgaben;
   auto* reihe = new QHBoxLayout(this);
   QGroupBox* box = nullptr;
-  QVBoxLayout* spalte = nullptr;
   QFormLayout* felder = nullptr;
   std::string_view gruppe;
   for (const auto& o : OptionsTabelle()) {
     if (!box || o.gruppe != gruppe) {
-      if (spalte) spalte->addStretch(1);
       gruppe = o.gruppe;
       box = new QGroupBox(AusUtf8(o.gruppe), this);
-      spalte = new QVBoxLayout(box);
-      felder = nullptr;
+      felder = new QFormLayout(box);
       reihe->addWidget(box, 0, Qt::AlignTop);
     }
     const QString name = AusUtf8(o.name);
@@ -35,25 +31,19 @@ OptionSeite::OptionSeite(QWidget* parent) : QWidget(parent) {
       auto* haken = new QCheckBox(AusUtf8(o.caption), box);
       haken->setObjectName(name);
       haken->setChecked(vorgaben.*o.haken);
-      spalte->addWidget(haken);
-      felder = nullptr;
-    } else {
-      if (!felder) {
-        felder = new QFormLayout;
-        spalte->addLayout(felder);
-      }
-      auto* feld = new QLineEdit(AusUtf8(vorgaben.*o.text), box);
-      feld->setObjectName(name);
-      feld->setMaximumWidth(80);
-      auto* beschriftung = new QLabel(AusUtf8(o.caption), box);
-      beschriftung->setObjectName(name + QStringLiteral("_Label"));
-      beschriftung->setBuddy(feld);
-      // The fill character is set once and rarely changed; Tab passes it by.
-      if (o.name == "VorgFuellZZ_ED") feld->setFocusPolicy(Qt::ClickFocus);
-      felder->addRow(beschriftung, feld);
+      felder->addRow(haken);
+      continue;
     }
+    auto* feld = new QLineEdit(AusUtf8(vorgaben.*o.text), box);
+    feld->setObjectName(name);
+    feld->setMaximumWidth(80);
+    auto* beschriftung = new QLabel(AusUtf8(o.caption), box);
+    beschriftung->setObjectName(name + QStringLiteral("_Label"));
+    beschriftung->setBuddy(feld);
+    // The fill character is set once and rarely changed; Tab passes it by.
+    if (o.name == "VorgFuellZZ_ED") feld->setFocusPolicy(Qt::ClickFocus);
+    felder->addRow(beschriftung, feld);
   }
-  if (spalte) spalte->addStretch(1);
   reihe->addStretch(1);
 }
 
