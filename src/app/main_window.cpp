@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "app/desktop.h"
 #include "app/editor.h"
@@ -185,9 +186,18 @@ void TForm1::UebernehmeBtnClick() {
   ZeilenListe quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
   FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
   FortSchritt_->setValue(0);
-  if (!abbrechen_)
-    lauf_(quelle, optionen, ansichten, zustand_,
-          [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
+  if (!abbrechen_) {
+    try {
+      lauf_(quelle, optionen, ansichten, zustand_,
+            [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
+    } catch (const std::exception& e) {
+      // Out of memory on a giant printout: the window must not stay locked.
+      ansichten = Ansichten{};
+      abbrechen_ = true;
+      ZeigeMeldung(this, QStringLiteral("Start"),
+                   QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+  }
   FortSchritt_->setValue(0);
   Freigeben(quelle);
 
@@ -204,13 +214,15 @@ void TForm1::UebernehmeBtnClick() {
     Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen, zwischendurch);
     Freigeben(*zeilen);
   }
-  if (!abbrechen_) HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
+  const bool abgebrochen = abbrechen_;
+  if (!abgebrochen) HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
   LaufSperre(false);
   if (schliessenNachLauf_) {
+    schliessenNachLauf_ = false;
     close();
     return;
   }
-  if (PageDock_->currentWidget() != ZielPage) PageDock_->setCurrentWidget(ZielPage);
+  if (!abgebrochen && PageDock_->currentWidget() != ZielPage) PageDock_->setCurrentWidget(ZielPage);
 }
 
 bool TForm1::FortschrittMelden(int zeile, int) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <new>
 
 #include "app/option_page.h"
 #include "app_test_support.h"
@@ -158,6 +159,24 @@ TEST_F(StartTest, WaehrendDesLaufsGesperrtDanachFrei) {
   pruefeSperre(false);
   EXPECT_EQ(Memo("ZielMemo").Text(), "fertig\n");
   EXPECT_EQ(fenster_->HW_PanelCaption(), QStringLiteral("[Modul]"));
+}
+
+// A run that fails (out of memory on a giant printout) leaves the window usable and the views as they were.
+TEST_F(StartTest, FehlschlagDesLaufsGibtDasFensterFrei) {
+  Memo("ZielMemo").SetzeText("vorher\n");
+  fenster_->PageDock()->setCurrentIndex(0);
+  fenster_->SetzeLaufFunktion(
+      [](const ZeilenListe&, const Optionen&, Ansichten& a, LaufZustand&, const Fortschritt&) -> bool {
+        a.ZielMemo.Append("halb");
+        throw std::bad_alloc();
+      });
+  fenster_->UebernehmeBtnClick();
+  EXPECT_FALSE(fenster_->LaufAktiv());
+  EXPECT_TRUE(fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"))->isEnabled());
+  EXPECT_FALSE(Memo("QuellMemo").isReadOnly());
+  EXPECT_EQ(Memo("ZielMemo").Text(), "vorher\n");
+  EXPECT_EQ(fenster_->PageDock()->currentIndex(), 0);
+  EXPECT_EQ(meldungen_.size(), 1);
 }
 
 // Closing the window ("beenden" or the close box) while a run is going: the run is told to stop at
