@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "app/option_page.h"
 #include "app_test_support.h"
@@ -226,6 +228,41 @@ TEST_F(FensterAufbau, OeffnenLaedtNurDieQuelle) {
   EXPECT_EQ(Memo("ZielMemo").Text(), "bleibt\n");
   EXPECT_EQ(fenster_->PageDock()->currentIndex(), 3);
   EXPECT_TRUE(meldungen_.isEmpty());
+}
+
+// The open dialog: its filters and suffix; cancelled it changes nothing, confirmed it loads the file.
+TEST_F(FensterAufbau, OeffnenDialog) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.path() + QStringLiteral("/a.txt");
+  QFile f(datei);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("geladen\n");
+  f.close();
+  for (const bool bestaetigen : {false, true}) {
+    SCOPED_TRACE(bestaetigen);
+    Memo("QuellMemo").SetzeText("vorher\n");
+    QStringList filter;
+    QString gewaehlt;
+    QString endung;
+    QTimer::singleShot(0, [&] {
+      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      filter = dlg->nameFilters();
+      gewaehlt = dlg->selectedNameFilter();
+      endung = dlg->defaultSuffix();
+      if (bestaetigen) {
+        dlg->selectFile(datei);
+        static_cast<QDialog*>(dlg)->accept();
+      } else {
+        dlg->reject();
+      }
+    });
+    fenster_->Menue().Oeffnen->trigger();
+    EXPECT_EQ(filter, (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("alles (*)")}));
+    EXPECT_EQ(gewaehlt, QStringLiteral("Text (*.txt)"));
+    EXPECT_EQ(endung, QStringLiteral("txt"));
+    EXPECT_EQ(Memo("QuellMemo").Text(), bestaetigen ? "geladen\n" : "vorher\n");
+  }
 }
 
 TEST_F(FensterAufbau, OeffnenEinerFehlendenDateiMeldetUndBehaeltDieQuelle) {
