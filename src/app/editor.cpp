@@ -2,6 +2,7 @@
 
 #include "app/editor_keys.h"
 #include "app/lexer.h"
+#include "app/memory.h"
 
 namespace auswerten::app {
 
@@ -61,7 +62,11 @@ std::string Editor::Text() const {
   return std::string(p, static_cast<std::size_t>(laenge));
 }
 
-bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen) {
+bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen,
+                           const Zwischendurch& zwischendurch) {
+  // The component allocates text and styles at once; their pages are faulted in beforehand, in
+  // steps, so that a large text does not hold the window while they come in.
+  if (zwischendurch && groesse > 4 * kStueck) SpeicherVorwaermen(2 * (groesse + kStueck), zwischendurch);
   // Room beyond the text: a document whose buffer the last piece fills exactly is copied whole.
   auto* lader = reinterpret_cast<DokumentLader*>(
       SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse + kStueck), 0L));
@@ -85,13 +90,16 @@ bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(Dokumen
 }
 
 void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch) {
-  const bool geladen = DokumentLaden(bytes.size(), [&](DokumentLader& lader) {
-    for (std::size_t i = 0; i < bytes.size(); i += kStueck) {
-      const std::size_t n = std::min(kStueck, bytes.size() - i);
-      lader.AddData(bytes.data() + i, static_cast<std::ptrdiff_t>(n));
-      if (zwischendurch && i + n < bytes.size()) zwischendurch();
-    }
-  });
+  const bool geladen = DokumentLaden(
+      bytes.size(),
+      [&](DokumentLader& lader) {
+        for (std::size_t i = 0; i < bytes.size(); i += kStueck) {
+          const std::size_t n = std::min(kStueck, bytes.size() - i);
+          lader.AddData(bytes.data() + i, static_cast<std::ptrdiff_t>(n));
+          if (zwischendurch && i + n < bytes.size()) zwischendurch();
+        }
+      },
+      zwischendurch);
   if (geladen) return;
   const bool warNurLesen = isReadOnly();
   SendScintilla(SCI_SETREADONLY, 0UL);
@@ -115,25 +123,28 @@ void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwische
   std::size_t groesse = 0;
   for (const auto& z : zeilen.Zeilen()) groesse += z.size() + 1;
   // Lines go in through a piece-sized buffer: no copy of the whole text is ever made.
-  const bool geladen = DokumentLaden(groesse, [&](DokumentLader& lader) {
-    std::string stueck;
-    stueck.reserve(kStueck + 4096);
-    const auto abgeben = [&] {
-      lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
-      stueck.clear();
-      if (zwischendurch) zwischendurch();
-    };
-    for (const auto& z : zeilen.Zeilen()) {
-      if (!stueck.empty() && stueck.size() + z.size() + 1 > kStueck) abgeben();
-      if (z.size() >= kStueck) {
-        lader.AddData(z.data(), static_cast<std::ptrdiff_t>(z.size()));
-      } else {
-        stueck += z;
-      }
-      stueck += '\n';
-    }
-    if (!stueck.empty()) lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
-  });
+  const bool geladen = DokumentLaden(
+      groesse,
+      [&](DokumentLader& lader) {
+        std::string stueck;
+        stueck.reserve(kStueck + 4096);
+        const auto abgeben = [&] {
+          lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
+          stueck.clear();
+          if (zwischendurch) zwischendurch();
+        };
+        for (const auto& z : zeilen.Zeilen()) {
+          if (!stueck.empty() && stueck.size() + z.size() + 1 > kStueck) abgeben();
+          if (z.size() >= kStueck) {
+            lader.AddData(z.data(), static_cast<std::ptrdiff_t>(z.size()));
+          } else {
+            stueck += z;
+          }
+          stueck += '\n';
+        }
+        if (!stueck.empty()) lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
+      },
+      zwischendurch);
   if (!geladen) SetzeText(zeilen.Text(), zwischendurch);
 }
 

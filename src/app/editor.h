@@ -59,7 +59,8 @@ class Editor final : public QsciScintilla {
   void DokumentEinstellen();
   // Fills a new document through the component's loader and shows it in place of the old one;
   // false when the component offers no loader.
-  bool DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen);
+  bool DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen,
+                     const Zwischendurch& zwischendurch);
 
   // The document the component made; put back before the component goes, since it keeps a
   // handle on it.

@@ -184,6 +184,9 @@ void TForm1::UebernehmeBtnClick() {
   ansichten.HW_Panel = HW_Panel_->text().toStdString();
   // The source is read-only from here on, so it may be read with turns for the window.
   ZeilenListe quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
+  // Room for the target listing (about one and a half lines per source line): growing a list of
+  // a million lines in the middle of the run would copy it all at once.
+  ansichten.ZielMemo.Zeilen().reserve(2 * static_cast<std::size_t>(quelle.Count()));
   FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
   FortSchritt_->setValue(0);
   if (!abbrechen_) {
