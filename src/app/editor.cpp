@@ -4,6 +4,8 @@
 #include "app/lexer.h"
 #include "app/memory.h"
 
+#include <new>
+
 namespace auswerten::app {
 
 // The component's loader interface: a document is filled without change notifications (which
@@ -26,6 +28,12 @@ QColor AlsFarbe(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rg
 // Large texts go in and out in pieces of this size, with a turn for the window in between.
 constexpr std::size_t kStueck = std::size_t{1} << 20;
 constexpr std::size_t kZeilenJeStueck = 32768;
+
+// The loader reports a full memory by its status, not by an exception.
+void Hinzufuegen(DokumentLader& lader, const char* daten, std::size_t laenge) {
+  if (lader.AddData(daten, static_cast<std::ptrdiff_t>(laenge)) != QsciScintillaBase::SC_STATUS_OK)
+    throw std::bad_alloc();
+}
 
 }  // namespace
 
@@ -71,7 +79,12 @@ bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(Dokumen
   auto* lader = reinterpret_cast<DokumentLader*>(
       SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse + kStueck), 0L));
   if (!lader) return false;
-  fuellen(*lader);
+  try {
+    fuellen(*lader);
+  } catch (...) {
+    lader->Release();
+    throw;
+  }
   void* dokument = lader->ConvertToDocument();
   if (!erstesDokument_) {
     erstesDokument_ = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
@@ -95,7 +108,7 @@ void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurc
       [&](DokumentLader& lader) {
         for (std::size_t i = 0; i < bytes.size(); i += kStueck) {
           const std::size_t n = std::min(kStueck, bytes.size() - i);
-          lader.AddData(bytes.data() + i, static_cast<std::ptrdiff_t>(n));
+          Hinzufuegen(lader, bytes.data() + i, n);
           if (zwischendurch && i + n < bytes.size()) zwischendurch();
         }
       },
@@ -136,13 +149,13 @@ void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwische
         for (const auto& z : zeilen.Zeilen()) {
           if (!stueck.empty() && stueck.size() + z.size() + 1 > kStueck) abgeben();
           if (z.size() >= kStueck) {
-            lader.AddData(z.data(), static_cast<std::ptrdiff_t>(z.size()));
+            Hinzufuegen(lader, z.data(), z.size());
           } else {
             stueck += z;
           }
           stueck += '\n';
         }
-        if (!stueck.empty()) lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
+        if (!stueck.empty()) Hinzufuegen(lader, stueck.data(), stueck.size());
       },
       zwischendurch);
   if (!geladen) SetzeText(zeilen.Text(), zwischendurch);

@@ -180,42 +180,42 @@ void TForm1::UebernehmeBtnClick() {
   const auto zwischendurch = [this] { Zwischendurch(); };
   const Optionen optionen = optionen_->Lesen();
   Ansichten ansichten;
-  ansichten.VerweiseAusMemo = Memo(QStringLiteral("VerweiseAusMemo"))->Zeilen();
-  ansichten.HW_Panel = HW_Panel_->text().toStdString();
-  // The source is read-only from here on, so it may be read with turns for the window.
-  ZeilenListe quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
-  // Room for the target listing (about one and a half lines per source line): growing a list of
-  // a million lines in the middle of the run would copy it all at once.
-  ansichten.ZielMemo.Zeilen().reserve(2 * static_cast<std::size_t>(quelle.Count()));
-  FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
-  FortSchritt_->setValue(0);
-  if (!abbrechen_) {
-    try {
+  ZeilenListe quelle;
+  try {
+    ansichten.VerweiseAusMemo = Memo(QStringLiteral("VerweiseAusMemo"))->Zeilen();
+    ansichten.HW_Panel = HW_Panel_->text().toStdString();
+    // The source is read-only from here on, so it may be read with turns for the window.
+    quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
+    // Room for the target listing (about one and a half lines per source line): growing a list of
+    // a million lines in the middle of the run would copy it all at once.
+    ansichten.ZielMemo.Zeilen().reserve(2 * static_cast<std::size_t>(quelle.Count()));
+    FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
+    FortSchritt_->setValue(0);
+    if (!abbrechen_)
       lauf_(quelle, optionen, ansichten, zustand_,
             [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
-    } catch (const std::exception& e) {
-      // Out of memory on a giant printout: the window must not stay locked.
-      ansichten = Ansichten{};
-      abbrechen_ = true;
-      ZeigeMeldung(this, QStringLiteral("Start"),
-                   QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromLocal8Bit(e.what())));
-    }
-  }
-  FortSchritt_->setValue(0);
-  Freigeben(quelle);
+    FortSchritt_->setValue(0);
+    Freigeben(quelle);
 
-  // The seven views come back in one piece each.
-  const std::pair<const char*, ZeilenListe*> ziele[] = {{"ZielMemo", &ansichten.ZielMemo},
-                                                        {"FilterListeMemo", &ansichten.FilterListeMemo},
-                                                        {"ModulObjektListMemo", &ansichten.ModulObjektListMemo},
-                                                        {"AufrufMemo", &ansichten.AufrufMemo},
-                                                        {"ModuleMemo", &ansichten.ModuleMemo},
-                                                        {"UmlauteMemo", &ansichten.UmlauteMemo},
-                                                        {"VerweiseAusMemo", &ansichten.VerweiseAusMemo}};
-  for (const auto& [name, zeilen] : ziele) {
-    if (abbrechen_) break;
-    Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen, zwischendurch);
-    Freigeben(*zeilen);
+    // The seven views come back in one piece each.
+    const std::pair<const char*, ZeilenListe*> ziele[] = {{"ZielMemo", &ansichten.ZielMemo},
+                                                          {"FilterListeMemo", &ansichten.FilterListeMemo},
+                                                          {"ModulObjektListMemo", &ansichten.ModulObjektListMemo},
+                                                          {"AufrufMemo", &ansichten.AufrufMemo},
+                                                          {"ModuleMemo", &ansichten.ModuleMemo},
+                                                          {"UmlauteMemo", &ansichten.UmlauteMemo},
+                                                          {"VerweiseAusMemo", &ansichten.VerweiseAusMemo}};
+    for (const auto& [name, zeilen] : ziele) {
+      if (abbrechen_) break;
+      Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen, zwischendurch);
+      Freigeben(*zeilen);
+    }
+  } catch (const std::exception& e) {
+    // Out of memory on a giant printout: the window must not stay locked.
+    FortSchritt_->setValue(0);
+    abbrechen_ = true;
+    ZeigeMeldung(this, QStringLiteral("Start"),
+                 QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromLocal8Bit(e.what())));
   }
   const bool abgebrochen = abbrechen_;
   if (!abgebrochen) HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
