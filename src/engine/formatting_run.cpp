@@ -1,9 +1,62 @@
-// Placeholder until the formatting run lands: clears the views and sets the caption.
+// The Start command and the frame of the run: options, pre-processing of every source line,
+// phrase rewriting, the label test and the dispatch to the handlers.
 #include "engine/formatting_run.h"
 
+#include <limits>
+
+#include "engine/formatting_run_internal.h"
 #include "engine/header_analysis.h"
+#include "engine/option_number.h"
+#include "engine/string_utils.h"
+#include "engine/utf8.h"
 
 namespace auswerten {
+
+namespace {
+
+constexpr std::string_view V_SCHNITTSTELLE = "SCHNITTSTELLE";
+
+std::string FuellZeichen(std::string_view feld) {
+  if (feld.empty()) return " ";
+  if (Grossschreiben(LinksTrimmen(RechtsTrimmen(feld))) == "BLANK") return " ";
+  return ErstesZeichen(feld);
+}
+
+// Trims in place, so the working copy keeps its buffer from line to line.
+void Trimmen(std::string& s) {
+  s.erase(RechtsTrimmen(s).size());
+  s.erase(0, s.size() - LinksTrimmen(s).size());
+}
+
+// Removes the phrase at its first occurrence and puts the label and a TAB in front.
+bool PhraseErsetzen(std::string& s, std::string_view phrase) {
+  const auto p = s.find(phrase);
+  if (p == std::string::npos) return false;
+  s.erase(p, phrase.size());
+  return true;
+}
+
+void Davor(std::string& s, std::string_view label) {
+  std::string kopf(label);
+  kopf += TAB;
+  s.insert(0, kopf);
+}
+
+}  // namespace
+
+std::int32_t SattPlus(std::int32_t a, std::int32_t b) {
+  const std::int64_t r = static_cast<std::int64_t>(a) + b;
+  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(r);
+}
+
+std::int32_t SattMinus(std::int32_t a, std::int32_t b) {
+  const std::int64_t r = static_cast<std::int64_t>(a) - b;
+  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(r);
+}
 
 bool UebernehmeBtnClick(const ZeilenListe& QuellMemo, const Optionen& optionen, Ansichten& ansichten,
                         LaufZustand& zustand, const Fortschritt& fortschritt) {
@@ -13,13 +66,153 @@ bool UebernehmeBtnClick(const ZeilenListe& QuellMemo, const Optionen& optionen, 
   return UebernehmeDatenNachZiel(QuellMemo, optionen, ansichten, zustand, fortschritt);
 }
 
-bool UebernehmeDatenNachZiel(const ZeilenListe& QuellenEd, const Optionen&, Ansichten& ansichten,
-                             LaufZustand& zustand, const Fortschritt&) {
-  ansichten.ZielMemo.Clear();
+bool UebernehmeDatenNachZiel(const ZeilenListe& QuellenEd, const Optionen& optionen, Ansichten& ansichten,
+                             LaufZustand& zustand, const Fortschritt& fortschritt) {
+  FormatierLauf lauf(QuellenEd, optionen, ansichten, zustand);
+  return lauf.Ausfuehren(fortschritt);
+}
+
+FormatierLauf::FormatierLauf(const ZeilenListe& quelle, const Optionen& optionen, Ansichten& ansichten,
+                             LaufZustand& zustand)
+    : quelle_(quelle),
+      opt_(optionen),
+      ans_(ansichten),
+      z_(zustand),
+      filter_(ansichten.FilterListeMemo),
+      modulObjektListe_(ansichten.ModulObjektListMemo) {}
+
+bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
+  // The references are not cleared: they accumulate over runs.
+  ans_.ZielMemo.Clear();
+  ans_.FilterListeMemo.Clear();
+  ans_.ModulObjektListMemo.Clear();
+  ans_.AufrufMemo.Clear();
+  ans_.ModuleMemo.Clear();
+  ans_.UmlauteMemo.Clear();
+
+  IMMODUL = false;
+  z_.IM_MAKRO = false;
+  z_.IM_OBJEKT = false;
+  z_.ISTOPJEKTLISTE = false;
+  z_.VORZEILEWARLEER = false;
+  z_.IN_DEFINITATION = false;
+
+  POSZZ = OptionsZahl(opt_.VorgStartPosEd).value_or(10);
+  ZUSCHLAG = OptionsZahl(opt_.VorgZuschlagZZ_ED).value_or(15);
+  ERSATZZZ = FuellZeichen(opt_.VorgFuellZZ_ED);
+
+  const std::int32_t anzahl = quelle_.Count();
+  const std::int32_t maximum = anzahl - 1;
+
   std::int32_t ABZEILE = 0;
-  ansichten.HW_Panel = UebernehmeKopfDaten(QuellenEd, ABZEILE, zustand);
-  for (const auto& z : QuellenEd.Zeilen()) ansichten.ZielMemo.Append(z);
-  return true;
+  ans_.HW_Panel = UebernehmeKopfDaten(quelle_, ABZEILE, z_);
+
+  bool vollstaendig = true;
+  for (ZEILENNR = ABZEILE; ZEILENNR < anzahl; ++ZEILENNR) {
+    const bool weiter = !fortschritt || fortschritt(ZEILENNR, maximum);
+    ZeileVerarbeiten();
+    if (!weiter) {
+      vollstaendig = ZEILENNR == maximum;
+      break;
+    }
+  }
+  filter_.Einloesen();
+  modulObjektListe_.Einloesen();
+  return vollstaendig;
+}
+
+void FormatierLauf::ZeileVerarbeiten() {
+  TEILS.clear();
+  S.assign(quelle_.Get(ZEILENNR));
+
+  if (const auto ff = S.find(FF); ff != std::string::npos && ff > 0) S.erase(0, ff + 1);
+  Trimmen(S);
+
+  if (S.empty()) {
+    if (!z_.VORZEILEWARLEER) {
+      ans_.ZielMemo.Append({});
+      z_.VORZEILEWARLEER = true;
+    }
+    return;
+  }
+
+  if (S[0] >= '0' && S[0] <= '9') {
+    std::string nummer;
+    UeberleseZeilnNr(S, nummer);
+    if (S.empty()) return;
+  }
+  z_.VORZEILEWARLEER = false;
+
+  if (z_.IM_MAKRO && S.find(ISTZUWEISUNG) != std::string::npos && opt_.ZuweisungenChk) QuellZeilenEintrag(">\t\t", S);
+
+  PhrasenUmschreiben();
+
+  ZEILENWERT = S;
+  for (char& c : S)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+
+  if (IMMODUL && S.find(V_SCHNITTSTELLE) != std::string::npos) SchnittstelleErfassen();
+
+  if (S.find(K_NOTIZEN) != std::string::npos) S += BLANK;
+  if (BeginntMit(S, K_MAKRO)) S += ERG1;
+  if (BeginntMit(S, C_DEFINITIONEN)) {
+    S += ERG1;
+    ZEILENWERT += ':';
+  }
+
+  std::int32_t p1 = PosZeichen(':', S);
+  std::int32_t p2 = PosZeichen(BLANK, S);
+  if (p1 > p2 && p1 > 0 && p1 > 1 && S[static_cast<std::size_t>(p1 - 2)] == BLANK) {
+    S.erase(static_cast<std::size_t>(p1 - 2), 1);
+    p1 = PosZeichen(':', S);
+    p2 = PosZeichen(BLANK, S);
+  }
+
+  if (p1 > 0 && p1 < p2) {
+    TEILS.assign(S, 0, static_cast<std::size_t>(p1));
+    LabelVerteilen();
+  } else {
+    AnweisungsZeile();
+  }
+}
+
+void FormatierLauf::PhrasenUmschreiben() {
+  if (opt_.DarstellunginAnsicht && PhraseErsetzen(S, V_DARSTELLUNG_IN_ANSICHT)) Davor(S, C_DARSTELLUNG_IN_ANSICHT);
+
+  if (PhraseErsetzen(S, V_VERBUNDEN)) {
+    Davor(S, C_VERBUNDEN);
+    if (z_.IM_MAKRO) {
+      VerweisEintrag();
+      Davor(S, "//");
+    }
+  }
+
+  if (PhraseErsetzen(S, V_AUSFUEHRUNG_BEI)) {
+    if (z_.IM_MAKRO) {
+      Davor(S, C_AUSFUEHRUNG_BEI_MAK);
+      VerweisEintrag();
+      Davor(S, "//");
+    } else {
+      Davor(S, C_AUSFUEHRUNG_BEI_DEF);
+    }
+  }
+}
+
+void FormatierLauf::LabelVerteilen() {
+  if (TEILS == "DARSTELLUNG_IN_ANSICHT:") return DarstellungsZeile();
+  if (TEILS == "VERBUNDEN_MIT_ANSCHLUSS:") return VerbundenZeile();
+  if (TEILS == "AUSF\xC3\x9CHRUNG_BEI:") return AusfuehrungBeiZeile();
+  if (TEILS == "AUSFUEHRUNG:") return AusfuehrungZeile();
+  if (TEILS == "DEFINITIONEN:") return DefinitionenZeile();
+  if (TEILS == "NOTIZEN:") return NotizOderRaumZeile("// --------Notizen--------");
+  if (TEILS == "RAUM:") return NotizOderRaumZeile("// -------Raum---------");
+  if (TEILS == "PROJEKT:") return ProjektZeile();
+  if (TEILS == "OBJEKT:") return ObjektZeile();
+  if (TEILS == "MAKRO:") return MakroZeile();
+  if (TEILS == "MODUL:") return ModulZeile();
+  if (TEILS == "TYP:") return TypZeile();
+  if (IMMODUL) ModulAdressZeile();
+  AndereLabelZeile();
 }
 
 }  // namespace auswerten

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "highlight/highlighter.h"
 
 namespace auswerten {
+
+// ZielMemo has the menu-bar colour as its background; every other editor is white.
+inline constexpr std::uint32_t ZIELMEMO_HINTERGRUND = 0xF0F0F0;
 
 struct Seite {
   int index;

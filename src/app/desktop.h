@@ -1,0 +1,22 @@
+// The window's two ways out to the desktop: a message box and opening a document with its default
+// program. Tests replace them so nothing blocks and every call can be observed.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace auswerten::app {
+
+using MeldungsAnzeige = std::function<void(QWidget* eltern, const QString& titel, const QString& text)>;
+using DokumentOeffner = std::function<void(const QString& pfad)>;
+
+void ZeigeMeldung(QWidget* eltern, const QString& titel, const QString& text);
+void OeffneDokument(const QString& pfad);
+
+// An empty function restores the default (a modal message box; the desktop's open service).
+void SetzeMeldungsAnzeige(MeldungsAnzeige anzeige);
+void SetzeDokumentOeffner(DokumentOeffner oeffner);
+
+}  // namespace auswerten::app

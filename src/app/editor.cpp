@@ -1,0 +1,241 @@
+#include "app/editor.h"
+
+#include "app/editor_keys.h"
+#include "app/lexer.h"
+#include "app/memory.h"
+
+#include <new>
+
+namespace auswerten::app {
+
+// The component's loader interface: a document is filled without change notifications (which
+// would convert the whole text for accessibility on every insert) and then shown at once. Not in an
+// anonymous namespace: the compiler would see no implementation and call the pure function.
+class DokumentLader {
+ public:
+  virtual int Release() = 0;
+  virtual int AddData(const char* daten, std::ptrdiff_t laenge) = 0;
+  virtual void* ConvertToDocument() = 0;
+
+ protected:
+  ~DokumentLader() = default;
+};
+
+namespace {
+
+QColor AlsFarbe(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+// Large texts go in and out in pieces of this size, with a turn for the window in between.
+constexpr std::size_t kStueck = std::size_t{1} << 20;
+constexpr std::size_t kZeilenJeStueck = 32768;
+
+// The loader reports a full memory by its status, not by an exception.
+void Hinzufuegen(DokumentLader& lader, const char* daten, std::size_t laenge) {
+  if (lader.AddData(daten, static_cast<std::ptrdiff_t>(laenge)) != QsciScintillaBase::SC_STATUS_OK)
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWidget* parent)
+    : QsciScintilla(parent), highlighter_(highlighter) {
+  setObjectName(name);
+  setUtf8(true);
+  setEolMode(QsciScintilla::EolUnix);
+  SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
+  SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+  setWrapMode(QsciScintilla::WrapNone);
+  setFont(EditorSchrift());
+  lexer_ = new HighlightLexer(highlighter_, AlsFarbe(hintergrund_), this);
+  setLexer(lexer_);
+  setMarginType(0, QsciScintilla::NumberMargin);
+  setMarginLineNumbers(0, true);
+  setMarginsFont(EditorSchrift());
+  RandBreiteAnpassen();
+  connect(this, &QsciScintilla::linesChanged, this, &Editor::RandBreiteAnpassen);
+  TastenbelegungEinrichten(*this);
+}
+
+Editor::~Editor() {
+  if (!erstesDokument_) return;
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, erstesDokument_);
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, erstesDokument_);
+}
+
+std::string Editor::Text() const {
+  const long laenge = SendScintilla(SCI_GETLENGTH);
+  if (laenge <= 0) return {};
+  const auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, 0UL, laenge));
+  return std::string(p, static_cast<std::size_t>(laenge));
+}
+
+bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen,
+                           const Zwischendurch& zwischendurch) {
+  // The component allocates text and styles at once; their pages are faulted in beforehand, in
+  // steps, so that a large text does not hold the window while they come in.
+  if (zwischendurch && groesse > 4 * kStueck) SpeicherVorwaermen(2 * (groesse + kStueck), zwischendurch);
+  // Room beyond the text: a document whose buffer the last piece fills exactly is copied whole.
+  auto* lader = reinterpret_cast<DokumentLader*>(
+      SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse + kStueck), 0L));
+  if (!lader) return false;
+  try {
+    fuellen(*lader);
+  } catch (...) {
+    lader->Release();
+    throw;
+  }
+  void* dokument = lader->ConvertToDocument();
+  if (!erstesDokument_) {
+    erstesDokument_ = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, erstesDokument_);
+  }
+  const bool nurLesen = isReadOnly();
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, dokument);
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, dokument);
+  DokumentEinstellen();
+  SendScintilla(SCI_SETREADONLY, nurLesen ? 1UL : 0UL);
+  // The horizontal scroll range follows the new text from its first lines on.
+  SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+  RandBreiteAnpassen();
+  emit textChanged();
+  return true;
+}
+
+void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch) {
+  const bool geladen = DokumentLaden(
+      bytes.size(),
+      [&](DokumentLader& lader) {
+        for (std::size_t i = 0; i < bytes.size(); i += kStueck) {
+          const std::size_t n = std::min(kStueck, bytes.size() - i);
+          Hinzufuegen(lader, bytes.data() + i, n);
+          if (zwischendurch && i + n < bytes.size()) zwischendurch();
+        }
+      },
+      zwischendurch);
+  if (geladen) return;
+  const bool warNurLesen = isReadOnly();
+  SendScintilla(SCI_SETREADONLY, 0UL);
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  SendScintilla(SCI_CLEARALL);
+  if (!bytes.empty())
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), const_cast<char*>(bytes.data()));
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  SendScintilla(SCI_GOTOPOS, 0UL);
+  SendScintilla(SCI_SETREADONLY, warNurLesen ? 1UL : 0UL);
+}
+
+void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
+  // One empty line and no line at all look the same in an editor; both give the empty document (the
+  // batch tool writes such a view as an empty editor, too).
+  if (zeilen.Count() == 1 && zeilen.Get(0).empty()) {
+    SetzeText({});
+    return;
+  }
+  std::size_t groesse = 0;
+  for (const auto& z : zeilen.Zeilen()) groesse += z.size() + 1;
+  // Lines go in through a piece-sized buffer: no copy of the whole text is ever made.
+  const bool geladen = DokumentLaden(
+      groesse,
+      [&](DokumentLader& lader) {
+        std::string stueck;
+        stueck.reserve(kStueck + 4096);
+        const auto abgeben = [&] {
+          lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
+          stueck.clear();
+          if (zwischendurch) zwischendurch();
+        };
+        for (const auto& z : zeilen.Zeilen()) {
+          if (!stueck.empty() && stueck.size() + z.size() + 1 > kStueck) abgeben();
+          if (z.size() >= kStueck) {
+            Hinzufuegen(lader, z.data(), z.size());
+          } else {
+            stueck += z;
+          }
+          stueck += '\n';
+        }
+        if (!stueck.empty()) Hinzufuegen(lader, stueck.data(), stueck.size());
+      },
+      zwischendurch);
+  if (!geladen) SetzeText(zeilen.Text(), zwischendurch);
+}
+
+// What belongs to the document rather than to the view, for a freshly loaded document.
+void Editor::DokumentEinstellen() {
+  SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
+  SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
+  SendScintilla(SCI_SETWORDCHARS, 0UL, lexer_->wordCharacters());
+}
+
+ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {
+  ZeilenListe liste;
+  auto& zeilen = liste.Zeilen();
+  zeilen.reserve(static_cast<std::size_t>(SendScintilla(SCI_GETLINECOUNT)));
+  const auto laenge = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
+  if (laenge == 0) return liste;
+  // The text is read in place; splitting follows TextZuZeilen.
+  const auto* text = reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+  std::size_t anfang = 0;
+  std::size_t i = 0;
+  while (i < laenge) {
+    const char c = text[i];
+    if (c != '\n' && c != '\r') {
+      ++i;
+      continue;
+    }
+    zeilen.emplace_back(text + anfang, i - anfang);
+    i += (c == '\r' && i + 1 < laenge && text[i + 1] == '\n') ? 2 : 1;
+    anfang = i;
+    if (zwischendurch && zeilen.size() % kZeilenJeStueck == 0) {
+      zwischendurch();
+      text = reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    }
+  }
+  if (anfang < laenge) zeilen.emplace_back(text + anfang, laenge - anfang);
+  return liste;
+}
+
+std::int32_t Editor::ZeilenAnzahl() const { return Zeilen().Count(); }
+
+void Editor::Leeren() { SetzeText({}); }
+
+void Editor::SetzeHintergrund(std::uint32_t rgb) {
+  hintergrund_ = rgb & 0xFFFFFFu;
+  lexer_->SetzeHintergrund(AlsFarbe(hintergrund_));
+  setPaper(AlsFarbe(hintergrund_));
+}
+
+std::string Editor::AuswahlText() const {
+  const long von = SendScintilla(SCI_GETSELECTIONSTART);
+  const long bis = SendScintilla(SCI_GETSELECTIONEND);
+  if (bis <= von) return {};
+  const auto* p =
+      reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(von), bis - von));
+  return std::string(p, static_cast<std::size_t>(bis - von));
+}
+
+CaretPosition Editor::Caret() const {
+  const long pos = SendScintilla(SCI_GETCURRENTPOS);
+  const long zeile = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+  const long anfang = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
+  return {static_cast<int>(zeile) + 1, static_cast<int>(pos - anfang) + 1};
+}
+
+void Editor::SetzeCaret(CaretPosition p) {
+  const long zeilen = SendScintilla(SCI_GETLINECOUNT);
+  const long zeile = std::clamp<long>(p.zeile - 1, 0, zeilen - 1);
+  const long anfang = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
+  const long ende = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile));
+  const long pos = std::clamp<long>(anfang + p.spalte - 1, anfang, ende);
+  SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(pos));
+}
+
+void Editor::SetzeNurLesen(bool nurLesen) { setReadOnly(nurLesen); }
+
+void Editor::RandBreiteAnpassen() {
+  const long zeilen = SendScintilla(SCI_GETLINECOUNT);
+  setMarginWidth(0, QString(QString::number(zeilen).size() + 1, QLatin1Char('9')));
+}
+
+}  // namespace auswerten::app

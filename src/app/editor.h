@@ -1,0 +1,74 @@
+// The editor of every view page: a line list of raw UTF-8 bytes with keyword colouring.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/line_list.h"
+#include "highlight/highlighter.h"
+
+namespace auswerten::app {
+
+class HighlightLexer;
+class DokumentLader;
+
+struct CaretPosition {
+  int zeile = 1;   // from 1
+  int spalte = 1;  // byte column in the UTF-8 line, from 1
+};
+
+// Called now and then while a large text goes in or out, so the window can take a turn.
+using Zwischendurch = std::function<void()>;
+
+class Editor final : public QsciScintilla {
+  Q_OBJECT
+
+ public:
+  Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWidget* parent = nullptr);
+  ~Editor() override;
+
+  // The document's bytes as they are stored, and set from bytes (line ends kept as given).
+  std::string Text() const;
+  void SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch = {});
+
+  // The line list: the document split at line breaks; an empty document has no line, and a final
+  // line break adds no line. The document must not change during zwischendurch.
+  ZeilenListe Zeilen(const Zwischendurch& zwischendurch = {}) const;
+  // Each line followed by LF, so an empty last line survives the way back through Zeilen(); a list
+  // of exactly one empty line gives the empty document.
+  void SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch = {});
+  std::int32_t ZeilenAnzahl() const;
+  void Leeren();
+
+  QString Name() const { return objectName(); }
+  const highlight::SynAnySyn& Highlighter() const { return highlighter_; }
+  std::uint32_t Hintergrund() const { return hintergrund_; }
+  void SetzeHintergrund(std::uint32_t rgb);
+
+  std::string AuswahlText() const;
+  CaretPosition Caret() const;
+  void SetzeCaret(CaretPosition p);
+
+  void SetzeNurLesen(bool nurLesen);
+
+ private:
+  void RandBreiteAnpassen();
+  void DokumentEinstellen();
+  // Fills a new document through the component's loader and shows it in place of the old one;
+  // false when the component offers no loader.
+  bool DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen,
+                     const Zwischendurch& zwischendurch);
+
+  // The document the component made; put back before the component goes, since it keeps a
+  // handle on it.
+  void* erstesDokument_ = nullptr;
+
+  const highlight::SynAnySyn& highlighter_;
+  HighlightLexer* lexer_;
+  std::uint32_t hintergrund_ = 0xFFFFFF;
+};
+
+}  // namespace auswerten::app

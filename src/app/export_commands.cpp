@@ -1,0 +1,72 @@
+#include "app/export_commands.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTabWidget>
+
+#include "app/desktop.h"
+#include "app/editor.h"
+#include "app/main_window.h"
+#include "export/file_naming.h"
+#include "export/writers.h"
+
+namespace auswerten::app {
+
+namespace {
+
+bool AutomatischOeffnen(const TForm1& form) { return form.Menue().ExporteAutomatischOeffnen->isChecked(); }
+
+void FehlerMelden(TForm1& form, const QStringList& fehlgeschlagen) {
+  if (fehlgeschlagen.isEmpty()) return;
+  ZeigeMeldung(
+      &form, QStringLiteral("Export"),
+      QStringLiteral("Diese Dateien konnten nicht geschrieben werden:\n") + fehlgeschlagen.join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, QStringList& fehlgeschlagen) {
+  const Editor* memo = form.HoleMemoAusTabSheet(Sheet_);
+  if (!memo) return;
+  std::string_view endung = ENDUNG_TEXT;
+  if (format == ExportFormat::Html) endung = ENDUNG_HTML;
+  if (format == ExportFormat::Rtf) endung = ENDUNG_RTF;
+  const QString name = QString::fromStdString(ExportDateiName(
+      form.TMPPFAD().toStdString(), form.HW_PanelCaption().toStdString(), memo->Name().toStdString(), endung));
+
+  const ZeilenListe zeilen = memo->Zeilen();
+  const ExportQuelle quelle{&zeilen, &memo->Highlighter(), memo->Hintergrund()};
+  const std::string pfad = QFile::encodeName(name).toStdString();
+  bool OK = false;
+  switch (format) {
+    case ExportFormat::Text:
+      ExportNachText(quelle, pfad, OK);
+      break;
+    case ExportFormat::Html:
+      ExportNachHTML(quelle, pfad, OK);
+      break;
+    case ExportFormat::Rtf:
+      ExportNachRTF(quelle, pfad, OK);
+      break;
+  }
+  if (!OK) {
+    fehlgeschlagen << name;
+    return;
+  }
+  if (MitStart) OeffneDokument(name);
+}
+
+void ExportAktuell(TForm1& form, ExportFormat format) {
+  QStringList fehlgeschlagen;
+  ExportSeite(form, form.PageDock()->currentWidget(), format, AutomatischOeffnen(form), fehlgeschlagen);
+  FehlerMelden(form, fehlgeschlagen);
+}
+
+void ExportAlles(TForm1& form, ExportFormat format) {
+  QStringList fehlgeschlagen;
+  for (int i = 0; i < form.PageDock()->count(); ++i)
+    ExportSeite(form, form.PageDock()->widget(i), format, AutomatischOeffnen(form), fehlgeschlagen);
+  FehlerMelden(form, fehlgeschlagen);
+}
+
+}  // namespace auswerten::app

@@ -1,0 +1,23 @@
+// The "Export" menu: one page or all pages, as text, HTML or RTF, into the export folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace auswerten::app {
+
+class TForm1;
+
+enum class ExportFormat { Text, Html, Rtf };
+
+// Writes the page's editor (nothing for a page without one). The written file is opened when
+// MitStart is set; a file that could not be written is added to fehlgeschlagen.
+void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, QStringList& fehlgeschlagen);
+
+// The page shown, or every page in page order; one message lists the files that failed.
+void ExportAktuell(TForm1& form, ExportFormat format);
+void ExportAlles(TForm1& form, ExportFormat format);
+
+}  // namespace auswerten::app

@@ -1,0 +1,44 @@
+#include "app/export_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace auswerten::app {
+
+namespace {
+
+QString MitSchraegstrich(QString pfad) {
+  if (!pfad.endsWith(QLatin1Char('/'))) pfad += QLatin1Char('/');
+  return pfad;
+}
+
+bool OrdnerVorhandenOderAngelegt(const QString& pfad) {
+  // A symbolic link to a folder counts as the folder.
+  if (QFileInfo(pfad).isDir()) return true;
+  return QDir().mkpath(pfad) && QFileInfo(pfad).isDir();
+}
+
+// Trying to create a file is the only reliable test (permission bits say nothing about ACLs or
+// read-only mounts).
+bool Beschreibbar(const QString& ordner) {
+  QTemporaryFile probe(ordner + QStringLiteral(".schreibprobe-XXXXXX"));
+  return probe.open();
+}
+
+}  // namespace
+
+QString ExportOrdnerBestimmen(const QString& PRGPFAD, const QString& dokumente) {
+  const QString prg = MitSchraegstrich(PRGPFAD);
+  QString ordner = prg + QStringLiteral("Export/");
+  if (!OrdnerVorhandenOderAngelegt(ordner)) ordner = prg;
+  if (Beschreibbar(ordner)) return ordner;
+  const QString ersatz = MitSchraegstrich(dokumente) + QStringLiteral("Export/");
+  QDir().mkpath(ersatz);
+  return ersatz;
+}
+
+QString ProgrammOrdner() { return MitSchraegstrich(QCoreApplication::applicationDirPath()); }
+
+}  // namespace auswerten::app

@@ -1,0 +1,104 @@
+#include "app/lexer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace auswerten::app {
+
+using highlight::Attribut;
+using highlight::TokenArt;
+
+QFont EditorSchrift() {
+  QFont schrift(QStringLiteral("Courier New"), 10);
+  schrift.setStyleHint(QFont::Monospace);
+  schrift.setFixedPitch(true);
+  return schrift;
+}
+
+HighlightLexer::HighlightLexer(const highlight::SynAnySyn& highlighter, QColor hintergrund, QObject* parent)
+    : QsciLexerCustom(parent),
+      highlighter_(highlighter),
+      wortzeichen_(highlighter.Bezeichnerzeichen()),
+      hintergrund_(hintergrund) {}
+
+const char* HighlightLexer::language() const { return "Makro"; }
+
+QString HighlightLexer::description(int style) const {
+  static const char* const namen[highlight::kAnzahlTokenArten] = {
+      "Leerraum", "Bezeichner",   "Schluesselwort", "Konstante", "Objekt",
+      "Zahl",     "Zeichenkette", "Symbol",         "Kommentar", "Variable"};
+  if (style < 0 || style >= highlight::kAnzahlTokenArten) return {};
+  return QString::fromLatin1(namen[style]);
+}
+
+const char* HighlightLexer::wordCharacters() const { return wortzeichen_.c_str(); }
+
+QColor HighlightLexer::defaultColor(int style) const {
+  if (style < 0 || style >= highlight::kAnzahlTokenArten) return QsciLexerCustom::defaultColor(style);
+  const Attribut& a = highlighter_.AttributFuer(static_cast<TokenArt>(style));
+  if (!a.farbe) return QColor(Qt::black);
+  return QColor::fromRgb(static_cast<QRgb>(*a.farbe));
+}
+
+QColor HighlightLexer::defaultPaper(int) const { return hintergrund_; }
+
+QFont HighlightLexer::defaultFont(int style) const {
+  QFont schrift = EditorSchrift();
+  if (style < 0 || style >= highlight::kAnzahlTokenArten) return schrift;
+  const Attribut& a = highlighter_.AttributFuer(static_cast<TokenArt>(style));
+  schrift.setBold(a.fett);
+  schrift.setItalic(a.kursiv);
+  schrift.setUnderline(a.unterstrichen);
+  schrift.setStrikeOut(a.durchgestrichen);
+  return schrift;
+}
+
+void HighlightLexer::SetzeHintergrund(QColor farbe) {
+  hintergrund_ = farbe;
+  setPaper(farbe, -1);
+}
+
+void HighlightLexer::styleText(int start, int end) {
+  QsciScintilla* ed = editor();
+  if (!ed || end <= start) return;
+  // Whole lines only: a token never spans a line break, so restarting at a line start is safe.
+  long zeile = ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
+  long pos = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
+  const long laenge = ed->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+  startStyling(static_cast<int>(pos));
+
+  int laufStil = 0;
+  long laufLaenge = 0;
+  auto anhaengen = [&](int stil, long n) {
+    if (n <= 0) return;
+    if (stil != laufStil && laufLaenge > 0) {
+      setStyling(static_cast<int>(laufLaenge), laufStil);
+      laufLaenge = 0;
+    }
+    laufStil = stil;
+    laufLaenge += n;
+  };
+
+  while (pos < end && pos < laenge) {
+    const long inhaltEnde = ed->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile));
+    long naechste = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile + 1));
+    if (naechste < 0 || naechste <= pos) naechste = laenge;
+    const auto* text = reinterpret_cast<const char*>(
+        ed->SendScintilla(QsciScintilla::SCI_GETRANGEPOINTER, static_cast<unsigned long>(pos), inhaltEnde - pos));
+    if (text && inhaltEnde > pos) {
+      highlighter_.Tokenisiere(std::string_view(text, static_cast<std::size_t>(inhaltEnde - pos)), tokens_);
+      long abgedeckt = 0;
+      for (const auto& t : tokens_) {
+        anhaengen(static_cast<int>(t.art), t.laenge);
+        abgedeckt += t.laenge;
+      }
+      // A tokenizer that leaves bytes out must not shift the styles of the following lines.
+      anhaengen(static_cast<int>(TokenArt::Symbol), (inhaltEnde - pos) - abgedeckt);
+    }
+    anhaengen(static_cast<int>(TokenArt::Leerraum), naechste - inhaltEnde);
+    pos = naechste;
+    ++zeile;
+  }
+  if (laufLaenge > 0) setStyling(static_cast<int>(laufLaenge), laufStil);
+}
+
+}  // namespace auswerten::app

@@ -1,0 +1,41 @@
+// Colours an editor with the shared tokenizer, so the screen shows what the HTML and RTF files show.
+#pragma once
+
+#include <Qsci/qscilexercustom.h>
+
+#include <QColor>
+#include <string>
+
+#include "highlight/highlighter.h"
+
+namespace auswerten::app {
+
+// One style per token kind; the style number is the token kind's value.
+class HighlightLexer final : public QsciLexerCustom {
+  Q_OBJECT
+
+ public:
+  HighlightLexer(const highlight::SynAnySyn& highlighter, QColor hintergrund, QObject* parent = nullptr);
+
+  const char* language() const override;
+  QString description(int style) const override;
+  const char* wordCharacters() const override;
+  QColor defaultColor(int style) const override;
+  QColor defaultPaper(int style) const override;
+  QFont defaultFont(int style) const override;
+  void styleText(int start, int end) override;
+
+  const highlight::SynAnySyn& Highlighter() const { return highlighter_; }
+  void SetzeHintergrund(QColor farbe);
+
+ private:
+  const highlight::SynAnySyn& highlighter_;
+  std::string wortzeichen_;
+  QColor hintergrund_;
+  std::vector<highlight::Token> tokens_;
+};
+
+// The editors' font: "Courier New" (fontconfig resolves it to a metric-compatible monospaced font).
+QFont EditorSchrift();
+
+}  // namespace auswerten::app

@@ -1,0 +1,333 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "app/desktop.h"
+#include "app/editor.h"
+#include "app/export_commands.h"
+#include "app/export_folder.h"
+#include "app/option_page.h"
+#include "app/view_pages.h"
+#include "app/working_lists.h"
+#include "engine/formatting_run.h"
+
+namespace auswerten::app {
+
+namespace {
+
+// The progress bar and the event loop get a turn at most this often: often enough for a smooth
+// bar and a responsive window, rare enough to cost nothing on a million lines.
+constexpr qint64 kAnzeigeAbstandMs = 16;
+
+QFrame* Leiste(const char* name, QWidget* eltern) {
+  auto* f = new QFrame(eltern);
+  f->setObjectName(QString::fromLatin1(name));
+  return f;
+}
+
+}  // namespace
+
+TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Auswerten Brix-Daten V 5.10 16.07.2023"));
+  menues_ = MenuesAnlegen(*menuBar());
+
+  auto* mitte = new QWidget(this);
+  auto* spalte = new QVBoxLayout(mitte);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+
+  auto* Panel1 = Leiste("Panel1", mitte);
+  auto* p1 = new QHBoxLayout(Panel1);
+  p1->setContentsMargins(2, 2, 2, 2);
+  FortSchritt_ = new QProgressBar(Panel1);
+  FortSchritt_->setObjectName(QStringLiteral("FortSchritt"));
+  FortSchritt_->setTextVisible(false);
+  FortSchritt_->setFixedHeight(12);
+  FortSchritt_->setRange(0, 100);
+  FortSchritt_->setValue(0);
+  p1->addWidget(FortSchritt_);
+  spalte->addWidget(Panel1);
+
+  PageDock_ = new QTabWidget(mitte);
+  PageDock_->setObjectName(QStringLiteral("PageDock"));
+  QFont reiter(QStringLiteral("Segoe UI"));
+  reiter.setStyleHint(QFont::SansSerif);
+  PageDock_->setFont(reiter);
+  SeitenInhalt inhalt = SeitenAnlegen(*PageDock_);
+  editoren_ = std::move(inhalt.editoren);
+  optionen_ = inhalt.optionen;
+  spalte->addWidget(PageDock_, 1);
+
+  auto* Panel3 = Leiste("Panel3", mitte);
+  Panel3->setFrameShape(QFrame::HLine);
+  Panel3->setFrameShadow(QFrame::Sunken);
+  spalte->addWidget(Panel3);
+
+  auto* Panel2 = Leiste("Panel2", mitte);
+  auto* p2 = new QHBoxLayout(Panel2);
+  p2->setContentsMargins(6, 4, 6, 4);
+  UebernehmeBtn_ = new QPushButton(QStringLiteral("Start"), Panel2);
+  UebernehmeBtn_->setObjectName(QStringLiteral("UebernehmeBtn"));
+  auto* BitBtn1 = new QPushButton(QStringLiteral("BitBtn1"), Panel2);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setVisible(false);
+  HW_Panel_ = new QLabel(QStringLiteral("."), Panel2);
+  HW_Panel_->setObjectName(QStringLiteral("HW_Panel"));
+  HW_Panel_->setAlignment(Qt::AlignCenter);
+  HW_Panel_->setMinimumWidth(130);
+  HW_Panel_->setStyleSheet(QStringLiteral("QLabel { border: 2px solid red; padding: 2px 6px; }"));
+  Label3_ = new QLabel(QStringLiteral("-|-"), Panel2);
+  Label3_->setObjectName(QStringLiteral("Label3"));
+  Label3_->setVisible(false);
+  p2->addWidget(UebernehmeBtn_);
+  p2->addWidget(BitBtn1);
+  p2->addWidget(HW_Panel_);
+  p2->addWidget(Label3_);
+  p2->addStretch(1);
+  spalte->addWidget(Panel2);
+  setCentralWidget(mitte);
+
+  connect(UebernehmeBtn_, &QPushButton::clicked, this, &TForm1::UebernehmeBtnClick);
+  connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    if (!laufAktiv_) BitBtn1Click(*this, zustand_);
+  });
+  connect(PageDock_, &QTabWidget::currentChanged, this, &TForm1::PageDockChange);
+  connect(inhalt.LoeVerweiseAusMakro, &QPushButton::clicked, this, &TForm1::LoeVerweiseAusMakroClick);
+  connect(menues_.Oeffnen, &QAction::triggered, this, &TForm1::MenuItem4Click);
+  connect(menues_.Beenden, &QAction::triggered, this, &TForm1::MenuItem3Click);
+  const std::array<std::pair<ExportFormat, bool>, 6> befehle = {{{ExportFormat::Html, false},
+                                                                 {ExportFormat::Html, true},
+                                                                 {ExportFormat::Rtf, false},
+                                                                 {ExportFormat::Rtf, true},
+                                                                 {ExportFormat::Text, false},
+                                                                 {ExportFormat::Text, true}}};
+  for (std::size_t i = 0; i < befehle.size(); ++i) {
+    const auto [format, alles] = befehle[i];
+    connect(menues_.exporte[i], &QAction::triggered, this, [this, format, alles] {
+      if (alles)
+        ExportAlles(*this, format);
+      else
+        ExportAktuell(*this, format);
+    });
+  }
+  // The "Suchen" title is itself the command: it has no visible entries to show.
+  connect(menues_.Suchen, &QMenu::aboutToShow, this, [this] {
+    Suchen_MenueClick();
+    QTimer::singleShot(0, menues_.Suchen, &QMenu::hide);
+  });
+  qApp->installEventFilter(this);
+
+  resize(1400, 640);
+  if (const QScreen* schirm = QGuiApplication::primaryScreen())
+    move(schirm->availableGeometry().center() - rect().center());
+  FormCreate(PRGPFAD, dokumente);
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::FormCreate(const QString& PRGPFAD, const QString& dokumente) {
+  const QString prg = PRGPFAD.isEmpty() ? ProgrammOrdner() : PRGPFAD;
+  const QString dok =
+      dokumente.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : dokumente;
+  zustand_.PRGPFAD = prg.toStdString();
+  zustand_.TMPPFAD = ExportOrdnerBestimmen(prg, dok).toStdString();
+  Memo(QStringLiteral("VerweiseAusMemo"))->Leeren();
+}
+
+Editor* TForm1::HoleMemoAusTabSheet(QWidget* Sheet_) const {
+  if (!Sheet_) return nullptr;
+  for (QObject* kind : Sheet_->children())
+    if (kind->metaObject() == &Editor::staticMetaObject) return static_cast<Editor*>(kind);
+  return nullptr;
+}
+
+Editor* TForm1::Memo(const QString& name) const {
+  const auto it = editoren_.find(name);
+  return it == editoren_.end() ? nullptr : it->second;
+}
+
+QString TForm1::HW_PanelCaption() const { return HW_Panel_->text(); }
+
+QString TForm1::TMPPFAD() const { return QString::fromStdString(zustand_.TMPPFAD); }
+
+void TForm1::UebernehmeBtnClick() {
+  if (laufAktiv_) return;
+  QWidget* ZielPage = PageDock_->findChild<QWidget*>(QStringLiteral("ZielPage"));
+  if (PageDock_->currentWidget() == ZielPage)
+    PageDock_->setCurrentWidget(PageDock_->findChild<QWidget*>(QStringLiteral("QuellPage")));
+
+  LaufSperre(true);
+  letzteAnzeigeMs_ = 0;
+  uhr_.start();
+  const auto zwischendurch = [this] { Zwischendurch(); };
+  const Optionen optionen = optionen_->Lesen();
+  Ansichten ansichten;
+  ZeilenListe quelle;
+  try {
+    ansichten.VerweiseAusMemo = Memo(QStringLiteral("VerweiseAusMemo"))->Zeilen();
+    ansichten.HW_Panel = HW_Panel_->text().toStdString();
+    // The source is read-only from here on, so it may be read with turns for the window.
+    quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
+    // Room for the target listing (about one and a half lines per source line): growing a list of
+    // a million lines in the middle of the run would copy it all at once.
+    ansichten.ZielMemo.Zeilen().reserve(2 * static_cast<std::size_t>(quelle.Count()));
+    FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
+    FortSchritt_->setValue(0);
+    if (!abbrechen_)
+      lauf_(quelle, optionen, ansichten, zustand_,
+            [this](std::int32_t zeile, std::int32_t max) { return FortschrittMelden(zeile, max); });
+    FortSchritt_->setValue(0);
+    Freigeben(quelle);
+
+    // The seven views come back in one piece each.
+    const std::pair<const char*, ZeilenListe*> ziele[] = {{"ZielMemo", &ansichten.ZielMemo},
+                                                          {"FilterListeMemo", &ansichten.FilterListeMemo},
+                                                          {"ModulObjektListMemo", &ansichten.ModulObjektListMemo},
+                                                          {"AufrufMemo", &ansichten.AufrufMemo},
+                                                          {"ModuleMemo", &ansichten.ModuleMemo},
+                                                          {"UmlauteMemo", &ansichten.UmlauteMemo},
+                                                          {"VerweiseAusMemo", &ansichten.VerweiseAusMemo}};
+    for (const auto& [name, zeilen] : ziele) {
+      if (abbrechen_) break;
+      Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen, zwischendurch);
+      Freigeben(*zeilen);
+    }
+  } catch (const std::exception& e) {
+    // Out of memory on a giant printout: the window must not stay locked.
+    FortSchritt_->setValue(0);
+    abbrechen_ = true;
+    ZeigeMeldung(this, QStringLiteral("Start"),
+                 QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromLocal8Bit(e.what())));
+  }
+  const bool abgebrochen = abbrechen_;
+  if (!abgebrochen) HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
+  LaufSperre(false);
+  if (schliessenNachLauf_) {
+    schliessenNachLauf_ = false;
+    close();
+    return;
+  }
+  if (!abgebrochen && PageDock_->currentWidget() != ZielPage) PageDock_->setCurrentWidget(ZielPage);
+}
+
+bool TForm1::FortschrittMelden(int zeile, int) {
+  if (abbrechen_) return false;
+  if (uhr_.elapsed() - letzteAnzeigeMs_ < kAnzeigeAbstandMs) return true;
+  FortSchritt_->setValue(zeile);
+  Zwischendurch();
+  return !abbrechen_;
+}
+
+void TForm1::Freigeben(ZeilenListe& liste) {
+  // Millions of lines freed at once would hold the window for a noticeable moment.
+  constexpr std::size_t kJeSchritt = 65536;
+  auto& zeilen = liste.Zeilen();
+  while (!zeilen.empty()) {
+    zeilen.resize(zeilen.size() - std::min(zeilen.size(), kJeSchritt));
+    Zwischendurch();
+  }
+  zeilen.shrink_to_fit();
+}
+
+void TForm1::Zwischendurch() {
+  const qint64 jetzt = uhr_.elapsed();
+  if (jetzt - letzteAnzeigeMs_ < kAnzeigeAbstandMs) return;
+  letzteAnzeigeMs_ = jetzt;
+  FortSchritt_->repaint();
+  QCoreApplication::processEvents();
+}
+
+void TForm1::LaufSperre(bool aktiv) {
+  laufAktiv_ = aktiv;
+  if (aktiv) abbrechen_ = false;
+  UebernehmeBtn_->setEnabled(!aktiv);
+  menues_.Oeffnen->setEnabled(!aktiv);
+  for (QAction* a : menues_.exporte) a->setEnabled(!aktiv);
+  optionen_->SetzeGesperrt(aktiv);
+  Memo(QStringLiteral("QuellMemo"))->SetzeNurLesen(aktiv);
+}
+
+void TForm1::closeEvent(QCloseEvent* ereignis) {
+  if (laufAktiv_) {
+    // The run is on the stack below this event: stop it, and close once it has returned.
+    abbrechen_ = true;
+    schliessenNachLauf_ = true;
+    ereignis->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(ereignis);
+}
+
+void TForm1::MenuItem4Click() {
+  QFileDialog OeffnenDlg(this);
+  OeffnenDlg.setObjectName(QStringLiteral("OeffnenDlg"));
+  OeffnenDlg.setAcceptMode(QFileDialog::AcceptOpen);
+  OeffnenDlg.setFileMode(QFileDialog::ExistingFile);
+  OeffnenDlg.setNameFilters({QStringLiteral("Text (*.txt)"), QStringLiteral("alles (*)")});
+  OeffnenDlg.selectNameFilter(QStringLiteral("Text (*.txt)"));
+  OeffnenDlg.setDefaultSuffix(QStringLiteral("txt"));
+  if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return;
+  QuelleLaden(OeffnenDlg.selectedFiles().constFirst());
+}
+
+bool TForm1::QuelleLaden(const QString& pfad) {
+  ZeilenListe zeilen;
+  std::string fehler;
+  if (!zeilen.LoadFromFile(QFile::encodeName(pfad).toStdString(), &fehler)) {
+    ZeigeMeldung(
+        this, QStringLiteral("Datei öffnen"),
+        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2").arg(pfad, QString::fromStdString(fehler)));
+    return false;
+  }
+  Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen);
+  return true;
+}
+
+void TForm1::MenuItem3Click() { close(); }
+
+void TForm1::PageDockChange(int index) {
+  if (Editor* editor = HoleMemoAusTabSheet(PageDock_->widget(index))) SuchdialogNeuBinden(editor, index);
+  Label3_->setText(QString::number(index));
+}
+
+void TForm1::SuchdialogNeuBinden(Editor*, int) {}
+
+void TForm1::LoeVerweiseAusMakroClick() { Memo(QStringLiteral("VerweiseAusMemo"))->Leeren(); }
+
+void TForm1::Suchen_MenueClick() { emit SucheAufgerufen(); }
+
+bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis) {
+  if (ereignis->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(ziel);
+  if (!widget || widget->window() != this) return false;
+  // A key the focused control ignores travels on to its parents as the same event; count it once.
+  auto* vorher = qobject_cast<QWidget*>(letzterTastenEmpfaenger_.data());
+  const bool weitergereicht = ereignis == letzteTaste_ && vorher && widget->isAncestorOf(vorher);
+  letzteTaste_ = ereignis;
+  letzterTastenEmpfaenger_ = ziel;
+  if (weitergereicht) return false;
+  const auto* taste = static_cast<QKeyEvent*>(ereignis);
+  if (taste->key() == Qt::Key_F && (taste->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+    Suchen_MenueClick();
+  return false;  // the focused control still gets the key
+}
+
+}  // namespace auswerten::app

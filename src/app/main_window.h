@@ -1,0 +1,99 @@
+// The main window: pages, menus, the Start command and the page handling. Formatting is the
+// engine's; the window only reads its controls into the engine and shows what comes back.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+
+#include "app/menus.h"
+#include "engine/formatting_run.h"
+#include "model/run_state.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace auswerten::app {
+
+class Editor;
+class OptionSeite;
+
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // PRGPFAD: the program's folder (the export folder is derived from it); empty: the folder of the
+  // running program. dokumente: the fallback when that is not writable; empty: the user's documents.
+  explicit TForm1(const QString& PRGPFAD = {}, const QString& dokumente = {}, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The first child of the page (not looking into boxes or panels) that is exactly an editor.
+  Editor* HoleMemoAusTabSheet(QWidget* Sheet_) const;
+  Editor* Memo(const QString& name) const;
+  QTabWidget* PageDock() const { return PageDock_; }
+  OptionSeite* Optionsseite() const { return optionen_; }
+  const Menues& Menue() const { return menues_; }
+  QString HW_PanelCaption() const;
+  QString TMPPFAD() const;
+  bool LaufAktiv() const { return laufAktiv_; }
+
+  // The formatting run that Start calls; tests and benchmarks may put their own in its place.
+  using LaufFunktion =
+      std::function<bool(const ZeilenListe&, const Optionen&, Ansichten&, LaufZustand&, const Fortschritt&)>;
+  void SetzeLaufFunktion(LaufFunktion lauf) { lauf_ = std::move(lauf); }
+
+ public slots:
+  void UebernehmeBtnClick();
+  void MenuItem4Click();
+  void MenuItem3Click();
+  void PageDockChange(int index);
+  void LoeVerweiseAusMakroClick();
+  void Suchen_MenueClick();
+
+ public:
+  // The file half of "&öffnen": false (with a message naming file and reason) when unreadable.
+  bool QuelleLaden(const QString& pfad);
+
+ signals:
+  // Emitted by Suchen_MenueClick, the one entry of the search command.
+  void SucheAufgerufen();
+
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+ private:
+  void FormCreate(const QString& PRGPFAD, const QString& dokumente);
+  void LaufSperre(bool aktiv);
+  bool FortschrittMelden(int zeile, int max);
+  // A turn for the window (repaint, events) when the last one is a few milliseconds ago.
+  void Zwischendurch();
+  // Empties the list in steps, with turns for the window in between.
+  void Freigeben(ZeilenListe& liste);
+  // Keeps the find/replace dialog on the page shown.
+  void SuchdialogNeuBinden(Editor* editor, int index);
+
+  Menues menues_;
+  QProgressBar* FortSchritt_ = nullptr;
+  QTabWidget* PageDock_ = nullptr;
+  QPushButton* UebernehmeBtn_ = nullptr;
+  QLabel* HW_Panel_ = nullptr;
+  QLabel* Label3_ = nullptr;
+  OptionSeite* optionen_ = nullptr;
+  std::map<QString, Editor*> editoren_;
+
+  LaufFunktion lauf_ = &auswerten::UebernehmeBtnClick;
+  LaufZustand zustand_;
+  bool laufAktiv_ = false;
+  bool abbrechen_ = false;
+  bool schliessenNachLauf_ = false;
+  qint64 letzteAnzeigeMs_ = 0;
+  QElapsedTimer uhr_;
+  const QEvent* letzteTaste_ = nullptr;
+  QPointer<QObject> letzterTastenEmpfaenger_;
+};
+
+}  // namespace auswerten::app

@@ -1,0 +1,59 @@
+#include "app/working_lists.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/editor.h"
+#include "app/main_window.h"
+#include "engine/block_split.h"
+
+namespace auswerten::app {
+
+namespace {
+
+struct MemoBindung {
+  const char* name;
+  ZeilenListe Arbeitslisten::*liste;
+};
+
+constexpr MemoBindung kMemos[] = {
+    {"TempMemo", &Arbeitslisten::TempMemo},       {"Modul_Memo", &Arbeitslisten::Modul_Memo},
+    {"Objekt_Memo", &Arbeitslisten::Objekt_Memo}, {"Makro_Memo", &Arbeitslisten::Makro_Memo},
+    {"KopfMemo", &Arbeitslisten::KopfMemo},       {"Ziel1", &Arbeitslisten::Ziel1},
+};
+
+// A plain memo holds its lines joined by LF, without a final break, so that an empty last line
+// survives the way back.
+ZeilenListe AusMemo(const QPlainTextEdit& memo) {
+  ZeilenListe zeilen;
+  const QString text = memo.toPlainText();
+  if (!text.isEmpty())
+    for (const QString& z : text.split(QLatin1Char('\n'))) zeilen.Append(z.toStdString());
+  return zeilen;
+}
+
+void InMemo(QPlainTextEdit& memo, const ZeilenListe& zeilen) {
+  std::string text = zeilen.Text();
+  if (!text.empty()) text.pop_back();
+  memo.setPlainText(QString::fromStdString(text));
+}
+
+}  // namespace
+
+void BitBtn1Click(TForm1& form, LaufZustand& zustand) {
+  auto* knopf = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+  Arbeitslisten listen;
+  for (const auto& m : kMemos)
+    if (auto* memo = form.findChild<QPlainTextEdit*>(QString::fromLatin1(m.name))) listen.*m.liste = AusMemo(*memo);
+  listen.BitBtn1 = knopf->text().toStdString();
+  listen.HW_Panel = form.HW_PanelCaption().toStdString();
+
+  auswerten::BitBtn1Click(form.Memo(QStringLiteral("QuellMemo"))->Zeilen(), listen, zustand);
+
+  for (const auto& m : kMemos) {
+    if (auto* memo = form.findChild<QPlainTextEdit*>(QString::fromLatin1(m.name))) InMemo(*memo, listen.*m.liste);
+  }
+  knopf->setText(QString::fromStdString(listen.BitBtn1));
+}
+
+}  // namespace auswerten::app

@@ -1,0 +1,40 @@
+// Writing the views of a run into the output folder, as the "alles nach ..." commands do.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/line_list.h"
+
+namespace auswerten {
+
+struct Ansichten;
+struct Arbeitslisten;
+
+// The editor's lines as the GUI would hand them to a writer: a list holding exactly one empty line
+// reads as an empty editor, because an editor cannot tell the two apart.
+const ZeilenListe& WieEditor(const ZeilenListe& liste);
+
+class CliAusgabe {
+ public:
+  CliAusgabe(std::string ordner, std::string HW_Panel);
+
+  // Every page with an editor, in page order, in one format ("txt", "html", "rtf").
+  bool SeitenSchreiben(const std::string& format, const ZeilenListe& QuellMemo, const Ansichten& ansichten);
+  // The six working lists of the block splitting, with the text writer.
+  bool ArbeitslistenSchreiben(const Arbeitslisten& listen);
+
+  const std::vector<std::string>& Geschrieben() const { return geschrieben_; }
+  const std::string& Fehler() const { return fehler_; }
+
+ private:
+  bool Schreiben(const std::string& format, const std::string& name, const ZeilenListe& zeilen);
+
+  std::string ordner_;
+  std::string HW_Panel_;
+  std::vector<std::string> geschrieben_;
+  std::string fehler_;
+};
+
+}  // namespace auswerten

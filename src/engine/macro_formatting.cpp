@@ -1,0 +1,174 @@
+// Statement lines and the label lines that are not module or object lines: indentation over
+// WENN / SONST / ENDEWENN, fill character and separators.
+#include <algorithm>
+#include <string>
+
+#include "engine/formatting_run_internal.h"
+#include "engine/string_utils.h"
+
+namespace auswerten {
+
+namespace {
+
+// With this step no position of a prefix is a multiple of it: no separator is written.
+constexpr std::int32_t OHNE_TRENNER = 999999999;
+
+}  // namespace
+
+void FormatierLauf::VorspannDavor(std::int32_t zz, std::string_view fuellzeichen, std::int32_t schritt) {
+  if (zz <= 0) return;
+  // Deep nesting writes line after line with the same wide prefix: build it once. Wider than the
+  // cap, every width gives the same prefix.
+  zz = std::min(zz, VORSPANN_MAX_BREITE);
+  auto& merker = vorspaenne_[fuellzeichen == " " ? 0 : 1];
+  if (merker.breite != zz || merker.schritt != schritt || merker.fuellzeichen != fuellzeichen) {
+    merker.breite = zz;
+    merker.schritt = schritt;
+    merker.fuellzeichen = fuellzeichen;
+    merker.text = Vorspann(zz, fuellzeichen, schritt, opt_.EinrueckenChk, opt_.FeldtrennerED);
+  }
+  ZEILENWERT.insert(0, merker.text);  // in the buffer kept from line to line
+}
+
+void FormatierLauf::AnweisungsZeile() {
+  if (opt_.DefinitationenCheck && z_.IN_DEFINITATION) QuellZeilenEintrag(">\t\t", ZEILENWERT);
+
+  if (const auto p = S.find(ISTZUWEISUNG); p != std::string::npos) {
+    TEILS = ISTZUWEISUNG;
+    // Two blanks go in at the position found in the working text, which may be one byte shorter
+    // than the output text (a blank before a colon was dropped there).
+    if (p > 0 && S[p - 1] != BLANK) ZEILENWERT.insert(std::min(p, ZEILENWERT.size()), "  ");
+    VorspannDavor(POSZZ, " ");
+    ans_.ZielMemo.Append(ZEILENWERT);
+    return;
+  }
+
+  if (const auto p = S.find(BLANK); p != std::string::npos)
+    TEILS.assign(S, 0, p);
+  else if (const auto q = S.find('('); q != std::string::npos)
+    TEILS.assign(S, 0, q + 1);
+  else
+    TEILS = S;
+
+  auto& ziel = ans_.ZielMemo;
+  const auto statementEintrag = [this](bool haken) {
+    if (haken) QuellZeilenEintrag(">\t\t", ZEILENWERT);
+  };
+
+  if (TEILS == "MAKRO") {
+    VorspannDavor(POSZZ, " ");
+    ziel.Append(ZEILENWERT);
+  } else if (TEILS == "STARTUHR(" || TEILS == "STARTUHR") {
+    statementEintrag(opt_.StartUhrChk);
+    VorspannDavor(POSZZ, " ");
+    ziel.Append(ZEILENWERT);
+  } else if (TEILS == "SCHREIBEDATEI(" || TEILS == "SCHREIBEDATEI") {
+    statementEintrag(opt_.SchreibDateiChk);
+    VorspannDavor(POSZZ, " ");
+    ziel.Append(ZEILENWERT);
+  } else if (TEILS == "AUFRUFEN" || TEILS == "STARTE") {
+    if (opt_.StarteChk) {
+      ZEILENWERT = ErsetzeChar(ZEILENWERT, BLANK, TAB);
+      statementEintrag(true);
+      AufrufEintrag();
+    }
+    VorspannDavor(POSZZ, " ");
+    ziel.Append(ZEILENWERT);
+    if (opt_.StarteChk) ModulObjektAufrufZeile();
+  } else if (TEILS == "WARTE") {
+    statementEintrag(opt_.WarteChk);
+    VorspannDavor(POSZZ, " ");
+    ziel.Append(ZEILENWERT);
+  } else if (TEILS == "ENDEWENN") {
+    statementEintrag(opt_.WennEndewenn);
+    POSZZ = SattMinus(POSZZ, ZUSCHLAG);
+    if (POSZZ < ZUSCHLAG) POSZZ = ZUSCHLAG;
+    VorspannDavor(POSZZ, ERSATZZZ);
+    ziel.Append(ZEILENWERT);
+  } else if (TEILS == "WENN") {
+    statementEintrag(opt_.WennEndewenn);
+    VorspannDavor(POSZZ, ERSATZZZ);
+    ziel.Append(ZEILENWERT);
+    POSZZ = SattPlus(POSZZ, ZUSCHLAG);
+  } else if (TEILS == "SONST") {
+    statementEintrag(opt_.WennEndewenn);
+    VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), ERSATZZZ);
+    ziel.Append(ZEILENWERT);
+  } else {
+    VorspannDavor(POSZZ, ERSATZZZ);
+    ziel.Append(ZEILENWERT);
+  }
+}
+
+void FormatierLauf::DarstellungsZeile() {
+  z_.IM_MAKRO = false;
+  z_.IN_DEFINITATION = false;
+  if (opt_.DarstellunginAnsicht) QuellZeilenEintrag(">\t", ZEILENWERT);
+  VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
+  ans_.ZielMemo.Append(ZEILENWERT);
+}
+
+void FormatierLauf::VerbundenZeile() {
+  z_.IN_DEFINITATION = false;
+  z_.IM_MAKRO = false;
+  if (opt_.VerbundenmitAnschluss) QuellZeilenEintrag(">\t", ZEILENWERT);
+  VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
+  ans_.ZielMemo.Append(ZEILENWERT);
+}
+
+void FormatierLauf::AusfuehrungBeiZeile() {
+  VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
+  ans_.ZielMemo.Append(z_.IM_MAKRO ? "// " + ZEILENWERT : ZEILENWERT);
+  if (opt_.Ausfuehrenbei) {
+    QuellZeilenEintrag(">\t", ZEILENWERT);
+    if (z_.IM_MAKRO) AusfuehrungsAufrufEintrag();
+  }
+}
+
+void FormatierLauf::AusfuehrungZeile() {
+  if (opt_.Ausfuehrenbei) QuellZeilenEintrag(">\t", ZEILENWERT);
+  VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
+  ans_.ZielMemo.Append(z_.IM_MAKRO ? "// " + ZEILENWERT : ZEILENWERT);
+  if (opt_.Ausfuehrenbei && z_.IM_MAKRO) AusfuehrungsAufrufEintrag();
+}
+
+void FormatierLauf::DefinitionenZeile() {
+  z_.IM_MAKRO = false;
+  z_.IN_DEFINITATION = true;
+  if (opt_.DefinitationenCheck) QuellZeilenEintrag(">\t", ZEILENWERT);
+  VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
+  ans_.ZielMemo.Append(ZEILENWERT);
+}
+
+void FormatierLauf::NotizOderRaumZeile(std::string_view kommentar) {
+  z_.IM_MAKRO = false;
+  z_.IN_DEFINITATION = false;
+  if (!IMMODUL) {
+    ans_.ZielMemo.Append({});
+    if (opt_.KommentarCheck) ans_.ZielMemo.Append(std::string(kommentar));
+  }
+  ans_.ZielMemo.Append(ZEILENWERT);
+}
+
+void FormatierLauf::ProjektZeile() {
+  z_.IM_MAKRO = false;
+  z_.IN_DEFINITATION = false;
+  VorspannDavor(ZUSCHLAG, " ", OHNE_TRENNER);
+  ans_.ZielMemo.Append(ZEILENWERT);
+}
+
+void FormatierLauf::MakroZeile() {
+  ans_.ZielMemo.Append({});
+  z_.IN_DEFINITATION = false;
+  if (opt_.KommentarCheck) ans_.ZielMemo.Append("// --------Makro--------");
+  ans_.ZielMemo.Append(ZEILENWERT);
+  z_.IM_MAKRO = true;
+}
+
+void FormatierLauf::AndereLabelZeile() {
+  VorspannDavor(POSZZ, ERSATZZZ);
+  ans_.ZielMemo.Append(ZEILENWERT);
+  if (opt_.DefinitationenCheck && z_.IN_DEFINITATION) QuellZeilenEintrag(">\t\t", ZEILENWERT);
+}
+
+}  // namespace auswerten

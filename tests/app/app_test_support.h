@@ -1,0 +1,68 @@
+// Shared set-up of the window tests: one application object, a window whose program folder is a
+// temporary folder, and recorders in place of the message box and the desktop's open service.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+#include "app/desktop.h"
+#include "app/editor.h"
+#include "app/main_window.h"
+#include "engine/line_list.h"
+
+namespace auswerten::app::test {
+
+inline QApplication& App() {
+  // Never destroyed: Qt objects must not be torn down by static destructors.
+  static int argc = 1;
+  static char name[] = "app_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+inline std::string Fixture(const char* name) { return std::string(AUSWERTEN_QUELLORDNER) + "/tests/fixtures/" + name; }
+
+inline ZeilenListe FixtureZeilen(const char* name) {
+  ZeilenListe z;
+  EXPECT_TRUE(z.LoadFromFile(Fixture(name)));
+  return z;
+}
+
+class FensterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    ASSERT_TRUE(prg_.isValid());
+    ASSERT_TRUE(dokumente_.isValid());
+    SetzeMeldungsAnzeige([this](QWidget*, const QString&, const QString& text) { meldungen_ << text; });
+    SetzeDokumentOeffner([this](const QString& pfad) { geoeffnet_ << pfad; });
+    fenster_ = std::make_unique<TForm1>(prg_.path() + QStringLiteral("/"), dokumente_.path());
+  }
+  void TearDown() override {
+    fenster_.reset();
+    SetzeMeldungsAnzeige({});
+    SetzeDokumentOeffner({});
+  }
+
+  Editor& Memo(const char* name) {
+    Editor* e = fenster_->Memo(QString::fromLatin1(name));
+    EXPECT_NE(e, nullptr) << name;
+    return *e;
+  }
+  QString Export(const char* datei) const { return fenster_->TMPPFAD() + QString::fromLatin1(datei); }
+
+  QTemporaryDir prg_;
+  QTemporaryDir dokumente_;
+  QStringList meldungen_;
+  QStringList geoeffnet_;
+  std::unique_ptr<TForm1> fenster_;
+};
+
+}  // namespace auswerten::app::test

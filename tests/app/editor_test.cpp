@@ -1,0 +1,178 @@
+// The editor contract: bytes and lines in and out, caret and selection in bytes, colouring.
+#include <QApplication>
+#include <QClipboard>
+
+#include <set>
+
+#include "app/lexer.h"
+#include "app_test_support.h"
+
+namespace auswerten::app::test {
+namespace {
+
+class EditorTest : public ::testing::Test {
+ protected:
+  struct AppDa {
+    AppDa() { App(); }
+  } app_;
+  Editor ed_{QStringLiteral("ZielMemo"), highlight::SynAnySyn1()};
+};
+
+TEST_F(EditorTest, TextZuZeilen) {
+  const struct {
+    std::string text;
+    std::vector<std::string> zeilen;
+  } faelle[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\n\n", {"a", ""}},
+      {"\n", {""}},
+      {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+      // Bytes that are not UTF-8 pass through unchanged.
+      {"K\xFC"
+       "che\n\xC3\xBC\xFF\n",
+       {"K\xFC"
+        "che",
+        "\xC3\xBC\xFF"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    ed_.SetzeText(f.text);
+    EXPECT_EQ(ed_.Text(), f.text);
+    EXPECT_EQ(ed_.Zeilen().Zeilen(), f.zeilen);
+    EXPECT_EQ(ed_.ZeilenAnzahl(), static_cast<std::int32_t>(f.zeilen.size()));
+    // Lines set and read back stay the same lines, except that one empty line reads as none.
+    ed_.SetzeZeilen(ZeilenListe(f.zeilen));
+    const bool eineLeereZeile = f.zeilen.size() == 1 && f.zeilen[0].empty();
+    EXPECT_EQ(ed_.Zeilen().Zeilen(), eineLeereZeile ? std::vector<std::string>{} : f.zeilen);
+  }
+  ed_.Leeren();
+  EXPECT_EQ(ed_.ZeilenAnzahl(), 0);
+}
+
+// Large texts go in and out in pieces; no line may be cut or joined at a piece boundary.
+TEST_F(EditorTest, GrosseTexteUeberStueckgrenzen) {
+  std::vector<std::string> zeilen;
+  for (int i = 0; i < 70000; ++i)
+    zeilen.push_back(std::string(static_cast<std::size_t>(i % 97), 'a') + std::to_string(i));
+  zeilen.insert(zeilen.begin() + 12000, std::string(1500000, 'x'));
+  zeilen.push_back("");
+  int turns = 0;
+  const Zwischendurch zaehlen = [&] { ++turns; };
+  ed_.SetzeZeilen(ZeilenListe(zeilen), zaehlen);
+  EXPECT_GT(turns, 1);
+  turns = 0;
+  EXPECT_EQ(ed_.Zeilen(zaehlen).Zeilen(), zeilen);
+  EXPECT_GT(turns, 1);
+  const std::string text = ZeilenListe(zeilen).Text();
+  ed_.SetzeText(text, zaehlen);
+  EXPECT_EQ(ed_.Text(), text);
+}
+
+TEST_F(EditorTest, NameHintergrundUndNurLesenBeimSetzen) {
+  EXPECT_EQ(ed_.Name(), QStringLiteral("ZielMemo"));
+  ed_.SetzeHintergrund(0xF0F0F0);
+  EXPECT_EQ(ed_.Hintergrund(), 0xF0F0F0u);
+  // The window fills a read-only editor too; the user still cannot type into it.
+  ed_.SetzeNurLesen(true);
+  ed_.SetzeText("neu\n");
+  EXPECT_EQ(ed_.Text(), "neu\n");
+  EXPECT_TRUE(ed_.isReadOnly());
+}
+
+TEST_F(EditorTest, CaretUndAuswahlInBytes) {
+  ed_.SetzeText(
+      "erste\nK\xC3\xBC"
+      "che Flur\n");
+  const struct {
+    CaretPosition setzen;
+    CaretPosition erwartet;
+  } faelle[] = {
+      {{1, 1}, {1, 1}},
+      {{2, 4}, {2, 4}},    // after "Kü": the umlaut counts two bytes
+      {{2, 99}, {2, 12}},  // past the end of the line: at its end
+      {{9, 2}, {3, 1}},    // past the last line: the empty last line
+  };
+  for (const auto& f : faelle) {
+    ed_.SetzeCaret(f.setzen);
+    EXPECT_EQ(ed_.Caret().zeile, f.erwartet.zeile);
+    EXPECT_EQ(ed_.Caret().spalte, f.erwartet.spalte);
+  }
+  EXPECT_EQ(ed_.AuswahlText(), "");
+  ed_.SendScintilla(QsciScintilla::SCI_SETSEL, 6UL, 11L);
+  EXPECT_EQ(ed_.AuswahlText(),
+            "K\xC3\xBC"
+            "ch");
+}
+
+TEST_F(EditorTest, EinfuegenWandeltZeilenendenInLf) {
+  QApplication::clipboard()->setText(QStringLiteral("a\r\nb\rc"));
+  if (QApplication::clipboard()->text() != QStringLiteral("a\r\nb\rc")) GTEST_SKIP() << "no clipboard";
+  // Also after the document was replaced by a whole new text.
+  ed_.SetzeText("x\n");
+  ed_.SetzeCaret({2, 1});
+  ed_.paste();
+  EXPECT_EQ(ed_.Text(), "x\na\nb\nc");
+  EXPECT_TRUE(ed_.isUtf8());
+}
+
+TEST_F(EditorTest, WortzeichenSindDieBezeichnerzeichen) {
+  for (const auto* h : {&highlight::SynAnySyn1(), &highlight::SynAnySyn2()}) {
+    Editor ed(QStringLiteral("X"), *h);
+    ed.SetzeText("neuer Text\n");
+    char puffer[512] = {};
+    const long n = ed.SendScintilla(QsciScintilla::SCI_GETWORDCHARS, 0UL, static_cast<void*>(puffer));
+    // Bytes of multi-byte characters are the component's own business in UTF-8 mode.
+    std::set<char> ist;
+    for (long i = 0; i < n; ++i)
+      if (static_cast<unsigned char>(puffer[i]) < 0x80) ist.insert(puffer[i]);
+    const auto soll_ = h->Bezeichnerzeichen();
+    EXPECT_EQ(ist, std::set<char>(soll_.begin(), soll_.end())) << h->Name();
+  }
+}
+
+// Every byte of the document carries the style of its token; line breaks are space.
+TEST_F(EditorTest, FaerbtWieDerTokenizer) {
+  const std::vector<std::string> zeilen = {"WENN x = 1 DANN", "  SCHREIBEDATEI(\"a b\", 12)", "",
+                                           "K\xC3\xBC"
+                                           "che STARTE wenn?",
+                                           "$FF #12 'x' ENDEWENN"};
+  for (const auto* h : {&highlight::SynAnySyn1(), &highlight::SynAnySyn2()}) {
+    SCOPED_TRACE(std::string(h->Name()));
+    Editor ed(QStringLiteral("X"), *h);
+    ed.SetzeZeilen(ZeilenListe(zeilen));
+    ed.SendScintilla(QsciScintilla::SCI_COLOURISE, 0UL, -1L);
+    unsigned long pos = 0;
+    std::vector<highlight::Token> tokens;
+    for (const auto& z : zeilen) {
+      h->Tokenisiere(z, tokens);
+      std::vector<int> soll(z.size(), -1);
+      for (const auto& t : tokens)
+        for (std::uint32_t i = 0; i < t.laenge; ++i) soll[t.start + i] = static_cast<int>(t.art);
+      for (std::size_t i = 0; i < z.size(); ++i)
+        EXPECT_EQ(ed.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, pos + i), soll[i]) << z << " @" << i;
+      EXPECT_EQ(ed.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, pos + z.size()),
+                static_cast<int>(highlight::TokenArt::Leerraum));
+      pos += z.size() + 1;
+    }
+  }
+}
+
+TEST_F(EditorTest, StileAusDenAttributen) {
+  for (const auto* h : {&highlight::SynAnySyn1(), &highlight::SynAnySyn2()}) {
+    HighlightLexer lexer(*h, QColor(0xF0, 0xF0, 0xF0));
+    for (int art = 0; art < highlight::kAnzahlTokenArten; ++art) {
+      SCOPED_TRACE(art);
+      const highlight::Attribut& a = h->AttributFuer(static_cast<highlight::TokenArt>(art));
+      EXPECT_EQ(lexer.color(art), a.farbe ? QColor::fromRgb(*a.farbe) : QColor(Qt::black));
+      EXPECT_EQ(lexer.font(art).bold(), a.fett);
+      EXPECT_EQ(lexer.font(art).italic(), a.kursiv);
+      EXPECT_EQ(lexer.paper(art), QColor(0xF0, 0xF0, 0xF0));
+      EXPECT_FALSE(lexer.description(art).isEmpty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::app::test

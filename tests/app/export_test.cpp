@@ -1,0 +1,217 @@
+// The "Export" menu: file names, pages, the written bytes, failures, auto-open and the folder rule.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTabWidget>
+
+#include "app/export_commands.h"
+#include "app/export_folder.h"
+#include "app_test_support.h"
+#include "engine/formatting_run.h"
+#include "export/file_naming.h"
+#include "export/pages.h"
+#include "export/writers.h"
+
+namespace auswerten::app::test {
+namespace {
+
+using ExportTest = FensterTest;
+
+const char* const kEditoren[] = {"QuellMemo",       "ZielMemo",   "ModulObjektListMemo", "ModuleMemo",
+                                 "FilterListeMemo", "AufrufMemo", "UmlauteMemo",         "VerweiseAusMemo"};
+
+QByteArray Inhalt(const QString& pfad) {
+  QFile f(pfad);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+QStringList Dateien(const QString& ordner) { return QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+TEST_F(ExportTest, AktuellesNachTextVorUndNachEinemLauf) {
+  fenster_->PageDock()->setCurrentIndex(1);
+  fenster_->Menue().exporte[4]->trigger();
+  EXPECT_TRUE(QFileInfo::exists(Export("ZielMemo.TXT")));
+
+  Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
+  fenster_->UebernehmeBtnClick();
+  ASSERT_EQ(fenster_->HW_PanelCaption(), QStringLiteral("[Modul]"));
+  fenster_->Menue().exporte[4]->trigger();
+  EXPECT_TRUE(QFileInfo::exists(Export("M_ZielMemo.TXT")));
+  EXPECT_TRUE(QFileInfo::exists(Export("ZielMemo.TXT")));  // the earlier file stays
+  EXPECT_TRUE(meldungen_.isEmpty());
+}
+
+TEST_F(ExportTest, SeitenOhneEditorSchreibenNichts) {
+  fenster_->Menue().ExporteAutomatischOeffnen->trigger();
+  for (int seite : {7, 11}) {
+    fenster_->PageDock()->setCurrentIndex(seite);
+    for (QAction* a : {fenster_->Menue().exporte[0], fenster_->Menue().exporte[2], fenster_->Menue().exporte[4]})
+      a->trigger();
+  }
+  EXPECT_TRUE(Dateien(fenster_->TMPPFAD()).isEmpty());
+  EXPECT_TRUE(geoeffnet_.isEmpty());
+  EXPECT_TRUE(meldungen_.isEmpty());
+}
+
+TEST_F(ExportTest, AllesSchreibtAchtDateienVerweiseZuletzt) {
+  Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
+  fenster_->UebernehmeBtnClick();
+  fenster_->Menue().ExporteAutomatischOeffnen->trigger();
+  fenster_->Menue().exporte[5]->trigger();  // alles nach Text
+  QStringList erwartet;
+  for (const char* name : kEditoren) erwartet << Export("M_") + QString::fromLatin1(name) + QStringLiteral(".TXT");
+  // Each file is opened as soon as it is written, so the order opened is the order written.
+  EXPECT_EQ(geoeffnet_, erwartet);
+  EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), 8);
+}
+
+TEST_F(ExportTest, AutomatischOeffnenSchaltetHinUndHer) {
+  fenster_->PageDock()->setCurrentIndex(0);
+  QAction* schalter = fenster_->Menue().ExporteAutomatischOeffnen;
+  const struct {
+    bool klicken;
+    bool erwartetGeoeffnet;
+  } schritte[] = {{false, false}, {true, true}, {true, false}};
+  for (const auto& s : schritte) {
+    if (s.klicken) schalter->trigger();
+    EXPECT_EQ(schalter->isChecked(), s.erwartetGeoeffnet);
+    geoeffnet_.clear();
+    fenster_->Menue().exporte[4]->trigger();
+    EXPECT_EQ(geoeffnet_.size(), s.erwartetGeoeffnet ? 1 : 0);
+  }
+}
+
+// The files of the window equal what the writers give for the engine's views directly, which is
+// what the batch tool writes.
+TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
+  const ZeilenListe quelle = FixtureZeilen("gui_probe.txt");
+  Memo("QuellMemo").SetzeZeilen(quelle);
+  fenster_->UebernehmeBtnClick();
+
+  Ansichten a;
+  LaufZustand zustand;
+  UebernehmeBtnClick(quelle, Optionen{}, a, zustand);
+  const std::map<std::string, const ZeilenListe*> ansichten = {{"QuellMemo", &quelle},
+                                                               {"ZielMemo", &a.ZielMemo},
+                                                               {"ModulObjektListMemo", &a.ModulObjektListMemo},
+                                                               {"ModuleMemo", &a.ModuleMemo},
+                                                               {"FilterListeMemo", &a.FilterListeMemo},
+                                                               {"AufrufMemo", &a.AufrufMemo},
+                                                               {"UmlauteMemo", &a.UmlauteMemo},
+                                                               {"VerweiseAusMemo", &a.VerweiseAusMemo}};
+
+  QTemporaryDir direkt;
+  const struct {
+    int aktion;
+    std::string_view endung;
+    void (*schreiber)(const ExportQuelle&, const std::string&, bool&);
+  } formate[] = {{1, ENDUNG_HTML, &ExportNachHTML}, {3, ENDUNG_RTF, &ExportNachRTF}, {5, ENDUNG_TEXT, &ExportNachText}};
+  for (const auto& f : formate) {
+    SCOPED_TRACE(std::string(f.endung));
+    meldungen_.clear();
+    fenster_->Menue().exporte[static_cast<std::size_t>(f.aktion)]->trigger();
+    QStringList fehlgeschlagen;
+    for (const char* name : kEditoren) {
+      SCOPED_TRACE(name);
+      const Seite* seite = SeiteMitEditor(name);
+      ASSERT_NE(seite, nullptr);
+      // An editor cannot hold one empty line apart from no line.
+      const ZeilenListe leer;
+      const ZeilenListe* zeilen = ansichten.at(name);
+      if (zeilen->Count() == 1 && zeilen->Get(0).empty()) zeilen = &leer;
+      const ExportQuelle q{zeilen, &seite->highlighter(), std::string_view(name) == "ZielMemo" ? 0xF0F0F0u : 0xFFFFFFu};
+      const std::string datei = ExportDateiName("", "[Modul]", name, f.endung);
+      bool ok = false;
+      f.schreiber(q, direkt.path().toStdString() + "/" + datei, ok);
+      const QString fensterDatei = fenster_->TMPPFAD() + QString::fromStdString(datei);
+      EXPECT_EQ(QFileInfo::exists(fensterDatei), ok);
+      if (ok)
+        EXPECT_EQ(Inhalt(fensterDatei), Inhalt(direkt.path() + QStringLiteral("/") + QString::fromStdString(datei)));
+      else
+        fehlgeschlagen << fensterDatei;
+    }
+    // One message names every file that could not be written.
+    if (fehlgeschlagen.isEmpty()) {
+      EXPECT_TRUE(meldungen_.isEmpty());
+    } else {
+      ASSERT_EQ(meldungen_.size(), 1);
+      for (const QString& d : fehlgeschlagen) EXPECT_TRUE(meldungen_[0].contains(d)) << d.toStdString();
+    }
+  }
+}
+
+// The batch tool on the same printout writes the same files, byte for byte.
+TEST_F(ExportTest, DateienGleichDenenDesStapelwerkzeugs) {
+  QTemporaryDir cliOrdner;
+  QProcess cli;
+  cli.start(QStringLiteral(AUSWERTEN_CLI),
+            {QStringLiteral("--out"), cliOrdner.path(), QStringLiteral("--format"), QStringLiteral("txt"),
+             QStringLiteral("--format"), QStringLiteral("html"), QStringLiteral("--format"), QStringLiteral("rtf"),
+             QString::fromStdString(Fixture("gui_probe.txt"))});
+  if (!cli.waitForStarted()) GTEST_SKIP() << "the batch tool is not built";
+  ASSERT_TRUE(cli.waitForFinished(60000));
+  const QStringList cliDateien = Dateien(cliOrdner.path());
+  if (cli.exitCode() != 0 || cliDateien.isEmpty()) GTEST_SKIP() << "the batch tool writes no files yet";
+
+  Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
+  fenster_->UebernehmeBtnClick();
+  for (int aktion : {1, 3, 5}) fenster_->Menue().exporte[static_cast<std::size_t>(aktion)]->trigger();
+  EXPECT_TRUE(meldungen_.isEmpty());
+  EXPECT_EQ(Dateien(fenster_->TMPPFAD()), cliDateien);
+  for (const QString& datei : cliDateien)
+    EXPECT_EQ(Inhalt(fenster_->TMPPFAD() + datei), Inhalt(cliOrdner.path() + QStringLiteral("/") + datei))
+        << datei.toStdString();
+}
+
+TEST_F(ExportTest, NichtSchreibbarerOrdnerGibtEineMeldungMitAllenDateien) {
+  // The export folder disappears and a file takes its place: every write fails.
+  const QString ordner = fenster_->TMPPFAD();
+  ASSERT_TRUE(QDir(ordner).removeRecursively());
+  QFile platzhalter(ordner.chopped(1));
+  ASSERT_TRUE(platzhalter.open(QIODevice::WriteOnly));
+  platzhalter.close();
+  fenster_->Menue().ExporteAutomatischOeffnen->trigger();
+  fenster_->Menue().exporte[5]->trigger();
+  ASSERT_EQ(meldungen_.size(), 1);
+  for (const char* name : kEditoren)
+    EXPECT_TRUE(meldungen_[0].contains(ordner + QString::fromLatin1(name) + QStringLiteral(".TXT"))) << name;
+  EXPECT_TRUE(geoeffnet_.isEmpty());
+}
+
+TEST(ExportOrdner, Regel) {
+  App();
+  QTemporaryDir basis;
+  const QString b = basis.path() + QStringLiteral("/");
+  const QString dok = b + QStringLiteral("dokumente");
+  QDir().mkpath(b + QStringLiteral("vorhanden/Export"));
+  QDir().mkpath(b + QStringLiteral("alsdatei"));
+  QFile datei(b + QStringLiteral("alsdatei/Export"));
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.close();
+  QDir().mkpath(b + QStringLiteral("echt"));
+  QFile::link(b + QStringLiteral("echt"), b + QStringLiteral("verknuepft"));
+  QDir().mkpath(b + QStringLiteral("mitlink"));
+  QFile::link(b + QStringLiteral("echt"), b + QStringLiteral("mitlink/Export"));
+
+  const struct {
+    QString prg;
+    QString erwartet;
+  } faelle[] = {
+      {b + QStringLiteral("neu/"), b + QStringLiteral("neu/Export/")},
+      {b + QStringLiteral("vorhanden"), b + QStringLiteral("vorhanden/Export/")},
+      {b + QStringLiteral("alsdatei/"), b + QStringLiteral("alsdatei/")},
+      {b + QStringLiteral("mitlink/"), b + QStringLiteral("mitlink/Export/")},
+      // Neither the folder nor its parent can be made (a read-only system folder).
+      {QStringLiteral("/proc/auswerten-gibt-es-nicht/"), dok + QStringLiteral("/Export/")},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.prg.toStdString());
+    EXPECT_EQ(ExportOrdnerBestimmen(f.prg, dok), f.erwartet);
+    EXPECT_TRUE(QFileInfo(f.erwartet).isDir());
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::app::test

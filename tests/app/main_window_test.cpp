@@ -1,0 +1,280 @@
+// The window as built: title, pages, menus, option page, page handling, open, search seam.
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/option_page.h"
+#include "app_test_support.h"
+#include "export/pages.h"
+
+namespace auswerten::app::test {
+namespace {
+
+using FensterAufbau = FensterTest;
+
+TEST_F(FensterAufbau, TitelSeitenUndLeisten) {
+  EXPECT_EQ(fenster_->windowTitle(), QStringLiteral("Auswerten Brix-Daten V 5.10 16.07.2023"));
+  QTabWidget& dock = *fenster_->PageDock();
+  ASSERT_EQ(dock.count(), 13);
+  EXPECT_EQ(dock.currentIndex(), 0);
+  for (const Seite& s : Seiten()) {
+    SCOPED_TRACE(std::string(s.name));
+    QWidget* seite = dock.widget(s.index);
+    EXPECT_EQ(seite->objectName().toStdString(), s.name);
+    EXPECT_EQ(dock.tabText(s.index).toStdString(), s.caption);
+    EXPECT_EQ(dock.isTabVisible(s.index), s.tabSichtbar);
+    Editor* ed = fenster_->HoleMemoAusTabSheet(seite);
+    if (s.editor.empty()) {
+      EXPECT_EQ(ed, nullptr);
+    } else {
+      ASSERT_NE(ed, nullptr);
+      EXPECT_EQ(ed->Name().toStdString(), s.editor);
+      EXPECT_EQ(&ed->Highlighter(), &s.highlighter());
+      EXPECT_EQ(ed->Hintergrund(), s.editor == "ZielMemo" ? 0xF0F0F0u : 0xFFFFFFu);
+      EXPECT_FALSE(ed->isReadOnly());
+    }
+  }
+  EXPECT_EQ(fenster_->HoleMemoAusTabSheet(nullptr), nullptr);
+
+  auto* hw = fenster_->findChild<QLabel*>(QStringLiteral("HW_Panel"));
+  ASSERT_NE(hw, nullptr);
+  EXPECT_EQ(hw->text(), QStringLiteral("."));
+  auto* label3 = fenster_->findChild<QLabel*>(QStringLiteral("Label3"));
+  ASSERT_NE(label3, nullptr);
+  EXPECT_TRUE(label3->isHidden());
+  EXPECT_EQ(label3->text(), QStringLiteral("-|-"));
+  auto* start = fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"));
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->text(), QStringLiteral("Start"));
+  auto* bitbtn = fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+  ASSERT_NE(bitbtn, nullptr);
+  EXPECT_TRUE(bitbtn->isHidden());
+  for (const char* name : {"Panel1", "Panel2", "Panel3", "FortSchritt", "PageDock", "Modul_Memo", "Objekt_Memo",
+                           "Makro_Memo", "KopfMemo", "TempMemo", "Ziel1", "HinweisMemo", "Panel4"})
+    EXPECT_NE(fenster_->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+  auto* hinweis = fenster_->findChild<QPlainTextEdit*>(QStringLiteral("HinweisMemo"));
+  EXPECT_TRUE(hinweis->isReadOnly());
+  EXPECT_TRUE(hinweis->toPlainText().contains(QStringLiteral("eigene Gefahr")));
+}
+
+TEST_F(FensterAufbau, MenueleisteMitEintraegenUndTrennern) {
+  struct Eintrag {
+    const char* name;
+    const char* text;  // empty: separator
+    bool sichtbar;
+  };
+  const std::vector<std::pair<const char*, std::vector<Eintrag>>> erwartet = {
+      {"MenuItem1", {{"MenuItem4", "&öffnen", true}, {"Separator4", "", true}, {"MenuItem3", "beenden", true}}},
+      {"MenuItem5",
+       {{"MenuItem6", "aktuelles nach HTML", true},
+        {"MenuItem7", "alles nach HTML", true},
+        {"Separator7", "", true},
+        {"MenuItem9", "aktuelles nach RTL", true},
+        {"MenuItem10", "alles nach RTL", true},
+        {"Separator8", "", true},
+        {"MenuItem11", "aktuelles nach Text", true},
+        {"MenuItem12", "alles nach Text", true},
+        {"Separator1", "", true},
+        {"ExporteAutomatischOeffnen", "Export(e) automatisch öffnen", true}}},
+      {"MenuItem2", {{"Suchen_Menue", "Suchen_Menue", false}, {"Weitersuchen_Menue", "Weitersuchen_Menue", false}}},
+  };
+  const QStringList titel = {QStringLiteral("Datei"), QStringLiteral("Export"), QStringLiteral("Suchen")};
+  for (std::size_t m = 0; m < erwartet.size(); ++m) {
+    auto* menue = fenster_->findChild<QMenu*>(QString::fromLatin1(erwartet[m].first));
+    ASSERT_NE(menue, nullptr) << erwartet[m].first;
+    EXPECT_EQ(menue->title(), titel[static_cast<int>(m)]);
+    const auto aktionen = menue->actions();
+    ASSERT_EQ(static_cast<std::size_t>(aktionen.size()), erwartet[m].second.size());
+    for (std::size_t i = 0; i < erwartet[m].second.size(); ++i) {
+      const Eintrag& e = erwartet[m].second[i];
+      QAction* a = aktionen[static_cast<int>(i)];
+      EXPECT_EQ(a->objectName(), QString::fromLatin1(e.name));
+      EXPECT_EQ(a->isSeparator(), *e.text == '\0') << e.name;
+      if (*e.text) {
+        EXPECT_EQ(a->text(), QString::fromUtf8(e.text));
+      }
+      EXPECT_EQ(a->isVisible(), e.sichtbar) << e.name;
+      EXPECT_TRUE(a->shortcut().isEmpty()) << e.name;
+    }
+  }
+  EXPECT_FALSE(fenster_->Menue().ExporteAutomatischOeffnen->isChecked());
+}
+
+TEST_F(FensterAufbau, OptionsseiteBeschriftungenUndVorgaben) {
+  struct Zeile {
+    const char* gruppe;
+    const char* name;
+    const char* caption;
+    const char* vorgabe;  // text of an edit field, or "ja"/"nein" for a check box
+  };
+  const Zeile tabelle[] = {
+      {"   Ausgabe- Format   ", "VorgStartPosEd", "Beg. Startzeile", "7"},
+      {"   Ausgabe- Format   ", "VorgZuschlagZZ_ED", "Zuschlag ", "5"},
+      {"   Ausgabe- Format   ", "VorgFuellZZ_ED", "Füllzeichen", "Blank"},
+      {"   Ausgabe- Format   ", "EinrueckenChk", "Trenner beim einrücken", "nein"},
+      {"   Ausgabe- Format   ", "FeldtrennerED", "Feldtrenner", "|"},
+      {"   Option   ", "ModulObjektTypAusgabeChk", "Module Okjekte Typ ausgeben", "ja"},
+      {"   Option   ", "VerbundenmitAnschluss", "Verbunden mit Anschluss", "ja"},
+      {"   Option   ", "DarstellunginAnsicht", "Darstellung in Ansicht", "ja"},
+      {"   Option   ", "ModulObjektName_Lang_Chk", "Objekt-Namen  mit Modul-Namen ausgeben", "ja"},
+      {"   Option   ", "KommentarCheck", "Kommentare einfügen", "ja"},
+      {"   Makro- Bereich   ", "SchreibDateiChk", "schreib Datei", "nein"},
+      {"   Makro- Bereich   ", "StarteChk", "Starte / Aufrufen", "ja"},
+      {"   Makro- Bereich   ", "StartUhrChk", "Start Uhr", "nein"},
+      {"   Makro- Bereich   ", "WarteChk", "Warte", "nein"},
+      {"   Makro- Bereich   ", "Ausfuehrenbei", "Ausführung bei", "nein"},
+      {"   Makro- Bereich   ", "WennEndewenn", "wenn/ endewenn", "nein"},
+      {"   Makro- Bereich   ", "ZuweisungenChk", "Zuweisungen", "nein"},
+      {"   Makro- Bereich   ", "DefinitationenCheck", "Definitationen", "nein"},
+      {"   Umlaute   ", "Umlaute_Filtern_Chk", "Umlaute_Filtern", "ja"},
+      {"   Umlaute   ", "PruefenNameUndBezeichnungChk", "Umlaute-Prüfung bei Namen und Bezeichnungen", "nein"},
+  };
+  QWidget* seite = fenster_->PageDock()->widget(7);
+  EXPECT_EQ(seite->findChildren<QGroupBox*>().size(), 4);
+  for (const Zeile& z : tabelle) {
+    SCOPED_TRACE(z.name);
+    QWidget* w = seite->findChild<QWidget*>(QString::fromLatin1(z.name));
+    ASSERT_NE(w, nullptr);
+    auto* box = qobject_cast<QGroupBox*>(w->parentWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title(), QString::fromUtf8(z.gruppe));
+    if (auto* haken = qobject_cast<QCheckBox*>(w)) {
+      EXPECT_EQ(haken->text(), QString::fromUtf8(z.caption));
+      EXPECT_EQ(haken->isChecked(), std::string(z.vorgabe) == "ja");
+    } else {
+      auto* feld = qobject_cast<QLineEdit*>(w);
+      ASSERT_NE(feld, nullptr);
+      EXPECT_EQ(feld->text(), QString::fromUtf8(z.vorgabe));
+      QLabel* beschriftung = nullptr;
+      for (auto* l : box->findChildren<QLabel*>())
+        if (l->buddy() == feld) beschriftung = l;
+      ASSERT_NE(beschriftung, nullptr);
+      EXPECT_EQ(beschriftung->text(), QString::fromUtf8(z.caption));
+      // Only the fill character is passed by the Tab key.
+      EXPECT_EQ(feld->focusPolicy() == Qt::ClickFocus, std::string(z.name) == "VorgFuellZZ_ED");
+    }
+  }
+}
+
+TEST_F(FensterAufbau, Label3FolgtDemSeitenindex) {
+  auto* label3 = fenster_->findChild<QLabel*>(QStringLiteral("Label3"));
+  for (int index : {1, 7, 11, 12, 0}) {
+    fenster_->PageDock()->setCurrentIndex(index);
+    EXPECT_EQ(label3->text(), QString::number(index));
+  }
+}
+
+TEST_F(FensterAufbau, LoescheVerweiseLeertNurDieVerweise) {
+  Memo("VerweiseAusMemo").SetzeText("Verweis 1\nVerweis 2\n");
+  Memo("AufrufMemo").SetzeText("Aufruf\n");
+  fenster_->PageDock()->setCurrentIndex(12);
+  fenster_->findChild<QPushButton*>(QStringLiteral("LoeVerweiseAusMakro"))->click();
+  EXPECT_EQ(Memo("VerweiseAusMemo").ZeilenAnzahl(), 0);
+  EXPECT_EQ(Memo("AufrufMemo").Text(), "Aufruf\n");
+}
+
+TEST_F(FensterAufbau, StrgFRuftDieSucheAufOhneDieTasteZuSchlucken) {
+  QSignalSpy suche(fenster_.get(), &TForm1::SucheAufgerufen);
+  Editor& quelle = Memo("QuellMemo");
+  const struct {
+    Qt::Key taste;
+    Qt::KeyboardModifiers mods;
+    int aufrufe;
+  } faelle[] = {
+      {Qt::Key_F, Qt::ControlModifier, 1},
+      {Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, 0},
+      {Qt::Key_F, Qt::ControlModifier | Qt::AltModifier, 0},
+      {Qt::Key_F, Qt::NoModifier, 0},
+      {Qt::Key_G, Qt::ControlModifier, 0},
+  };
+  for (const auto& f : faelle) {
+    suche.clear();
+    QTest::keyClick(&quelle, f.taste, f.mods);
+    EXPECT_EQ(suche.count(), f.aufrufe) << f.taste << " " << f.mods;
+  }
+  // The "Suchen" title runs the command when the menu is opened.
+  suche.clear();
+  emit fenster_->Menue().Suchen->aboutToShow();
+  EXPECT_EQ(suche.count(), 1);
+}
+
+TEST_F(FensterAufbau, OeffnenLaedtNurDieQuelle) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.path() + QStringLiteral("/ausdruck.txt");
+  QFile f(datei);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  // Byte-order mark dropped; a Windows-1252 umlaut becomes UTF-8; CR LF splits lines.
+  f.write(
+      "\xEF\xBB\xBFModul: K\xFC"
+      "che\r\nObjekt: A\r\n");
+  f.close();
+  Memo("ZielMemo").SetzeText("bleibt\n");
+  fenster_->PageDock()->setCurrentIndex(3);
+  ASSERT_TRUE(fenster_->QuelleLaden(datei));
+  EXPECT_EQ(Memo("QuellMemo").Text(),
+            "Modul: K\xC3\xBC"
+            "che\nObjekt: A\n");
+  EXPECT_EQ(Memo("ZielMemo").Text(), "bleibt\n");
+  EXPECT_EQ(fenster_->PageDock()->currentIndex(), 3);
+  EXPECT_TRUE(meldungen_.isEmpty());
+}
+
+// The open dialog: its filters and suffix; cancelled it changes nothing, confirmed it loads the file.
+TEST_F(FensterAufbau, OeffnenDialog) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.path() + QStringLiteral("/a.txt");
+  QFile f(datei);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("geladen\n");
+  f.close();
+  for (const bool bestaetigen : {false, true}) {
+    SCOPED_TRACE(bestaetigen);
+    Memo("QuellMemo").SetzeText("vorher\n");
+    QStringList filter;
+    QString gewaehlt;
+    QString endung;
+    QTimer::singleShot(0, [&] {
+      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      filter = dlg->nameFilters();
+      gewaehlt = dlg->selectedNameFilter();
+      endung = dlg->defaultSuffix();
+      if (bestaetigen) {
+        dlg->selectFile(datei);
+        static_cast<QDialog*>(dlg)->accept();
+      } else {
+        dlg->reject();
+      }
+    });
+    fenster_->Menue().Oeffnen->trigger();
+    EXPECT_EQ(filter, (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("alles (*)")}));
+    EXPECT_EQ(gewaehlt, QStringLiteral("Text (*.txt)"));
+    EXPECT_EQ(endung, QStringLiteral("txt"));
+    EXPECT_EQ(Memo("QuellMemo").Text(), bestaetigen ? "geladen\n" : "vorher\n");
+  }
+}
+
+TEST_F(FensterAufbau, OeffnenEinerFehlendenDateiMeldetUndBehaeltDieQuelle) {
+  Memo("QuellMemo").SetzeText("alter Text\n");
+  const QString datei = prg_.path() + QStringLiteral("/fehlt.txt");
+  EXPECT_FALSE(fenster_->QuelleLaden(datei));
+  ASSERT_EQ(meldungen_.size(), 1);
+  EXPECT_TRUE(meldungen_[0].contains(datei)) << meldungen_[0].toStdString();
+  // The reason follows the file name.
+  EXPECT_GT(meldungen_[0].size(), datei.size() + 30) << meldungen_[0].toStdString();
+  EXPECT_EQ(Memo("QuellMemo").Text(), "alter Text\n");
+}
+
+}  // namespace
+}  // namespace auswerten::app::test

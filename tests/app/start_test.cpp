@@ -1,0 +1,249 @@
+// The Start command in the window: what goes into the engine, what comes back, and the run's lock.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <new>
+
+#include "app/option_page.h"
+#include "app_test_support.h"
+#include "engine/block_split.h"
+#include "engine/formatting_run.h"
+
+namespace auswerten::app::test {
+namespace {
+
+using StartTest = FensterTest;
+
+const char* const kAnsichten[] = {"ZielMemo",   "FilterListeMemo", "ModulObjektListMemo", "AufrufMemo",
+                                  "ModuleMemo", "UmlauteMemo",     "VerweiseAusMemo"};
+
+const ZeilenListe& Ansicht(const Ansichten& a, const std::string& name) {
+  if (name == "ZielMemo") return a.ZielMemo;
+  if (name == "FilterListeMemo") return a.FilterListeMemo;
+  if (name == "ModulObjektListMemo") return a.ModulObjektListMemo;
+  if (name == "AufrufMemo") return a.AufrufMemo;
+  if (name == "ModuleMemo") return a.ModuleMemo;
+  if (name == "UmlauteMemo") return a.UmlauteMemo;
+  return a.VerweiseAusMemo;
+}
+
+// What the engine gives for the source, the options and the references as they stand.
+Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, const ZeilenListe& verweise) {
+  Ansichten a;
+  a.VerweiseAusMemo = verweise;
+  LaufZustand zustand;
+  UebernehmeBtnClick(quelle, optionen, a, zustand);
+  return a;
+}
+
+void ErwarteAnsichten(StartTest& t, TForm1& fenster, const Ansichten& erwartet) {
+  for (const char* name : kAnsichten) {
+    SCOPED_TRACE(name);
+    // An editor holds one empty line as no line.
+    ZeilenListe soll = Ansicht(erwartet, name);
+    if (soll.Count() == 1 && soll.Get(0).empty()) soll.Clear();
+    EXPECT_EQ(fenster.Memo(QString::fromLatin1(name))->Zeilen(), soll);
+  }
+  EXPECT_EQ(fenster.HW_PanelCaption().toStdString(), erwartet.HW_Panel);
+  (void)t;
+}
+
+// The sample printouts of examples/ (when there) and the window's own fixture.
+std::vector<std::string> Ausdrucke() {
+  std::vector<std::string> pfade = {Fixture("gui_probe.txt")};
+  const QDir beispiele(QStringLiteral(AUSWERTEN_QUELLORDNER "/examples"));
+  for (const QString& name : beispiele.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+    pfade.push_back(beispiele.filePath(name).toStdString());
+  return pfade;
+}
+
+TEST_F(StartTest, FuelltDieSiebenAnsichtenUndZeigtZielPage) {
+  for (const std::string& pfad : Ausdrucke()) {
+    SCOPED_TRACE(pfad);
+    ZeilenListe quelle;
+    ASSERT_TRUE(quelle.LoadFromFile(pfad));
+    Memo("QuellMemo").SetzeZeilen(quelle);
+    Memo("VerweiseAusMemo").SetzeText("aus dem letzten Lauf\n");
+    const Ansichten erwartet = ErwarteterLauf(quelle, Optionen{}, Memo("VerweiseAusMemo").Zeilen());
+    fenster_->PageDock()->setCurrentIndex(1);
+
+    fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"))->click();
+
+    ErwarteAnsichten(*this, *fenster_, erwartet);
+    EXPECT_EQ(fenster_->PageDock()->currentWidget()->objectName(), QStringLiteral("ZielPage"));
+    EXPECT_EQ(Memo("QuellMemo").Zeilen(), quelle);
+    EXPECT_FALSE(fenster_->LaufAktiv());
+  }
+}
+
+TEST_F(StartTest, LeereQuelleZeigtZielPage) {
+  fenster_->UebernehmeBtnClick();
+  ErwarteAnsichten(*this, *fenster_, ErwarteterLauf({}, Optionen{}, {}));
+  EXPECT_EQ(fenster_->PageDock()->currentWidget()->objectName(), QStringLiteral("ZielPage"));
+}
+
+TEST_F(StartTest, GeaenderteOptionenGeltenFuerDenNaechstenLauf) {
+  const ZeilenListe quelle = FixtureZeilen("gui_probe.txt");
+  Memo("QuellMemo").SetzeZeilen(quelle);
+  fenster_->UebernehmeBtnClick();
+
+  QWidget& seite = *fenster_->Optionsseite();
+  seite.findChild<QLineEdit*>(QStringLiteral("VorgStartPosEd"))->setText(QStringLiteral("3"));
+  seite.findChild<QLineEdit*>(QStringLiteral("VorgZuschlagZZ_ED"))->setText(QStringLiteral("x"));
+  seite.findChild<QLineEdit*>(QStringLiteral("VorgFuellZZ_ED"))->setText(QStringLiteral("."));
+  seite.findChild<QLineEdit*>(QStringLiteral("FeldtrennerED"))->setText(QStringLiteral("¦"));
+  seite.findChild<QCheckBox*>(QStringLiteral("EinrueckenChk"))->setChecked(true);
+  seite.findChild<QCheckBox*>(QStringLiteral("KommentarCheck"))->setChecked(false);
+  seite.findChild<QCheckBox*>(QStringLiteral("ZuweisungenChk"))->setChecked(true);
+  seite.findChild<QCheckBox*>(QStringLiteral("PruefenNameUndBezeichnungChk"))->setChecked(true);
+
+  Optionen geaendert;
+  geaendert.VorgStartPosEd = "3";
+  geaendert.VorgZuschlagZZ_ED = "x";
+  geaendert.VorgFuellZZ_ED = ".";
+  geaendert.FeldtrennerED = "\xC2\xA6";
+  geaendert.EinrueckenChk = true;
+  geaendert.KommentarCheck = false;
+  geaendert.ZuweisungenChk = true;
+  geaendert.PruefenNameUndBezeichnungChk = true;
+
+  Optionen gelesen = fenster_->Optionsseite()->Lesen();
+  for (const auto& o : OptionsTabelle()) {
+    SCOPED_TRACE(std::string(o.name));
+    if (o.istCheckbox)
+      EXPECT_EQ(gelesen.*o.haken, geaendert.*o.haken);
+    else
+      EXPECT_EQ(gelesen.*o.text, geaendert.*o.text);
+  }
+
+  const Ansichten erwartet = ErwarteterLauf(quelle, geaendert, Memo("VerweiseAusMemo").Zeilen());
+  fenster_->UebernehmeBtnClick();
+  ErwarteAnsichten(*this, *fenster_, erwartet);
+}
+
+// A run that stands in for the engine: it looks at the window from inside the run.
+struct Beobachter {
+  int laeufe = 0;
+  int gemeldet = 0;
+  bool gestoppt = false;
+};
+
+TEST_F(StartTest, WaehrendDesLaufsGesperrtDanachFrei) {
+  Beobachter b;
+  auto* start = fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"));
+  auto pruefeSperre = [&](bool gesperrt) {
+    EXPECT_EQ(fenster_->LaufAktiv(), gesperrt);
+    EXPECT_EQ(start->isEnabled(), !gesperrt);
+    EXPECT_EQ(fenster_->Menue().Oeffnen->isEnabled(), !gesperrt);
+    for (QAction* a : fenster_->Menue().exporte) EXPECT_EQ(a->isEnabled(), !gesperrt) << a->objectName().toStdString();
+    for (auto* box : fenster_->Optionsseite()->findChildren<QGroupBox*>()) EXPECT_EQ(box->isEnabled(), !gesperrt);
+    EXPECT_EQ(Memo("QuellMemo").isReadOnly(), gesperrt);
+  };
+  fenster_->SetzeLaufFunktion([&](const ZeilenListe&, const Optionen&, Ansichten& a, LaufZustand&, const Fortschritt&) {
+    ++b.laeufe;
+    pruefeSperre(true);
+    fenster_->UebernehmeBtnClick();  // a second Start while running does nothing
+    a.ZielMemo.Append("fertig");
+    a.HW_Panel = "[Modul]";
+    return true;
+  });
+  fenster_->UebernehmeBtnClick();
+  EXPECT_EQ(b.laeufe, 1);
+  pruefeSperre(false);
+  EXPECT_EQ(Memo("ZielMemo").Text(), "fertig\n");
+  EXPECT_EQ(fenster_->HW_PanelCaption(), QStringLiteral("[Modul]"));
+}
+
+// A run that fails (out of memory on a giant printout) leaves the window usable and the views as they were.
+TEST_F(StartTest, FehlschlagDesLaufsGibtDasFensterFrei) {
+  Memo("ZielMemo").SetzeText("vorher\n");
+  fenster_->PageDock()->setCurrentIndex(0);
+  fenster_->SetzeLaufFunktion(
+      [](const ZeilenListe&, const Optionen&, Ansichten& a, LaufZustand&, const Fortschritt&) -> bool {
+        a.ZielMemo.Append("halb");
+        throw std::bad_alloc();
+      });
+  fenster_->UebernehmeBtnClick();
+  EXPECT_FALSE(fenster_->LaufAktiv());
+  EXPECT_TRUE(fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"))->isEnabled());
+  EXPECT_FALSE(Memo("QuellMemo").isReadOnly());
+  EXPECT_EQ(Memo("ZielMemo").Text(), "vorher\n");
+  EXPECT_EQ(fenster_->PageDock()->currentIndex(), 0);
+  EXPECT_EQ(meldungen_.size(), 1);
+}
+
+// Closing the window ("beenden" or the close box) while a run is going: the run is told to stop at
+// its next progress report, and the window closes once the run has returned.
+TEST_F(StartTest, SchliessenWaehrendDesLaufsBeendetLaufUndFenster) {
+  for (const bool ueberMenue : {false, true}) {
+    SCOPED_TRACE(ueberMenue);
+    SetUp();
+    Beobachter b;
+    fenster_->show();
+    Memo("ZielMemo").SetzeText("vorher\n");
+    fenster_->SetzeLaufFunktion(
+        [&](const ZeilenListe&, const Optionen&, Ansichten& a, LaufZustand&, const Fortschritt& f) {
+          ++b.laeufe;
+          if (ueberMenue)
+            QTimer::singleShot(0, fenster_->Menue().Beenden, &QAction::trigger);
+          else
+            QTimer::singleShot(0, fenster_.get(), &QWidget::close);
+          // Reports until told to stop; the window gives the event loop a turn every few milliseconds.
+          for (int zeile = 0; zeile < 100000000; ++zeile) {
+            a.ZielMemo.Append("x");
+            ++b.gemeldet;
+            if (!f(zeile, 100000000)) {
+              b.gestoppt = true;
+              break;
+            }
+          }
+          return !b.gestoppt;
+        });
+    fenster_->UebernehmeBtnClick();
+    EXPECT_TRUE(b.gestoppt);
+    EXPECT_FALSE(fenster_->LaufAktiv());
+    EXPECT_FALSE(fenster_->isVisible());
+    // An ended run does not fill the views of a closing window.
+    EXPECT_EQ(Memo("ZielMemo").Text(), "vorher\n");
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::app::test
+
+namespace auswerten::app::test {
+namespace {
+
+// The hidden "BitBtn1" runs the block splitting over the source into the hidden plain memos.
+TEST_F(StartTest, BlockaufteilungFuelltDieVerborgenenMemos) {
+  const ZeilenListe quelle = FixtureZeilen("gui_probe.txt");
+  Memo("QuellMemo").SetzeZeilen(quelle);
+  Arbeitslisten erwartet;
+  LaufZustand zustand;
+  for (int mal = 0; mal < 2; ++mal) {
+    auswerten::BitBtn1Click(quelle, erwartet, zustand);
+    fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+  }
+  const std::pair<const char*, const ZeilenListe*> memos[] = {
+      {"TempMemo", &erwartet.TempMemo},       {"Modul_Memo", &erwartet.Modul_Memo},
+      {"Objekt_Memo", &erwartet.Objekt_Memo}, {"Makro_Memo", &erwartet.Makro_Memo},
+      {"KopfMemo", &erwartet.KopfMemo},       {"Ziel1", &erwartet.Ziel1}};
+  for (const auto& [name, zeilen] : memos) {
+    std::string text = zeilen->Text();
+    if (!text.empty()) text.pop_back();
+    EXPECT_EQ(fenster_->findChild<QPlainTextEdit*>(QString::fromLatin1(name))->toPlainText().toStdString(), text)
+        << name;
+  }
+  EXPECT_EQ(fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text().toStdString(), erwartet.BitBtn1);
+}
+
+}  // namespace
+}  // namespace auswerten::app::test
