@@ -24,6 +24,7 @@
 #include "app/export_commands.h"
 #include "app/export_folder.h"
 #include "app/option_page.h"
+#include "app/search_commands.h"
 #include "app/view_pages.h"
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
@@ -139,6 +140,7 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   if (const QScreen* schirm = QGuiApplication::primaryScreen())
     move(schirm->availableGeometry().center() - rect().center());
   FormCreate(PRGPFAD, dokumente);
+  frmFindRplc_ = SuchdialogAnlegen(*this);
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
@@ -308,11 +310,7 @@ void TForm1::PageDockChange(int index) {
   Label3_->setText(QString::number(index));
 }
 
-void TForm1::SuchdialogNeuBinden(Editor*, int) {}
-
 void TForm1::LoeVerweiseAusMakroClick() { Memo(QStringLiteral("VerweiseAusMemo"))->Leeren(); }
-
-void TForm1::Suchen_MenueClick() { emit SucheAufgerufen(); }
 
 bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis) {
   if (ereignis->type() != QEvent::KeyPress) return false;

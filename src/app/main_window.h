@@ -16,6 +16,10 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
+namespace auswerten::search {
+class TfrmFindRplc;
+}
+
 namespace auswerten::app {
 
 class Editor;
@@ -39,6 +43,7 @@ class TForm1 final : public QMainWindow {
   QString HW_PanelCaption() const;
   QString TMPPFAD() const;
   bool LaufAktiv() const { return laufAktiv_; }
+  search::TfrmFindRplc* frmFindRplc() const { return frmFindRplc_; }
 
   // The formatting run that Start calls; tests and benchmarks may put their own in its place.
   using LaufFunktion =
@@ -84,6 +89,7 @@ class TForm1 final : public QMainWindow {
   QLabel* Label3_ = nullptr;
   OptionSeite* optionen_ = nullptr;
   std::map<QString, Editor*> editoren_;
+  search::TfrmFindRplc* frmFindRplc_ = nullptr;  // a child: lives as long as the window
 
   LaufFunktion lauf_ = &auswerten::UebernehmeBtnClick;
   LaufZustand zustand_;

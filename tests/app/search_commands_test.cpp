@@ -1,0 +1,137 @@
+// The search command of the window: Ctrl+F and the "Suchen" menu open and close the find/replace
+// dialog for the page shown; a page change re-binds it while it is visible.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app_test_support.h"
+#include "search/find_replace_dialog.h"
+
+namespace auswerten::app::test {
+namespace {
+
+constexpr int kZielPage = 1;
+constexpr int kAufrufe = 5;
+constexpr int kOption = 7;
+constexpr int kHinweise = 11;
+
+class SuchBefehl : public FensterTest {
+ protected:
+  void SetUp() override {
+    FensterTest::SetUp();
+    dialog_ = fenster_->findChild<search::TfrmFindRplc*>();
+    ASSERT_NE(dialog_, nullptr);
+    dialog_->MeldungsausgabeSetzen([this](const QString& text) { meldungen_ << text; });
+  }
+  void Seite(int index) { fenster_->PageDock()->setCurrentIndex(index); }
+  // Ctrl+F (or another key) pressed in the control of the page shown that would have the focus.
+  void Taste(Qt::Key taste, Qt::KeyboardModifiers mods) {
+    QWidget* ziel = fenster_->HoleMemoAusTabSheet(fenster_->PageDock()->currentWidget());
+    QTest::keyClick(ziel ? ziel : fenster_->PageDock()->currentWidget(), taste, mods);
+  }
+  void StrgF() { Taste(Qt::Key_F, Qt::ControlModifier); }
+  QString Titel(const char* editor) { return QStringLiteral(" Suchen in: ---[%1]---").arg(QLatin1String(editor)); }
+
+  search::TfrmFindRplc* dialog_ = nullptr;
+};
+
+TEST_F(SuchBefehl, EinDialogVersteckteNachDemStart) {
+  EXPECT_EQ(fenster_->findChildren<search::TfrmFindRplc*>().size(), 1);
+  EXPECT_FALSE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->parentWidget(), fenster_.get());
+}
+
+TEST_F(SuchBefehl, StrgFSchaltetAufEditorseiten) {
+  Seite(kZielPage);
+  StrgF();
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->windowTitle(), Titel("ZielMemo"));
+  EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("ZielMemo"));
+  EXPECT_EQ(dialog_->Seitenindex(), kZielPage);
+  StrgF();
+  EXPECT_FALSE(dialog_->isVisible());
+  Seite(kAufrufe);
+  StrgF();
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
+}
+
+TEST_F(SuchBefehl, StrgFOhneEditorTutNichts) {
+  for (int seite : {kOption, kHinweise}) {
+    Seite(seite);
+    StrgF();
+    EXPECT_FALSE(dialog_->isVisible()) << seite;
+  }
+  Seite(kZielPage);
+  StrgF();
+  Seite(kOption);
+  StrgF();
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("ZielMemo"));
+}
+
+TEST_F(SuchBefehl, NurStrgFAllein) {
+  Seite(kZielPage);
+  for (auto mods : {Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier,
+                    Qt::KeyboardModifiers(Qt::NoModifier)}) {
+    Taste(Qt::Key_F, mods);
+    EXPECT_FALSE(dialog_->isVisible()) << mods;
+  }
+}
+
+TEST_F(SuchBefehl, MenueSuchenSchaltet) {
+  Seite(kAufrufe);
+  emit fenster_->Menue().Suchen->aboutToShow();
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
+  emit fenster_->Menue().Suchen->aboutToShow();
+  EXPECT_FALSE(dialog_->isVisible());
+}
+
+TEST_F(SuchBefehl, SeitenwechselBindetNurSichtbarUndNurAnEditoren) {
+  Seite(kZielPage);
+  StrgF();
+  Seite(kAufrufe);
+  EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
+  EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("AufrufMemo"));
+  EXPECT_EQ(dialog_->Seitenindex(), kAufrufe);
+  Seite(kOption);
+  EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("AufrufMemo"));
+  dialog_->close();
+  Seite(kZielPage);
+  EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("AufrufMemo"));
+  EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
+  StrgF();
+  EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("ZielMemo"));
+}
+
+TEST_F(SuchBefehl, SucheImGebundenenEditorMitF3UndEsc) {
+  Memo("ZielMemo").SetzeText("eins zwei eins\n");
+  Seite(kZielPage);
+  StrgF();
+  auto* liste = dialog_->findChild<QComboBox*>(QStringLiteral("Find_Liste"));
+  auto* ersetzen = dialog_->findChild<QCheckBox*>(QStringLiteral("xbxRplc"));
+  ersetzen->click();
+  ASSERT_TRUE(ersetzen->isChecked());
+  QTest::keyClicks(liste->lineEdit(), "eins");
+  EXPECT_FALSE(ersetzen->isChecked());
+  QTest::keyClick(liste->lineEdit(), Qt::Key_F3);
+  EXPECT_EQ(Memo("ZielMemo").AuswahlText(), "eins");
+  EXPECT_EQ(Memo("ZielMemo").Caret().spalte, 5);
+  QTest::keyClick(liste->lineEdit(), Qt::Key_F3);
+  EXPECT_EQ(Memo("ZielMemo").Caret().spalte, 15);
+  QTest::keyClick(liste->lineEdit(), Qt::Key_F3);
+  EXPECT_EQ(meldungen_, QStringList{QStringLiteral("Wert ---[eins]--- nicht gefunden.")});
+  QTest::keyClick(liste->lineEdit(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog_->isVisible());
+  // Ctrl+F typed in the dialog is not the window's.
+  StrgF();
+  QTest::keyClick(liste->lineEdit(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(dialog_->isVisible());
+}
+
+}  // namespace
+}  // namespace auswerten::app::test
