@@ -390,7 +390,10 @@ void LesezeichenUndMarkierungEinrichten(QsciScintilla& editor) {
   if (editor.marginWidth(kLesezeichenRand) < 16) editor.setMarginWidth(kLesezeichenRand, 16);
 
   editor.indicatorDefine(QsciScintilla::RoundBoxIndicator, kWortMarkierung);
-  editor.setIndicatorForegroundColor(QColor(255, 160, 0), kWortMarkierung);
+  // Translucent and under the text, so the highlighted words stay readable.
+  editor.setIndicatorForegroundColor(QColor(255, 160, 0, 90), kWortMarkierung);
+  editor.setIndicatorOutlineColor(QColor(255, 140, 0, 200), kWortMarkierung);
+  editor.setIndicatorDrawUnder(true, kWortMarkierung);
 }
 
 }  // namespace
