@@ -76,7 +76,17 @@ long Modus(const QsciScintilla& e) { return Senden(e, Sci::SCI_GETSELECTIONMODE)
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, Tastenbelegung,
     ::testing::Values(
-        Zeile{"Rechts", T, 0, 0, {K(Qt::Key_Right)}, T, 1, 1},
+        Zeile{"Rechts", T, 0, 0, {K(Qt::Key_Right)}, T, 1, 1}, Zeile{"Links", T, 3, 3, {K(Qt::Key_Left)}, T, 2, 2},
+        Zeile{"SeiteRunter", T, 0, 0, {K(Qt::Key_PageDown)}, T, 25, 25},
+        Zeile{"SpalteBisSeitenanfang",
+              T,
+              12,
+              12,
+              {K(C | A | S, Qt::Key_PageUp)},
+              T,
+              12,
+              2,
+              [](const QsciScintilla& e) { EXPECT_TRUE(Rechteck(e)); }},
         Zeile{"RechtsAuswaehlen", T, 0, 0, {K(S, Qt::Key_Right)}, T, 0, 1},
         Zeile{"ZeileRunter", T, 2, 2, {K(Qt::Key_Down)}, T, 12, 12},
         Zeile{"ZeilenEnde", T, 0, 0, {K(Qt::Key_End)}, T, 9, 9},
