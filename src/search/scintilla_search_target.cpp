@@ -68,4 +68,6 @@ bool ScintillaSuchZiel::IstWortzeichen(unsigned char byte) const {
   return std::find(zeichen.begin(), ende, static_cast<char>(byte)) != ende;
 }
 
+bool ScintillaSuchZiel::NurLesen() const { return editor_.isReadOnly(); }
+
 }  // namespace auswerten::search

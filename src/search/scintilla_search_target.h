@@ -22,6 +22,7 @@ class ScintillaSuchZiel : public SuchZiel {
   std::size_t ZeilenAnfang(std::size_t zeile) const override;
   std::size_t ZeileVon(std::size_t position) const override;
   bool IstWortzeichen(unsigned char byte) const override;
+  bool NurLesen() const override;
 
  private:
   QsciScintilla& editor_;

@@ -125,6 +125,9 @@ std::uint64_t SuchenUndErsetzen(SuchZiel& ziel, std::string_view suche, std::str
     return 1;
   }
 
+  // Nothing is replaced in a read-only editor, and nothing is counted as replaced there.
+  if (ziel.NurLesen()) return 0;
+
   // All matches are taken from the text as it was, so nothing just put in is searched again.
   std::vector<Treffer> alle;
   for (auto treffer = naechster(ab); treffer; treffer = naechster(rueckwaerts ? treffer->von : treffer->bis)) {

@@ -32,7 +32,7 @@ TextPunkt CursorPunkt(const SuchZiel& ziel);
 // handled: 1 or 0 when searching, the number of replacements when replacing. The match, or the text
 // put in by the last replacement, becomes the selection, the caret at its end when searching
 // forward and at its start when searching backwards. Nothing wraps around; without a match the
-// editor is left as it was.
+// editor is left as it was. A read-only editor takes no replacement: 0, unchanged.
 std::uint64_t SuchenUndErsetzen(SuchZiel& ziel, std::string_view suche, std::string_view ersatz,
                                 const SuchOptionen& optionen, TextPunkt start);
 

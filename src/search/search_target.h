@@ -27,6 +27,8 @@ class SuchZiel {
   virtual std::size_t ZeileVon(std::size_t position) const = 0;
   // The editor's notion of a word character, byte by byte.
   virtual bool IstWortzeichen(unsigned char byte) const = 0;
+  // A read-only editor takes no replacement.
+  virtual bool NurLesen() const { return false; }
 };
 
 }  // namespace auswerten::search

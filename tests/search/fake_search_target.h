@@ -44,10 +44,12 @@ class TestZiel : public SuchZiel {
     return static_cast<std::size_t>(std::count(text.begin(), text.begin() + std::min(position, text.size()), '\n'));
   }
   bool IstWortzeichen(unsigned char byte) const override { return byte >= 0x80 || std::isalnum(byte) || byte == '_'; }
+  bool NurLesen() const override { return nurLesen; }
 
   std::string text;
   std::size_t anker;
   std::size_t cursor;
+  bool nurLesen = false;
   int gruppen = 0;
   int offeneGruppen = 0;
   int ersetzungenAusserhalbGruppe = 0;

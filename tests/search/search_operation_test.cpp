@@ -118,6 +118,20 @@ TEST(SuchOperation, AllesErsetzenIstEinRueckgaengigSchritt) {
   EXPECT_EQ(ziel.gruppen, 1);
 }
 
+TEST(SuchOperation, NurLesenErsetztNichtsUndZaehltNichts) {
+  for (const char* optionen : {"re", "ae"}) {
+    TestZiel ziel("a a", 0, 0);
+    ziel.nurLesen = true;
+    EXPECT_EQ(SuchenUndErsetzen(ziel, "a", "b", Optionen(optionen), CursorPunkt(ziel)), 0u) << optionen;
+    EXPECT_EQ(ziel.text, "a a");
+    EXPECT_EQ(ziel.gruppen, 0);
+  }
+  // Searching works as ever.
+  TestZiel ziel("a a", 0, 0);
+  ziel.nurLesen = true;
+  EXPECT_EQ(SuchenUndErsetzen(ziel, "a", "", Optionen("e"), CursorPunkt(ziel)), 1u);
+}
+
 TEST(SuchOperation, LeererSuchtextTutNichts) {
   TestZiel ziel("abc", 1, 2);
   EXPECT_EQ(SuchenUndErsetzen(ziel, "", "x", Optionen("ae"), CursorPunkt(ziel)), 0u);
