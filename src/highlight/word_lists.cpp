@@ -1,5 +1,6 @@
 #include "highlight/word_lists.h"
 
+#include <algorithm>
 #include <array>
 
 namespace auswerten::highlight {
@@ -186,116 +187,19 @@ constexpr std::array<std::string_view, 9> kObjekte1 = {
     "", "ENDEWENN", "MAKRO", "MODUL", "OBJECTS", "OBJEKT", "SONST", "TYP", "WENN",
 };
 
-// The keyword list of SynAnySyn1 without the structure words, which SynAnySyn2 shows as objects.
-constexpr std::array<std::string_view, 107> kSchluessel2 = {
-    "",
-    "ABFRAGE",
-    "ABSPIELEN",
-    "AKTIVIEREN",
-    "AKTIVIERT",
-    "ALLEABFRAGEN",
-    "ALLEWERTESICHERN",
-    "ANZEIGEN",
-    "AUSGESCHALTET",
-    "AUSSCHALTEN",
-    "BATTERIELEER",
-    "DANN",
-    "DATEIVORHANDEN",
-    "DATUM",
-    "DEAKTIVIEREN",
-    "DIMMEN",
-    "EINGESCHALTET",
-    "EINSCHALTEN",
-    "ENTRIEGELN",
-    "ENTRIEGELT",
-    "ERLEDIGT",
-    "ERSETZEN",
-    "FEIERTAG",
-    "GEHEZU",
-    "GEOEFFNET",
-    "GESCHALTET",
-    "GESCHLOSSEN",
-    "GLEICH",
-    "GROESSER",
-    "GROESSERGLEICH",
-    "GROSSBUCHSTABEN",
-    "GRUPPENZUWEISUNG",
-    "HOLEWERT",
-    "IST",
-    "JAHR",
-    "KLEINBUCHSTABEN",
-    "KLEINER",
-    "KLEINERGLEICH",
-    "LESEINTERNETSEITE",
-    "LESETEXTPAR",
-    "LESEWERTEDATEI",
-    "LINKERTEIL",
-    "LOESCHEDATEI",
-    "LÖSCHEANZEIGE",
-    "MINUTE",
-    "MODUL",
-    "MONAT",
-    "MONATSTAG",
-    "NICHT",
-    "OBJEKT",
-    "OBJEKTBEZ",
-    "OBJEKTNAME",
-    "ODER",
-    "OEFFNEN",
-    "RAUFDIMMEN",
-    "RAUFFAHREN",
-    "RECHTERTEIL",
-    "RUNTERDIMMEN",
-    "RUNTERFAHREN",
-    "SCHALTDAUER",
-    "SCHLIESSEDATEI",
-    "SCHLIESSEDATEIEN",
-    "SCHLIESSEN",
-    "SCHREIBEDATEI",
-    "SEKUNDE",
-    "SELBST",
-    "SENDE",
-    "SENDEMAIL",
-    "SENDEMAILANHANG",
-    "SENDESMS",
-    "SETZEHISTORYDIFFERENZ",
-    "SETZEKONFIG",
-    "SETZEWERT",
-    "SETZEZEITTABELLENWERT",
-    "SICHTBAR",
-    "SONNENAUFGANG",
-    "SONNENUNTERGANG",
-    "SPRACHAUSGABE",
-    "STARTEPROGRAMM",
-    "STARTPROGRAMM",
-    "STARTUHR",
-    "STOPPDIMMEN",
-    "STOPPE",
-    "STOPPUHR",
-    "STUNDE",
-    "TEMPERATURABSENKUNG",
-    "TEXTLÄNGE",
-    "TEXTPOSITION",
-    "TEXTTEIL",
-    "TEXTZWISCHEN",
-    "TUEROEFFNEN",
-    "UHRZEIT",
-    "UHRZEITSEKUNDE",
-    "UMSCHALTEN",
-    "UND",
-    "UNGLEICH",
-    "UNSICHTBAR",
-    "VERBINDUNGSFEHLER",
-    "VERLASSEN",
-    "VERRIEGELN",
-    "VERRIEGELT",
-    "WARTE",
-    "WEITERE",
-    "WOCHENTAG",
-    "ZEIT",
-    "ZUFALLSZEIT",
-    "ZWISCHEN",
-};
+// The structure words that SynAnySyn2 shows as objects instead of keywords.
+constexpr std::array<std::string_view, 9> kNurSchluessel1 = {
+    "AUFRUFEN", "AUSF\xC3\x9CHRUNG_BEI:", "ENDEWENN", "MAKRO", "OBJECTS", "SONST", "STARTE", "TYP", "WENN"};
+
+// The keyword list of SynAnySyn1 without the structure words; a wrong count stops the build.
+constexpr std::array<std::string_view, 107> kSchluessel2 = [] {
+  std::array<std::string_view, 107> liste{};
+  std::size_t n = 0;
+  for (const std::string_view wort : kSchluessel1)
+    if (std::find(kNurSchluessel1.begin(), kNurSchluessel1.end(), wort) == kNurSchluessel1.end()) liste.at(n++) = wort;
+  if (n != liste.size()) throw "SynAnySyn2 keyword list has the wrong length";
+  return liste;
+}();
 
 constexpr std::array<std::string_view, 1> kKonstanten2 = {""};
 

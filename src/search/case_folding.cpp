@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/utf8.h"
+
 namespace auswerten::search {
 
 namespace {
@@ -46,45 +48,6 @@ constexpr bool Sortiert() {
 // Invalid bytes become code points above the Unicode range, one per byte value.
 constexpr char32_t kUngueltigesByte = 0x110000;
 
-std::size_t SequenzLaenge(std::string_view text, std::size_t pos) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-  const unsigned char c = b(0);
-  if (c < 0x80) return 1;
-  const auto folge = [&](std::size_t i) { return pos + i < text.size() && (b(i) & 0xC0) == 0x80; };
-  if (c >= 0xC2 && c <= 0xDF) return folge(1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    if (!folge(1) || !folge(2)) return 0;
-    if (c == 0xE0 && b(1) < 0xA0) return 0;   // overlong
-    if (c == 0xED && b(1) >= 0xA0) return 0;  // surrogates
-    return 3;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    if (!folge(1) || !folge(2) || !folge(3)) return 0;
-    if (c == 0xF0 && b(1) < 0x90) return 0;
-    if (c == 0xF4 && b(1) >= 0x90) return 0;
-    return 4;
-  }
-  return 0;
-}
-
-void Anhaengen(std::string& ziel, char32_t cp) {
-  if (cp < 0x80) {
-    ziel += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    ziel += static_cast<char>(0xC0 | (cp >> 6));
-    ziel += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    ziel += static_cast<char>(0xE0 | (cp >> 12));
-    ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    ziel += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    ziel += static_cast<char>(0xF0 | (cp >> 18));
-    ziel += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    ziel += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
 static_assert(Sortiert());
@@ -101,26 +64,15 @@ char32_t Falten(char32_t zeichen) {
 
 Utf8Einheit Utf8EinheitBei(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return {};
-  const std::size_t laenge = SequenzLaenge(text, pos);
-  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[pos + i])); };
-  switch (laenge) {
-    case 0:
-      return {kUngueltigesByte + b(0), 1};
-    case 1:
-      return {b(0), 1};
-    case 2:
-      return {((b(0) & 0x1F) << 6) | (b(1) & 0x3F), 2};
-    case 3:
-      return {((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F), 3};
-    default:
-      return {((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F), 4};
-  }
+  const std::size_t laenge = Utf8SequenzLaenge(text, pos);
+  if (laenge == 0) return {kUngueltigesByte + static_cast<unsigned char>(text[pos]), 1};
+  return {static_cast<char32_t>(Utf8Dekodieren(text, pos, laenge)), laenge};
 }
 
 bool IstEinheitsanfang(std::string_view text, std::size_t pos) {
   if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) return true;
   for (std::size_t zurueck = 1; zurueck <= 3 && zurueck <= pos; ++zurueck) {
-    const std::size_t laenge = SequenzLaenge(text, pos - zurueck);
+    const std::size_t laenge = Utf8SequenzLaenge(text, pos - zurueck);
     if (laenge > zurueck) return false;
     if ((static_cast<unsigned char>(text[pos - zurueck]) & 0xC0) != 0x80) break;
   }
@@ -135,7 +87,7 @@ std::string Gefaltet(std::string_view text) {
     if (e.zeichen >= kUngueltigesByte) {
       ergebnis += text[pos];
     } else {
-      Anhaengen(ergebnis, Falten(e.zeichen));
+      Utf8Anhaengen(ergebnis, Falten(e.zeichen));
     }
     pos += e.laenge;
   }
