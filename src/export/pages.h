@@ -18,7 +18,7 @@ struct Seite {
   std::string_view name;     // object name of the page
   std::string_view caption;  // tab caption
   bool tabSichtbar;
-  std::string_view editor;  // object name of the editor on the page; empty: none
+  std::string_view editor;                       // object name of the editor on the page; empty: none
   const highlight::SynAnySyn& (*highlighter)();  // null when the page has no editor
 };
 

@@ -15,7 +15,7 @@ namespace auswerten {
 struct ExportQuelle {
   const ZeilenListe* zeilen = nullptr;
   const highlight::SynAnySyn* highlighter = nullptr;  // HTML and RTF fail without one
-  std::uint32_t hintergrund = 0xFFFFFF;              // RGB
+  std::uint32_t hintergrund = 0xFFFFFF;               // RGB
 };
 
 void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK);
