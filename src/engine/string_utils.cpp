@@ -101,8 +101,11 @@ std::string RestWeg(std::string_view QS, char TRENNER) {
 void UeberleseZeilnNr(std::string& QS, std::string& ZS) {
   std::size_t n = 0;
   while (n < QS.size() && QS[n] >= '0' && QS[n] <= '9') ++n;
-  ZS = QS.substr(0, n);
-  QS = std::string(LinksTrimmen(std::string_view(QS).substr(n)));
+  std::size_t weg = n;
+  while (weg < QS.size() && IstLeerraum(QS[weg])) ++weg;
+  ZS.assign(QS, 0, n);
+  // In place: the run's working line keeps its buffer for the next line.
+  QS.erase(0, weg);
 }
 
 std::string ErsetzeChar(std::string_view S, char QC, char ZC) {
