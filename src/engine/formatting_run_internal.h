@@ -69,7 +69,7 @@ class FormatierLauf {
   std::int32_t QuellZeile() const { return ZEILENNR + 1; }
 
   const ZeilenListe& quelle_;
-  const Optionen& opt_;
+  const Optionen opt_;  // a copy: the options count as read at the start of the run
   Ansichten& ans_;
   LaufZustand& z_;
   LaufSicht filter_;

@@ -184,5 +184,19 @@ TEST(Formatierlauf, FortschrittMeldetJedeZeileUndHaeltAn) {
   EXPECT_TRUE(UebernehmeBtnClick(ZeilenListe({"a"}), Optionen{}, a, z, [](auto, auto) { return false; }));
 }
 
+TEST(Formatierlauf, OptionenGeltenWieBeimStart) {
+  // A caller that lets the window run during the run may change its options meanwhile; the run
+  // keeps what it read at its start.
+  Optionen o;
+  Ansichten a;
+  LaufZustand z;
+  UebernehmeBtnClick(ZeilenListe({"WENN a", "WENN b"}), o, a, z, [&](std::int32_t, std::int32_t) {
+    o.VorgFuellZZ_ED = "#";
+    o.EinrueckenChk = true;
+    return true;
+  });
+  EXPECT_EQ(a.ZielMemo.Zeilen(), (Zeilen{"       WENN a", "            WENN b"}));
+}
+
 }  // namespace
 }  // namespace auswerten::test
