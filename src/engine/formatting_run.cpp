@@ -28,7 +28,7 @@ void Trimmen(std::string& s) {
   s.erase(0, s.size() - LinksTrimmen(s).size());
 }
 
-// Removes the phrase at its first occurrence and puts the label and a TAB in front.
+// Removes the phrase at its first occurrence; the caller puts the label in front.
 bool PhraseErsetzen(std::string& s, std::string_view phrase) {
   const auto p = s.find(phrase);
   if (p == std::string::npos) return false;
