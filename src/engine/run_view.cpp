@@ -40,6 +40,11 @@ void LaufSicht::Voranstellen(std::int32_t i, std::string_view text) {
 
 void LaufSicht::Einloesen() {
   if (vorsatzZeile_ < 0) return;
+  if (vorsatzZeile_ >= liste_.Count()) {  // the list was shrunk behind the view's back
+    vorsatzUmgekehrt_.clear();
+    vorsatzZeile_ = -1;
+    return;
+  }
   std::string& zeile = liste_.Zeilen()[static_cast<std::size_t>(vorsatzZeile_)];
   std::reverse(vorsatzUmgekehrt_.begin(), vorsatzUmgekehrt_.end());
   vorsatzUmgekehrt_ += zeile;
