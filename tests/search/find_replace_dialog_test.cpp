@@ -70,8 +70,10 @@ TEST_F(SuchDialog, AufbauWieEntworfen) {
       {"btnFindFst", "suchen", true, false, false},
       {"btnFindNxt", "weiter", true, false, false},
       {"xbxRplc", "E&rsetzen mit", true, false, false},
-      {"btnRplcAll", "alles ersetzten", false, false, false},
-      {"btnRplcFst", "suchen", false, false, false},
+      // As designed: only the replacement field starts disabled; the replace buttons follow the
+      // check box from its first change on.
+      {"btnRplcAll", "alles ersetzten", true, false, false},
+      {"btnRplcFst", "suchen", true, false, false},
       {"btnRplcNxt", "ersetzten", true, true, false},
       {"nurImBereichChk", "&Ausgewählter Text", true, false, false},
       {"GrossKleinschriftBeachtenChk", "&Klein-/Großschreibung beachten", true, false, false},
