@@ -26,6 +26,8 @@ class ScintillaSuchZiel : public SuchZiel {
 
  private:
   QsciScintilla& editor_;
+  long ereignisMaske_ = 0;
+  long zeilenVorher_ = 0;
 };
 
 }  // namespace auswerten::search
