@@ -12,6 +12,8 @@
 #include <array>
 #include <string>
 
+#include "search/change_notices.h"
+
 namespace auswerten::search {
 
 namespace {
@@ -264,6 +266,7 @@ class Tastenbehandlung : public QObject {
     long letzteZeile = ZeileVon(ende);
     // A selection that ends at the start of a line does not take that line along.
     if (ende > anfang && letzteZeile > ersteZeile && ZeilenAnfang(letzteZeile) == ende) --letzteZeile;
+    const SammelAenderung sammlung(editor_);
     Senden(Sci::SCI_BEGINUNDOACTION);
     for (long zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
       if (einruecken) {

@@ -46,19 +46,14 @@ void ScintillaSuchZiel::Ersetzen(std::size_t von, std::size_t bis, std::string_v
 }
 
 void ScintillaSuchZiel::RueckgaengigGruppeBeginnen() {
-  // The component answers every change notice by counting the characters up to the change, so a
-  // notice per replacement makes replacing everything quadratic; the group is reported once.
-  ereignisMaske_ = editor_.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
-  zeilenVorher_ = editor_.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
-  editor_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+  // A group is one change to the user, and is reported as one: replacing everything is one group.
+  sammlung_.emplace(editor_);
   editor_.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
 }
 
 void ScintillaSuchZiel::RueckgaengigGruppeBeenden() {
   editor_.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-  editor_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, static_cast<unsigned long>(ereignisMaske_));
-  emit editor_.textChanged();
-  if (editor_.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) != zeilenVorher_) emit editor_.linesChanged();
+  sammlung_.reset();
 }
 
 std::size_t ScintillaSuchZiel::ZeilenAnfang(std::size_t zeile) const {

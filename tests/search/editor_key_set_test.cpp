@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -234,6 +235,23 @@ TEST(Tastenbelegung, AltMMarkiertJedesVorkommenUndWiederWeg) {
   ed.e.setText("cd cd");
   ed.Druecken({K(A, Qt::Key_M)});
   EXPECT_TRUE(markiert(3));
+}
+
+// Each change notice makes the component count the characters up to the change: indenting a
+// block must be reported once, not once per line, or a large block takes minutes.
+TEST(Tastenbelegung, BlockEinrueckenMeldetSichEinmal) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "x\n";
+  Editor ed(text, 0, static_cast<long>(text.size()));
+  QSignalSpy meldungen(&ed.e, &QsciScintillaBase::SCN_MODIFIED);
+  QSignalSpy textGeaendert(&ed.e, &QsciScintilla::textChanged);
+  ed.Druecken({K(C | S, Qt::Key_I)});
+  EXPECT_EQ(ed.e.text(0), QStringLiteral("\tx\n"));
+  EXPECT_EQ(ed.e.text(299), QStringLiteral("\tx\n"));
+  EXPECT_LT(meldungen.count(), 10);
+  EXPECT_GE(textGeaendert.count(), 1);
+  ed.Druecken({K(C | S, Qt::Key_U)});
+  EXPECT_EQ(ed.Text(), text);
 }
 
 TEST(Tastenbelegung, SichtbareSeiteUndZeilenweisesRollen) {
