@@ -182,6 +182,7 @@ class Tastenbehandlung : public QObject {
       return QObject::eventFilter(objekt, ereignis);
     }
     auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (ereignis->type() == QEvent::KeyPress && BlockTab(*taste)) return true;
     const Erkannt erkannt = Erkennen(*taste);
     if (erkannt.befehl == Befehl::Keiner) return false;
     if (ereignis->type() == QEvent::ShortcutOverride) {
@@ -198,6 +199,19 @@ class Tastenbehandlung : public QObject {
     return editor_.SendScintilla(nachricht, w, l);
   }
   long Cursor() const { return Senden(Sci::SCI_GETCURRENTPOS); }
+
+  // Tab and Shift+Tab over a selection of several lines indent and unindent them, line by line:
+  // done here as one change, as Ctrl+Shift+I and U are.
+  bool BlockTab(const QKeyEvent& taste) {
+    const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+    const bool tab = taste.key() == Qt::Key_Tab && mod == Qt::NoModifier;
+    const bool zurueck = (taste.key() == Qt::Key_Backtab || taste.key() == Qt::Key_Tab) && mod == Qt::ShiftModifier;
+    if (!tab && !zurueck) return false;
+    if (ZeileVon(Senden(Sci::SCI_GETSELECTIONSTART)) == ZeileVon(Senden(Sci::SCI_GETSELECTIONEND))) return false;
+    const SammelAenderung sammlung(editor_);
+    Senden(tab ? Sci::SCI_TAB : Sci::SCI_BACKTAB);
+    return true;
+  }
   long ZeileVon(long pos) const { return Senden(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)); }
   long ZeilenAnfang(long zeile) const { return Senden(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile)); }
   long ZeilenEnde(long zeile) const { return Senden(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile)); }

@@ -238,20 +238,26 @@ TEST(Tastenbelegung, AltMMarkiertJedesVorkommenUndWiederWeg) {
 }
 
 // Each change notice makes the component count the characters up to the change: indenting a
-// block must be reported once, not once per line, or a large block takes minutes.
-TEST(Tastenbelegung, BlockEinrueckenMeldetSichEinmal) {
+// block, by Ctrl+Shift+I / U or by Tab / Shift+Tab, must be reported once, not once per line, or a
+// large block takes minutes.
+TEST(Tastenbelegung, BlockEinUndAusrueckenMeldetSichEinmal) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "x\n";
-  Editor ed(text, 0, static_cast<long>(text.size()));
-  QSignalSpy meldungen(&ed.e, &QsciScintillaBase::SCN_MODIFIED);
-  QSignalSpy textGeaendert(&ed.e, &QsciScintilla::textChanged);
-  ed.Druecken({K(C | S, Qt::Key_I)});
-  EXPECT_EQ(ed.e.text(0), QStringLiteral("\tx\n"));
-  EXPECT_EQ(ed.e.text(299), QStringLiteral("\tx\n"));
-  EXPECT_LT(meldungen.count(), 10);
-  EXPECT_GE(textGeaendert.count(), 1);
-  ed.Druecken({K(C | S, Qt::Key_U)});
-  EXPECT_EQ(ed.Text(), text);
+  const std::pair<QKeyCombination, QKeyCombination> paare[] = {{K(C | S, Qt::Key_I), K(C | S, Qt::Key_U)},
+                                                               {K(Qt::Key_Tab), K(S, Qt::Key_Backtab)}};
+  for (const auto& [ein, aus] : paare) {
+    Editor ed(text, 0, static_cast<long>(text.size()));
+    QSignalSpy meldungen(&ed.e, &QsciScintillaBase::SCN_MODIFIED);
+    QSignalSpy textGeaendert(&ed.e, &QsciScintilla::textChanged);
+    ed.Druecken({ein});
+    EXPECT_EQ(ed.e.text(0), QStringLiteral("\tx\n")) << ein;
+    EXPECT_EQ(ed.e.text(299), QStringLiteral("\tx\n")) << ein;
+    EXPECT_LT(meldungen.count(), 10) << ein;
+    EXPECT_GE(textGeaendert.count(), 1) << ein;
+    ed.Druecken({aus});
+    EXPECT_EQ(ed.Text(), text) << aus;
+    EXPECT_LT(meldungen.count(), 20) << aus;
+  }
 }
 
 TEST(Tastenbelegung, SichtbareSeiteUndZeilenweisesRollen) {
