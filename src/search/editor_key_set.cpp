@@ -79,6 +79,8 @@ enum class Befehl {
   SpalteTextEnde,
   SpalteSeitenAnfang,
   SpalteSeitenEnde,
+  Rueckgaengig,
+  Wiederholen,
   Falten,
 };
 
@@ -127,6 +129,8 @@ Erkannt Erkennen(const QKeyEvent& taste) {
         return {Befehl::Ausruecken};
       case Qt::Key_B:
         return {Befehl::KlammerAnspringen};
+      case Qt::Key_Z:
+        return {Befehl::Wiederholen};
       case Qt::Key_PageUp:
         return {Befehl::SeitenAnfang};
       case Qt::Key_PageDown:
@@ -142,6 +146,8 @@ Erkannt Erkennen(const QKeyEvent& taste) {
         return {Befehl::UmbruchOhneCursor};
       case Qt::Key_M:
         return {Befehl::Umbruch};
+      case Qt::Key_Z:
+        return {Befehl::Rueckgaengig};
       case Qt::Key_PageUp:
         return {Befehl::SeitenAnfang};
       case Qt::Key_PageDown:
@@ -165,6 +171,7 @@ Erkannt Erkennen(const QKeyEvent& taste) {
     }
   }
   if (!strg && alt && !umsch && k == Qt::Key_M) return {Befehl::WortMarkieren};
+  if (!strg && alt && k == Qt::Key_Backspace) return {umsch ? Befehl::Wiederholen : Befehl::Rueckgaengig};
   if (!strg && alt && umsch) {
     // Folding: the texts have no foldable blocks, so these keys are taken and do nothing.
     if (ziffer >= 0 || k == Qt::Key_Minus || k == Qt::Key_Plus || k == Qt::Key_Underscore) return {Befehl::Falten};
@@ -253,6 +260,13 @@ class Tastenbehandlung : public QObject {
         return SpalteBis(SeitenPosition(false));
       case Befehl::SpalteSeitenEnde:
         return SpalteBis(SeitenPosition(true));
+      case Befehl::Rueckgaengig:
+      case Befehl::Wiederholen: {
+        // Undoing a group replays it step by step: reported as one change, as the group was.
+        const SammelAenderung sammlung(editor_);
+        Senden(erkannt.befehl == Befehl::Rueckgaengig ? Sci::SCI_UNDO : Sci::SCI_REDO);
+        return;
+      }
       case Befehl::Falten:
       case Befehl::Keiner:
         return;

@@ -260,6 +260,31 @@ TEST(Tastenbelegung, BlockEinUndAusrueckenMeldetSichEinmal) {
   }
 }
 
+// Undoing or redoing a group (replace all, a block indent) replays it step by step; it must be
+// reported once as well.
+TEST(Tastenbelegung, RueckgaengigUndWiederholenMeldenSichEinmal) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "x\n";
+  std::string eingerueckt;
+  for (int i = 0; i < 300; ++i) eingerueckt += "\tx\n";
+  const std::pair<QKeyCombination, QKeyCombination> paare[] = {{K(C, Qt::Key_Z), K(C | S, Qt::Key_Z)},
+                                                               {K(A, Qt::Key_Backspace), K(A | S, Qt::Key_Backspace)}};
+  for (const auto& [rueckgaengig, wiederholen] : paare) {
+    Editor ed(text, 0, static_cast<long>(text.size()));
+    ed.Druecken({K(C | S, Qt::Key_I)});
+    ASSERT_EQ(ed.Text(), eingerueckt);
+    QSignalSpy meldungen(&ed.e, &QsciScintillaBase::SCN_MODIFIED);
+    QSignalSpy textGeaendert(&ed.e, &QsciScintilla::textChanged);
+    ed.Druecken({rueckgaengig});
+    EXPECT_EQ(ed.Text(), text) << rueckgaengig;
+    EXPECT_LT(meldungen.count(), 10) << rueckgaengig;
+    EXPECT_GE(textGeaendert.count(), 1) << rueckgaengig;
+    ed.Druecken({wiederholen});
+    EXPECT_EQ(ed.Text(), eingerueckt) << wiederholen;
+    EXPECT_LT(meldungen.count(), 20) << wiederholen;
+  }
+}
+
 TEST(Tastenbelegung, SichtbareSeiteUndZeilenweisesRollen) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "zeile\n";
