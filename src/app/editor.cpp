@@ -8,19 +8,6 @@
 
 namespace auswerten::app {
 
-// The component's loader interface: a document is filled without change notifications (which
-// would convert the whole text for accessibility on every insert) and then shown at once. Not in an
-// anonymous namespace: the compiler would see no implementation and call the pure function.
-class DokumentLader {
- public:
-  virtual int Release() = 0;
-  virtual int AddData(const char* daten, std::ptrdiff_t laenge) = 0;
-  virtual void* ConvertToDocument() = 0;
-
- protected:
-  ~DokumentLader() = default;
-};
-
 namespace {
 
 QColor AlsFarbe(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
@@ -36,6 +23,27 @@ void Hinzufuegen(DokumentLader& lader, const char* daten, std::size_t laenge) {
 }
 
 }  // namespace
+
+void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
+  // Lines go in through a piece-sized buffer: no copy of the whole text is ever made.
+  std::string stueck;
+  stueck.reserve(kStueck + 4096);
+  const auto abgeben = [&] {
+    Hinzufuegen(lader, stueck.data(), stueck.size());
+    stueck.clear();
+    if (zwischendurch) zwischendurch();
+  };
+  for (const auto& z : zeilen.Zeilen()) {
+    if (!stueck.empty() && stueck.size() + z.size() + 1 > kStueck) abgeben();
+    if (z.size() >= kStueck) {
+      Hinzufuegen(lader, z.data(), z.size());
+    } else {
+      stueck += z;
+    }
+    stueck += '\n';
+  }
+  if (!stueck.empty()) Hinzufuegen(lader, stueck.data(), stueck.size());
+}
 
 Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWidget* parent)
     : QsciScintilla(parent), highlighter_(highlighter) {
@@ -135,29 +143,8 @@ void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwische
   }
   std::size_t groesse = 0;
   for (const auto& z : zeilen.Zeilen()) groesse += z.size() + 1;
-  // Lines go in through a piece-sized buffer: no copy of the whole text is ever made.
   const bool geladen = DokumentLaden(
-      groesse,
-      [&](DokumentLader& lader) {
-        std::string stueck;
-        stueck.reserve(kStueck + 4096);
-        const auto abgeben = [&] {
-          lader.AddData(stueck.data(), static_cast<std::ptrdiff_t>(stueck.size()));
-          stueck.clear();
-          if (zwischendurch) zwischendurch();
-        };
-        for (const auto& z : zeilen.Zeilen()) {
-          if (!stueck.empty() && stueck.size() + z.size() + 1 > kStueck) abgeben();
-          if (z.size() >= kStueck) {
-            Hinzufuegen(lader, z.data(), z.size());
-          } else {
-            stueck += z;
-          }
-          stueck += '\n';
-        }
-        if (!stueck.empty()) Hinzufuegen(lader, stueck.data(), stueck.size());
-      },
-      zwischendurch);
+      groesse, [&](DokumentLader& lader) { ZeilenEinfuellen(lader, zeilen, zwischendurch); }, zwischendurch);
   if (!geladen) SetzeText(zeilen.Text(), zwischendurch);
 }
 

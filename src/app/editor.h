@@ -3,6 +3,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,7 +14,6 @@
 namespace auswerten::app {
 
 class HighlightLexer;
-class DokumentLader;
 
 struct CaretPosition {
   int zeile = 1;   // from 1
@@ -22,6 +22,23 @@ struct CaretPosition {
 
 // Called now and then while a large text goes in or out, so the window can take a turn.
 using Zwischendurch = std::function<void()>;
+
+// The component's loader interface: a document is filled without change notifications (which
+// would convert the whole text for accessibility on every insert) and then shown at once.
+class DokumentLader {
+ public:
+  virtual int Release() = 0;
+  virtual int AddData(const char* daten, std::ptrdiff_t laenge) = 0;
+  virtual void* ConvertToDocument() = 0;
+
+ protected:
+  ~DokumentLader() = default;
+};
+
+// Gives the loader the lines, each followed by LF, in pieces with a turn for the window in
+// between. A piece the loader refuses (memory full) throws std::bad_alloc: a document with a
+// piece missing must never be shown as the view.
+void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Zwischendurch& zwischendurch);
 
 class Editor final : public QsciScintilla {
   Q_OBJECT

@@ -56,17 +56,54 @@ void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitSta
   if (MitStart) OeffneDokument(name);
 }
 
+void Export_Nach_Text(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen) {
+  ExportSeite(form, Sheet_, ExportFormat::Text, MitStart, fehlgeschlagen);
+}
+
+void Export_Nach_HTM(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen) {
+  ExportSeite(form, Sheet_, ExportFormat::Html, MitStart, fehlgeschlagen);
+}
+
+void Export_Nach_RTF(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen) {
+  ExportSeite(form, Sheet_, ExportFormat::Rtf, MitStart, fehlgeschlagen);
+}
+
+namespace {
+
+using SeitenExportFunktion = void (*)(TForm1&, QWidget*, bool, QStringList&);
+
+SeitenExportFunktion SeitenExport(ExportFormat format) {
+  switch (format) {
+    case ExportFormat::Html:
+      return &Export_Nach_HTM;
+    case ExportFormat::Rtf:
+      return &Export_Nach_RTF;
+    case ExportFormat::Text:
+      break;
+  }
+  return &Export_Nach_Text;
+}
+
+}  // namespace
+
 void ExportAktuell(TForm1& form, ExportFormat format) {
   QStringList fehlgeschlagen;
-  ExportSeite(form, form.PageDock()->currentWidget(), format, AutomatischOeffnen(form), fehlgeschlagen);
+  SeitenExport(format)(form, form.PageDock()->currentWidget(), AutomatischOeffnen(form), fehlgeschlagen);
   FehlerMelden(form, fehlgeschlagen);
 }
 
 void ExportAlles(TForm1& form, ExportFormat format) {
   QStringList fehlgeschlagen;
   for (int i = 0; i < form.PageDock()->count(); ++i)
-    ExportSeite(form, form.PageDock()->widget(i), format, AutomatischOeffnen(form), fehlgeschlagen);
+    SeitenExport(format)(form, form.PageDock()->widget(i), AutomatischOeffnen(form), fehlgeschlagen);
   FehlerMelden(form, fehlgeschlagen);
 }
+
+void TForm1::aktuellHTML_MenuClick() { ExportAktuell(*this, ExportFormat::Html); }
+void TForm1::allesHTML_MemuClick() { ExportAlles(*this, ExportFormat::Html); }
+void TForm1::aktuellRTF_MenuClick() { ExportAktuell(*this, ExportFormat::Rtf); }
+void TForm1::allesRTF_MenuClick() { ExportAlles(*this, ExportFormat::Rtf); }
+void TForm1::aktuellText_MenuClick() { ExportAktuell(*this, ExportFormat::Text); }
+void TForm1::allesText_MenuClick() { ExportAlles(*this, ExportFormat::Text); }
 
 }  // namespace auswerten::app

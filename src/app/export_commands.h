@@ -16,6 +16,11 @@ enum class ExportFormat { Text, Html, Rtf };
 // MitStart is set; a file that could not be written is added to fehlgeschlagen.
 void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, QStringList& fehlgeschlagen);
 
+// The page in one format: ".TXT", ".HTML" or ".RTF".
+void Export_Nach_Text(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen);
+void Export_Nach_HTM(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen);
+void Export_Nach_RTF(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen);
+
 // The page shown, or every page in page order; one message lists the files that failed.
 void ExportAktuell(TForm1& form, ExportFormat format);
 void ExportAlles(TForm1& form, ExportFormat format);

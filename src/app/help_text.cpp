@@ -27,7 +27,7 @@ QString HinweisText() {
       "  - Überblick über die Daten des Konfigurationsprogramms\n"
       "  - Formatierung der Makros mit Einrückung\n"
       "  - farbige Syntaxdarstellung\n"
-      "  - Hilfe bei verschachtelten \"wenn\" / \"sonst\" / \"endewenn\": die Option \"Trenner beim "
+      "  - Hilfe bei verschachtelten \"wenn\" / \"sonnst\" / \"endewenn\": die Option \"Trenner beim "
       "einrücken\" einschalten und die Stellung der Trenner beobachten\n"
       "  - mehrere Ansichten der Daten\n"
       "  - Export nach Text, RTF und HTML, auf Wunsch mit automatischem Öffnen durch die "

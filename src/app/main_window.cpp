@@ -114,24 +114,14 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   connect(inhalt.LoeVerweiseAusMakro, &QPushButton::clicked, this, &TForm1::LoeVerweiseAusMakroClick);
   connect(menues_.Oeffnen, &QAction::triggered, this, &TForm1::MenuItem4Click);
   connect(menues_.Beenden, &QAction::triggered, this, &TForm1::MenuItem3Click);
-  const std::array<std::pair<ExportFormat, bool>, 6> befehle = {{{ExportFormat::Html, false},
-                                                                 {ExportFormat::Html, true},
-                                                                 {ExportFormat::Rtf, false},
-                                                                 {ExportFormat::Rtf, true},
-                                                                 {ExportFormat::Text, false},
-                                                                 {ExportFormat::Text, true}}};
-  for (std::size_t i = 0; i < befehle.size(); ++i) {
-    const auto [format, alles] = befehle[i];
-    connect(menues_.exporte[i], &QAction::triggered, this, [this, format, alles] {
-      if (alles)
-        ExportAlles(*this, format);
-      else
-        ExportAktuell(*this, format);
-    });
-  }
+  void (TForm1::*const exportbefehle[])() = {&TForm1::aktuellHTML_MenuClick, &TForm1::allesHTML_MemuClick,
+                                             &TForm1::aktuellRTF_MenuClick,  &TForm1::allesRTF_MenuClick,
+                                             &TForm1::aktuellText_MenuClick, &TForm1::allesText_MenuClick};
+  for (std::size_t i = 0; i < menues_.exporte.size(); ++i)
+    connect(menues_.exporte[i], &QAction::triggered, this, exportbefehle[i]);
   // The "Suchen" title is itself the command: it has no visible entries to show.
   connect(menues_.Suchen, &QMenu::aboutToShow, this, [this] {
-    Suchen_MenueClick();
+    MenuItem2Click();
     QTimer::singleShot(0, menues_.Suchen, &QMenu::hide);
   });
   qApp->installEventFilter(this);

@@ -57,6 +57,16 @@ class TForm1 final : public QMainWindow {
   void PageDockChange(int index);
   void LoeVerweiseAusMakroClick();
   void Suchen_MenueClick();
+  // The "Suchen" title: the search command.
+  void MenuItem2Click();
+  // The "Export" menu: the page shown or all pages, each written file opened when the auto-open
+  // mark is set.
+  void aktuellHTML_MenuClick();
+  void allesHTML_MemuClick();
+  void aktuellRTF_MenuClick();
+  void allesRTF_MenuClick();
+  void aktuellText_MenuClick();
+  void allesText_MenuClick();
 
  public:
   // The file half of "&öffnen": false (with a message naming file and reason) when unreadable.

@@ -24,6 +24,8 @@ void TForm1::Suchen_MenueClick() {
   }
 }
 
+void TForm1::MenuItem2Click() { Suchen_MenueClick(); }
+
 void TForm1::SuchdialogNeuBinden(Editor* editor, int index) {
   if (frmFindRplc_ != nullptr && frmFindRplc_->isVisible()) frmFindRplc_->SetSrchCmp(editor, index);
 }

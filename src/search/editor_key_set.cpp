@@ -12,6 +12,8 @@
 #include <array>
 #include <string>
 
+#include "search/change_notices.h"
+
 namespace auswerten::search {
 
 namespace {
@@ -77,6 +79,8 @@ enum class Befehl {
   SpalteTextEnde,
   SpalteSeitenAnfang,
   SpalteSeitenEnde,
+  Rueckgaengig,
+  Wiederholen,
   Falten,
 };
 
@@ -125,6 +129,8 @@ Erkannt Erkennen(const QKeyEvent& taste) {
         return {Befehl::Ausruecken};
       case Qt::Key_B:
         return {Befehl::KlammerAnspringen};
+      case Qt::Key_Z:
+        return {Befehl::Wiederholen};
       case Qt::Key_PageUp:
         return {Befehl::SeitenAnfang};
       case Qt::Key_PageDown:
@@ -140,6 +146,8 @@ Erkannt Erkennen(const QKeyEvent& taste) {
         return {Befehl::UmbruchOhneCursor};
       case Qt::Key_M:
         return {Befehl::Umbruch};
+      case Qt::Key_Z:
+        return {Befehl::Rueckgaengig};
       case Qt::Key_PageUp:
         return {Befehl::SeitenAnfang};
       case Qt::Key_PageDown:
@@ -163,6 +171,7 @@ Erkannt Erkennen(const QKeyEvent& taste) {
     }
   }
   if (!strg && alt && !umsch && k == Qt::Key_M) return {Befehl::WortMarkieren};
+  if (!strg && alt && k == Qt::Key_Backspace) return {umsch ? Befehl::Wiederholen : Befehl::Rueckgaengig};
   if (!strg && alt && umsch) {
     // Folding: the texts have no foldable blocks, so these keys are taken and do nothing.
     if (ziffer >= 0 || k == Qt::Key_Minus || k == Qt::Key_Plus || k == Qt::Key_Underscore) return {Befehl::Falten};
@@ -180,6 +189,7 @@ class Tastenbehandlung : public QObject {
       return QObject::eventFilter(objekt, ereignis);
     }
     auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (ereignis->type() == QEvent::KeyPress && BlockTab(*taste)) return true;
     const Erkannt erkannt = Erkennen(*taste);
     if (erkannt.befehl == Befehl::Keiner) return false;
     if (ereignis->type() == QEvent::ShortcutOverride) {
@@ -196,6 +206,19 @@ class Tastenbehandlung : public QObject {
     return editor_.SendScintilla(nachricht, w, l);
   }
   long Cursor() const { return Senden(Sci::SCI_GETCURRENTPOS); }
+
+  // Tab and Shift+Tab over a selection of several lines indent and unindent them, line by line:
+  // done here as one change, as Ctrl+Shift+I and U are.
+  bool BlockTab(const QKeyEvent& taste) {
+    const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+    const bool tab = taste.key() == Qt::Key_Tab && mod == Qt::NoModifier;
+    const bool zurueck = (taste.key() == Qt::Key_Backtab || taste.key() == Qt::Key_Tab) && mod == Qt::ShiftModifier;
+    if (!tab && !zurueck) return false;
+    if (ZeileVon(Senden(Sci::SCI_GETSELECTIONSTART)) == ZeileVon(Senden(Sci::SCI_GETSELECTIONEND))) return false;
+    const SammelAenderung sammlung(editor_);
+    Senden(tab ? Sci::SCI_TAB : Sci::SCI_BACKTAB);
+    return true;
+  }
   long ZeileVon(long pos) const { return Senden(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)); }
   long ZeilenAnfang(long zeile) const { return Senden(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile)); }
   long ZeilenEnde(long zeile) const { return Senden(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile)); }
@@ -237,6 +260,13 @@ class Tastenbehandlung : public QObject {
         return SpalteBis(SeitenPosition(false));
       case Befehl::SpalteSeitenEnde:
         return SpalteBis(SeitenPosition(true));
+      case Befehl::Rueckgaengig:
+      case Befehl::Wiederholen: {
+        // Undoing a group replays it step by step: reported as one change, as the group was.
+        const SammelAenderung sammlung(editor_);
+        Senden(erkannt.befehl == Befehl::Rueckgaengig ? Sci::SCI_UNDO : Sci::SCI_REDO);
+        return;
+      }
       case Befehl::Falten:
       case Befehl::Keiner:
         return;
@@ -264,6 +294,7 @@ class Tastenbehandlung : public QObject {
     long letzteZeile = ZeileVon(ende);
     // A selection that ends at the start of a line does not take that line along.
     if (ende > anfang && letzteZeile > ersteZeile && ZeilenAnfang(letzteZeile) == ende) --letzteZeile;
+    const SammelAenderung sammlung(editor_);
     Senden(Sci::SCI_BEGINUNDOACTION);
     for (long zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
       if (einruecken) {

@@ -101,6 +101,8 @@ void TfrmFindRplc::ControlsAnlegen() {
   edtRplc = new QLineEdit(this);
   edtRplc->setObjectName(QStringLiteral("edtRplc"));
   edtRplc->setGeometry(118, 48, 292, 25);
+  // Designed disabled; the two replace buttons are not, until the check box is first changed.
+  edtRplc->setEnabled(false);
   btnRplcAll = Knopf(this, "btnRplcAll", QStringLiteral("alles ersetzten"), {420, 47, 197, 27});
   btnRplcFst = Knopf(this, "btnRplcFst", QStringLiteral("suchen"), {522, 100, 95, 27});
   btnRplcNxt = Knopf(this, "btnRplcNxt", QStringLiteral("ersetzten"), {522, 148, 95, 27});
@@ -162,10 +164,7 @@ void TfrmFindRplc::ControlsAnlegen() {
   for (QWidget* kind : findChildren<QWidget*>()) kind->installEventFilter(this);
 }
 
-void TfrmFindRplc::FormCreate() {
-  LoadDefaults();
-  xbxRplcClick();
-}
+void TfrmFindRplc::FormCreate() { LoadDefaults(); }
 
 void TfrmFindRplc::LoadDefaults() {
   Srch_Dir = 0;

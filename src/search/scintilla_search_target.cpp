@@ -45,9 +45,16 @@ void ScintillaSuchZiel::Ersetzen(std::size_t von, std::size_t bis, std::string_v
   editor_.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
 }
 
-void ScintillaSuchZiel::RueckgaengigGruppeBeginnen() { editor_.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION); }
+void ScintillaSuchZiel::RueckgaengigGruppeBeginnen() {
+  // A group is one change to the user, and is reported as one: replacing everything is one group.
+  sammlung_.emplace(editor_);
+  editor_.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+}
 
-void ScintillaSuchZiel::RueckgaengigGruppeBeenden() { editor_.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION); }
+void ScintillaSuchZiel::RueckgaengigGruppeBeenden() {
+  editor_.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+  sammlung_.reset();
+}
 
 std::size_t ScintillaSuchZiel::ZeilenAnfang(std::size_t zeile) const {
   const long zeilen = editor_.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);

@@ -1,6 +1,9 @@
 // The search interface over a QScintilla editor, in the document's byte positions.
 #pragma once
 
+#include <optional>
+
+#include "search/change_notices.h"
 #include "search/search_target.h"
 
 class QsciScintilla;
@@ -26,6 +29,7 @@ class ScintillaSuchZiel : public SuchZiel {
 
  private:
   QsciScintilla& editor_;
+  std::optional<SammelAenderung> sammlung_;  // while an undo group is open
 };
 
 }  // namespace auswerten::search

@@ -51,6 +51,40 @@ TEST_F(EditorTest, TextZuZeilen) {
   EXPECT_EQ(ed_.ZeilenAnzahl(), 0);
 }
 
+// A loader that takes what it is given but refuses one piece, as a memory full for a moment does.
+class ProbeLader final : public DokumentLader {
+ public:
+  explicit ProbeLader(int abgelehnt) : abgelehnt_(abgelehnt) {}
+  int Release() override { return 0; }
+  int AddData(const char* daten, std::ptrdiff_t laenge) override {
+    if (stuecke_++ == abgelehnt_) return QsciScintillaBase::SC_STATUS_BADALLOC;
+    text.append(daten, static_cast<std::size_t>(laenge));
+    return QsciScintillaBase::SC_STATUS_OK;
+  }
+  void* ConvertToDocument() override { return nullptr; }
+  std::string text;
+
+ private:
+  int abgelehnt_;
+  int stuecke_ = 0;
+};
+
+TEST(ZeilenEinfuellen, JedesStueckOderEinFehler) {
+  std::vector<std::string> zeilen(30000, std::string(40, 'z'));
+  zeilen[123] = std::string(1 << 21, 'g');  // longer than a piece
+  const ZeilenListe liste(zeilen);
+  ProbeLader alles(-1);
+  int turns = 0;
+  ZeilenEinfuellen(alles, liste, [&] { ++turns; });
+  EXPECT_EQ(alles.text, liste.Text());
+  EXPECT_GT(turns, 0);
+  // Whichever piece is refused, the fill fails rather than leaving a gap in the text.
+  for (int stueck : {0, 1, 2, 3}) {
+    ProbeLader voll(stueck);
+    EXPECT_THROW(ZeilenEinfuellen(voll, liste, {}), std::bad_alloc) << stueck;
+  }
+}
+
 // Large texts go in and out in pieces; no line may be cut or joined at a piece boundary.
 TEST_F(EditorTest, GrosseTexteUeberStueckgrenzen) {
   std::vector<std::string> zeilen;

@@ -67,6 +67,37 @@ TEST_F(ExportTest, AllesSchreibtAchtDateienVerweiseZuletzt) {
   EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), 8);
 }
 
+// Each entry of the menu runs its own named command: the page shown or all pages, in its format.
+TEST_F(ExportTest, JederEintragSeinBefehl) {
+  const struct {
+    void (TForm1::*befehl)();
+    int eintrag;
+    const char* endung;
+    bool alles;
+  } befehle[] = {
+      {&TForm1::aktuellHTML_MenuClick, 0, ".HTML", false}, {&TForm1::allesHTML_MemuClick, 1, ".HTML", true},
+      {&TForm1::aktuellRTF_MenuClick, 2, ".RTF", false},   {&TForm1::allesRTF_MenuClick, 3, ".RTF", true},
+      {&TForm1::aktuellText_MenuClick, 4, ".TXT", false},  {&TForm1::allesText_MenuClick, 5, ".TXT", true},
+  };
+  fenster_->PageDock()->setCurrentIndex(1);
+  for (const auto& b : befehle) {
+    QStringList erwartet;
+    for (const char* name : kEditoren)
+      if (b.alles || QLatin1String(name) == QLatin1String("ZielMemo"))
+        erwartet << QString::fromLatin1(name) + QString::fromLatin1(b.endung);
+    erwartet.sort();
+    for (bool ueberDasMenue : {false, true}) {
+      for (const QString& datei : Dateien(fenster_->TMPPFAD())) QFile::remove(fenster_->TMPPFAD() + datei);
+      if (ueberDasMenue) {
+        fenster_->Menue().exporte[static_cast<std::size_t>(b.eintrag)]->trigger();
+      } else {
+        (fenster_.get()->*b.befehl)();
+      }
+      EXPECT_EQ(Dateien(fenster_->TMPPFAD()), erwartet) << b.eintrag << " " << ueberDasMenue;
+    }
+  }
+}
+
 TEST_F(ExportTest, AutomatischOeffnenSchaltetHinUndHer) {
   fenster_->PageDock()->setCurrentIndex(0);
   QAction* schalter = fenster_->Menue().ExporteAutomatischOeffnen;

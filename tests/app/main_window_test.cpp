@@ -66,6 +66,9 @@ TEST_F(FensterAufbau, TitelSeitenUndLeisten) {
   auto* hinweis = fenster_->findChild<QPlainTextEdit*>(QStringLiteral("HinweisMemo"));
   EXPECT_TRUE(hinweis->isReadOnly());
   EXPECT_TRUE(hinweis->toPlainText().contains(QStringLiteral("eigene Gefahr")));
+  // The nesting words are quoted with the help's own spelling, "sonnst" included.
+  EXPECT_TRUE(hinweis->toPlainText().contains(QStringLiteral("\"wenn\" / \"sonnst\" / \"endewenn\"")));
+  EXPECT_TRUE(hinweis->toPlainText().contains(QStringLiteral("\"Trenner beim einrücken\"")));
 }
 
 TEST_F(FensterAufbau, MenueleisteMitEintraegenUndTrennern) {

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -234,6 +235,54 @@ TEST(Tastenbelegung, AltMMarkiertJedesVorkommenUndWiederWeg) {
   ed.e.setText("cd cd");
   ed.Druecken({K(A, Qt::Key_M)});
   EXPECT_TRUE(markiert(3));
+}
+
+// Each change notice makes the component count the characters up to the change: indenting a
+// block, by Ctrl+Shift+I / U or by Tab / Shift+Tab, must be reported once, not once per line, or a
+// large block takes minutes.
+TEST(Tastenbelegung, BlockEinUndAusrueckenMeldetSichEinmal) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "x\n";
+  const std::pair<QKeyCombination, QKeyCombination> paare[] = {{K(C | S, Qt::Key_I), K(C | S, Qt::Key_U)},
+                                                               {K(Qt::Key_Tab), K(S, Qt::Key_Backtab)}};
+  for (const auto& [ein, aus] : paare) {
+    Editor ed(text, 0, static_cast<long>(text.size()));
+    QSignalSpy meldungen(&ed.e, &QsciScintillaBase::SCN_MODIFIED);
+    QSignalSpy textGeaendert(&ed.e, &QsciScintilla::textChanged);
+    ed.Druecken({ein});
+    EXPECT_EQ(ed.e.text(0), QStringLiteral("\tx\n")) << ein;
+    EXPECT_EQ(ed.e.text(299), QStringLiteral("\tx\n")) << ein;
+    EXPECT_LT(meldungen.count(), 10) << ein;
+    EXPECT_GE(textGeaendert.count(), 1) << ein;
+    ed.Druecken({aus});
+    EXPECT_EQ(ed.Text(), text) << aus;
+    EXPECT_LT(meldungen.count(), 20) << aus;
+  }
+}
+
+// Undoing or redoing a group (replace all, a block indent) replays it step by step; it must be
+// reported once as well.
+TEST(Tastenbelegung, RueckgaengigUndWiederholenMeldenSichEinmal) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "x\n";
+  std::string eingerueckt;
+  for (int i = 0; i < 300; ++i) eingerueckt += "\tx\n";
+  const std::pair<QKeyCombination, QKeyCombination> paare[] = {{K(C, Qt::Key_Z), K(C | S, Qt::Key_Z)},
+                                                               {K(A, Qt::Key_Backspace), K(A | S, Qt::Key_Backspace)}};
+  for (const auto& [rueckgaengig, wiederholen] : paare) {
+    Editor ed(text, 0, static_cast<long>(text.size()));
+    ed.Druecken({K(C | S, Qt::Key_I)});
+    ASSERT_EQ(ed.Text(), eingerueckt);
+    QSignalSpy meldungen(&ed.e, &QsciScintillaBase::SCN_MODIFIED);
+    QSignalSpy textGeaendert(&ed.e, &QsciScintilla::textChanged);
+    ed.Druecken({rueckgaengig});
+    EXPECT_EQ(ed.Text(), text) << rueckgaengig;
+    EXPECT_LT(meldungen.count(), 10) << rueckgaengig;
+    EXPECT_GE(textGeaendert.count(), 1) << rueckgaengig;
+    ed.Druecken({wiederholen});
+    EXPECT_EQ(ed.Text(), eingerueckt) << wiederholen;
+    EXPECT_LT(meldungen.count(), 20) << wiederholen;
+  }
 }
 
 TEST(Tastenbelegung, SichtbareSeiteUndZeilenweisesRollen) {

@@ -11,12 +11,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <string>
 #include <vector>
+
+#include "search/scintilla_search_target.h"
 
 namespace auswerten::search {
 namespace {
@@ -70,8 +73,10 @@ TEST_F(SuchDialog, AufbauWieEntworfen) {
       {"btnFindFst", "suchen", true, false, false},
       {"btnFindNxt", "weiter", true, false, false},
       {"xbxRplc", "E&rsetzen mit", true, false, false},
-      {"btnRplcAll", "alles ersetzten", false, false, false},
-      {"btnRplcFst", "suchen", false, false, false},
+      // As designed: only the replacement field starts disabled; the replace buttons follow the
+      // check box from its first change on.
+      {"btnRplcAll", "alles ersetzten", true, false, false},
+      {"btnRplcFst", "suchen", true, false, false},
       {"btnRplcNxt", "ersetzten", true, true, false},
       {"nurImBereichChk", "&Ausgewählter Text", true, false, false},
       {"GrossKleinschriftBeachtenChk", "&Klein-/Großschreibung beachten", true, false, false},
@@ -329,6 +334,34 @@ TEST(SuchDialogFenster, OeffnetMittigUeberDemHauptfenster) {
   hauptfenster.move(300, 200);
   dialog.show();
   EXPECT_LE((dialog.frameGeometry().center() - hauptfenster.frameGeometry().center()).manhattanLength(), 2);
+}
+
+// The component answers every change notice by counting the characters up to the change; one
+// notice per replacement would make replacing everything in a long text quadratic.
+TEST(ScintillaSuchZiel, AllesErsetzenMeldetSichEinmalAlsAenderung) {
+  QsciScintilla editor;
+  editor.setUtf8(true);
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "a b\n";
+  editor.setText(QString::fromStdString(text));
+  QSignalSpy meldungen(&editor, &QsciScintillaBase::SCN_MODIFIED);
+  QSignalSpy textGeaendert(&editor, &QsciScintilla::textChanged);
+  QSignalSpy zeilenGeaendert(&editor, &QsciScintilla::linesChanged);
+  ScintillaSuchZiel ziel(editor);
+  SuchOptionen alle;
+  alle.GanzerBereich = alle.AllesErsetzen = true;
+  EXPECT_EQ(SuchenUndErsetzen(ziel, "a", "x\ny", alle, {1, 1}), 500u);
+  EXPECT_EQ(editor.lines(), 1001);
+  EXPECT_LT(meldungen.count(), 10);
+  // Who follows the text or the line count still learns of the change.
+  EXPECT_GE(textGeaendert.count(), 1);
+  EXPECT_GE(zeilenGeaendert.count(), 1);
+  editor.undo();
+  EXPECT_EQ(editor.text().toStdString(), text);
+  // Later single edits are reported as before.
+  meldungen.clear();
+  editor.insertAt(QStringLiteral("z"), 0, 0);
+  EXPECT_GE(meldungen.count(), 1);
 }
 
 }  // namespace
