@@ -303,6 +303,13 @@ void TForm1::PageDockChange(int index) {
 void TForm1::LoeVerweiseAusMakroClick() { Memo(QStringLiteral("VerweiseAusMemo"))->Leeren(); }
 
 bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis) {
+  // Every new key press is announced by a shortcut-override event (and ends with a release), so
+  // those close the previous press: a later press that happens to reuse its address is never
+  // taken for the previous one travelling on.
+  if (ereignis->type() == QEvent::ShortcutOverride || ereignis->type() == QEvent::KeyRelease) {
+    letzteTaste_ = nullptr;
+    return false;
+  }
   if (ereignis->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(ziel);
   if (!widget || widget->window() != this) return false;

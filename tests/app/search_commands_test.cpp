@@ -1,7 +1,9 @@
 // The search command of the window: Ctrl+F and the "Suchen" menu open and close the find/replace
 // dialog for the page shown; a page change re-binds it while it is visible.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -57,6 +59,22 @@ TEST_F(SuchBefehl, StrgFSchaltetAufEditorseiten) {
   StrgF();
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
+}
+
+// The toolkit may build every key event in the same place; a new press must never be taken for
+// the previous one travelling on to the parents.
+TEST_F(SuchBefehl, StrgFAmSelbenOrtZweimalSchaltetZweimal) {
+  Seite(kZielPage);
+  QWidget* editor = fenster_->HoleMemoAusTabSheet(fenster_->PageDock()->currentWidget());
+  QKeyEvent ueberschreiben(QEvent::ShortcutOverride, Qt::Key_F, Qt::ControlModifier, QStringLiteral("f"));
+  QKeyEvent druck(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier, QStringLiteral("f"));
+  QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_F, Qt::ControlModifier, QStringLiteral("f"));
+  for (const bool sichtbar : {true, false}) {
+    QApplication::sendEvent(editor, &ueberschreiben);
+    QApplication::sendEvent(editor, &druck);
+    QApplication::sendEvent(editor, &loslassen);
+    EXPECT_EQ(dialog_->isVisible(), sichtbar);
+  }
 }
 
 TEST_F(SuchBefehl, StrgFOhneEditorTutNichts) {
