@@ -8,7 +8,6 @@
 #include "app/editor.h"
 #include "app/main_window.h"
 #include "export/file_naming.h"
-#include "export/writers.h"
 
 namespace auswerten::app {
 
@@ -28,27 +27,14 @@ void FehlerMelden(TForm1& form, const QStringList& fehlgeschlagen) {
 void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, QStringList& fehlgeschlagen) {
   const Editor* memo = form.HoleMemoAusTabSheet(Sheet_);
   if (!memo) return;
-  std::string_view endung = ENDUNG_TEXT;
-  if (format == ExportFormat::Html) endung = ENDUNG_HTML;
-  if (format == ExportFormat::Rtf) endung = ENDUNG_RTF;
   const QString name = QString::fromStdString(ExportDateiName(
-      form.TMPPFAD().toStdString(), form.HW_PanelCaption().toStdString(), memo->Name().toStdString(), endung));
+      form.TMPPFAD().toStdString(), form.HW_PanelCaption().toStdString(), memo->Name().toStdString(), Endung(format)));
 
   const ZeilenListe zeilen = memo->Zeilen();
   const ExportQuelle quelle{&zeilen, &memo->Highlighter(), memo->Hintergrund()};
   const std::string pfad = QFile::encodeName(name).toStdString();
   bool OK = false;
-  switch (format) {
-    case ExportFormat::Text:
-      ExportNachText(quelle, pfad, OK);
-      break;
-    case ExportFormat::Html:
-      ExportNachHTML(quelle, pfad, OK);
-      break;
-    case ExportFormat::Rtf:
-      ExportNachRTF(quelle, pfad, OK);
-      break;
-  }
+  ExportNach(format, quelle, pfad, OK);
   if (!OK) {
     fehlgeschlagen << name;
     return;

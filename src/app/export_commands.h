@@ -4,13 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "export/export_format.h"
+
 class QWidget;
 
 namespace auswerten::app {
 
 class TForm1;
-
-enum class ExportFormat { Text, Html, Rtf };
 
 // Writes the page's editor (nothing for a page without one). The written file is opened when
 // MitStart is set; a file that could not be written is added to fehlgeschlagen.

@@ -2,9 +2,9 @@
 
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "export/export_format.h"
 #include "export/file_naming.h"
 #include "export/pages.h"
-#include "export/writers.h"
 
 namespace auswerten {
 
@@ -41,18 +41,10 @@ bool CliAusgabe::Schreiben(const std::string& format, const std::string& name, c
   quelle.highlighter = seite && seite->highlighter ? &seite->highlighter() : nullptr;
   quelle.hintergrund = name == "ZielMemo" ? ZIELMEMO_HINTERGRUND : 0xFFFFFF;
 
+  const ExportFormat art = ExportFormatAusName(format).value_or(ExportFormat::Text);
+  const std::string datei = ExportDateiName(ordner_, HW_Panel_, name, Endung(art));
   bool ok = false;
-  std::string datei;
-  if (format == "html") {
-    datei = ExportDateiName(ordner_, HW_Panel_, name, ENDUNG_HTML);
-    ExportNachHTML(quelle, datei, ok);
-  } else if (format == "rtf") {
-    datei = ExportDateiName(ordner_, HW_Panel_, name, ENDUNG_RTF);
-    ExportNachRTF(quelle, datei, ok);
-  } else {
-    datei = ExportDateiName(ordner_, HW_Panel_, name, ENDUNG_TEXT);
-    ExportNachText(quelle, datei, ok);
-  }
+  ExportNach(art, quelle, datei, ok);
   if (!ok) {
     fehler_ = "kann \"" + datei + "\" nicht schreiben";
     return false;
