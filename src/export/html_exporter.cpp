@@ -52,6 +52,8 @@ HtmlExporter::HtmlExporter() {
   SetzeErsetzung('<', "&lt;");
   SetzeErsetzung('>', "&gt;");
   SetzeErsetzung('"', "&quot;");
+  // HTML cannot hold NUL: its control picture keeps it visible, as the editor shows it.
+  SetzeErsetzung('\0', "\xE2\x90\x80");
 }
 
 void HtmlExporter::Clear() {
@@ -124,7 +126,8 @@ std::string HtmlExporter::GetHeader() {
     }
     kopf += " }\n";
   }
-  kopf += "</style>\n</head>\n<body>\n<pre>";
+  // A parser drops one line break right after <pre>: this one, so a first empty line stays.
+  kopf += "</style>\n</head>\n<body>\n<pre>\n";
   return kopf;
 }
 

@@ -19,6 +19,13 @@ TRtfSynExport::TRtfSynExport() {
   SetzeErsetzung('\\', "\\\\");
   SetzeErsetzung('{', "\\{");
   SetzeErsetzung('}', "\\}");
+  // Readers drop control characters, escaped or not. A form feed is the printout's page break;
+  // the others are written as their Unicode control pictures (U+2400 plus the byte), as the
+  // editor shows them. A tab stays a tab.
+  for (int c = 0; c < 0x20; ++c) {
+    if (c == '\t') continue;
+    SetzeErsetzung(static_cast<char>(c), c == '\f' ? "\\page " : "\\u" + std::to_string(0x2400 + c) + "?");
+  }
 }
 
 void TRtfSynExport::Clear() {
