@@ -54,7 +54,7 @@ Optionen OptionSeite::Lesen() const {
     if (o.istCheckbox) {
       if (auto* haken = findChild<QCheckBox*>(name)) optionen.*o.haken = haken->isChecked();
     } else if (auto* feld = findChild<QLineEdit*>(name)) {
-      optionen.*o.text = feld->text().toStdString();
+      FeldwertSetzen(o, feld->text().toStdString(), optionen);
     }
   }
   return optionen;

@@ -60,7 +60,7 @@ bool OptionSetzen(std::string_view zuweisung, Optionen& optionen, std::string& f
   }
   const std::string_view wert = zuweisung.substr(gleich + 1);
   if (!option->istCheckbox) {
-    optionen.*(option->text) = std::string(wert);
+    FeldwertSetzen(*option, wert, optionen);
     return true;
   }
   if (!HakenLesen(wert, optionen.*(option->haken))) {

@@ -6,6 +6,10 @@ namespace auswerten {
 
 std::string EingabeTextNachUtf8(std::string_view roh) {
   if (roh.starts_with("\xEF\xBB\xBF")) roh.remove_prefix(3);
+  return NachUtf8(roh);
+}
+
+std::string NachUtf8(std::string_view roh) {
   std::string text;
   text.reserve(roh.size());
   std::size_t i = 0;

@@ -10,4 +10,7 @@ namespace auswerten {
 // is not part of valid UTF-8 as Windows-1252 (printouts saved in the Windows code page).
 std::string EingabeTextNachUtf8(std::string_view roh);
 
+// The same without the byte-order mark rule: for short texts from outside such as option values.
+std::string NachUtf8(std::string_view roh);
+
 }  // namespace auswerten

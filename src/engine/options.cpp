@@ -1,5 +1,7 @@
 #include "engine/options.h"
 
+#include "engine/input_text.h"
+
 namespace auswerten {
 
 const std::vector<OptionsSteuerelement>& OptionsTabelle() {
@@ -42,6 +44,10 @@ const OptionsSteuerelement* FindeOption(std::string_view name) {
   for (const auto& o : OptionsTabelle())
     if (o.name == name) return &o;
   return nullptr;
+}
+
+void FeldwertSetzen(const OptionsSteuerelement& feld, std::string_view eingabe, Optionen& optionen) {
+  if (feld.text) optionen.*(feld.text) = NachUtf8(eingabe);
 }
 
 }  // namespace auswerten

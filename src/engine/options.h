@@ -48,4 +48,8 @@ struct OptionsSteuerelement {
 const std::vector<OptionsSteuerelement>& OptionsTabelle();
 const OptionsSteuerelement* FindeOption(std::string_view name);
 
+// Sets an edit field's value as the window or the batch tool was given it: bytes that are not
+// UTF-8 are read as Windows-1252, like input text, so every view stays UTF-8.
+void FeldwertSetzen(const OptionsSteuerelement& feld, std::string_view eingabe, Optionen& optionen);
+
 }  // namespace auswerten
