@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QFile>
 #include <QTabWidget>
+#include <new>
 
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/main_window.h"
+#include "engine/meldungen.h"
 #include "export/file_naming.h"
 
 namespace auswerten::app {
@@ -30,13 +32,19 @@ void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitSta
   const QString name = QString::fromStdString(ExportDateiName(
       form.TMPPFAD().toStdString(), form.HW_PanelCaption().toStdString(), memo->Name().toStdString(), Endung(format)));
 
-  const ZeilenListe zeilen = memo->Zeilen();
-  const ExportQuelle quelle{&zeilen, &memo->Highlighter(), memo->Hintergrund()};
-  const std::string pfad = QFile::encodeName(name).toStdString();
   bool OK = false;
-  ExportNach(format, quelle, pfad, OK);
+  std::string grund;
+  try {
+    const ZeilenListe zeilen = memo->Zeilen();
+    const ExportQuelle quelle{&zeilen, &memo->Highlighter(), memo->Hintergrund()};
+    ExportNach(format, quelle, QFile::encodeName(name).toStdString(), OK, &grund);
+  } catch (const std::bad_alloc&) {
+    grund = SPEICHER_FEHLT;  // taking the lines out of the editor
+  }
   if (!OK) {
-    fehlgeschlagen << name;
+    fehlgeschlagen << (grund == SPEICHER_FEHLT
+                           ? QString::fromStdString(SpeicherFehlt("Export nach", name.toStdString()))
+                           : QStringLiteral("\"%1\": %2").arg(name, QString::fromLocal8Bit(grund)));
     return;
   }
   if (MitStart) OeffneDokument(name);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
+#include <new>
 
 #include "app/desktop.h"
 #include "app/editor.h"
@@ -28,6 +29,7 @@
 #include "app/view_pages.h"
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
+#include "engine/meldungen.h"
 
 namespace auswerten::app {
 
@@ -281,16 +283,23 @@ void TForm1::MenuItem4Click() {
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {
-  ZeilenListe zeilen;
-  std::string fehler;
-  if (!zeilen.LoadFromFile(QFile::encodeName(pfad).toStdString(), &fehler)) {
-    ZeigeMeldung(
-        this, QStringLiteral("Datei öffnen"),
-        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2").arg(pfad, QString::fromStdString(fehler)));
+  try {
+    ZeilenListe zeilen;
+    std::string fehler;
+    if (!zeilen.LoadFromFile(QFile::encodeName(pfad).toStdString(), &fehler)) {
+      ZeigeMeldung(
+          this, QStringLiteral("Datei öffnen"),
+          QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2").arg(pfad, QString::fromStdString(fehler)));
+      return false;
+    }
+    Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen);
+    return true;
+  } catch (const std::bad_alloc&) {
+    // A file too large for the memory: the window stays as it was and usable.
+    ZeigeMeldung(this, QStringLiteral("Datei öffnen"),
+                 QString::fromStdString(SpeicherFehlt("Lesen von", pfad.toStdString())));
     return false;
   }
-  Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen);
-  return true;
 }
 
 void TForm1::MenuItem3Click() { close(); }

@@ -16,16 +16,17 @@ std::string_view Endung(ExportFormat format) {
   return ENDUNG_TEXT;
 }
 
-void ExportNach(ExportFormat format, const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK) {
+void ExportNach(ExportFormat format, const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK,
+                std::string* Grund) {
   switch (format) {
     case ExportFormat::Html:
-      return ExportNachHTML(Memo_, DateiName_, OK);
+      return ExportNachHTML(Memo_, DateiName_, OK, Grund);
     case ExportFormat::Rtf:
-      return ExportNachRTF(Memo_, DateiName_, OK);
+      return ExportNachRTF(Memo_, DateiName_, OK, Grund);
     case ExportFormat::Text:
       break;
   }
-  ExportNachText(Memo_, DateiName_, OK);
+  ExportNachText(Memo_, DateiName_, OK, Grund);
 }
 
 std::optional<ExportFormat> ExportFormatAusName(std::string_view name) {

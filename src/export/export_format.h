@@ -15,7 +15,8 @@ enum class ExportFormat { Text, Html, Rtf };
 // ".TXT", ".HTML" or ".RTF".
 std::string_view Endung(ExportFormat format);
 // The writer of the format.
-void ExportNach(ExportFormat format, const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK);
+void ExportNach(ExportFormat format, const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK,
+                std::string* Grund = nullptr);
 // The batch tool's lower-case names "txt", "html", "rtf"; anything else gives no format.
 std::optional<ExportFormat> ExportFormatAusName(std::string_view name);
 

@@ -1,6 +1,10 @@
 #include "export/writers.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "engine/file_io.h"
+#include "engine/meldungen.h"
 #include "export/file_naming.h"
 #include "export/html_exporter.h"
 #include "export/line_views.h"
@@ -47,42 +51,56 @@ std::string ZeilenMitCrLf(std::string text) {
   return r;
 }
 
-}  // namespace
-
-void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK) {
-  OK = false;
+// The reason of a failure that came as an exception.
+void AusnahmeGrund(std::string* Grund) {
+  if (!Grund) return;
   try {
-    if (!Memo_.zeilen) return;
-    ZeilenListe liste;
-    liste.SetText(Memo_.zeilen->Text());
-    if (!liste.SaveToFile(DateiName_)) return;
-    OK = true;
+    throw;
+  } catch (const std::bad_alloc&) {
+    *Grund = SPEICHER_FEHLT;
+  } catch (const std::exception& e) {
+    *Grund = e.what();
   } catch (...) {
-    // Reported through OK only.
+    *Grund = "unbekannter Fehler";
   }
 }
 
-void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, bool& OK) {
+}  // namespace
+
+void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK, std::string* Grund) {
   OK = false;
   try {
-    if (!Memo.zeilen) return;
+    if (!Memo_.zeilen) throw std::invalid_argument("kein Editor");
+    ZeilenListe liste;
+    liste.SetText(Memo_.zeilen->Text());
+    if (!liste.SaveToFile(DateiName_, Grund)) return;
+    OK = true;
+  } catch (...) {
+    AusnahmeGrund(Grund);
+  }
+}
+
+void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, bool& OK, std::string* Grund) {
+  OK = false;
+  try {
+    if (!Memo.zeilen) throw std::invalid_argument("kein Editor");
     const std::string text = Memo.zeilen->Text();
     const std::vector<std::string_view> zeilen = TextZuZeilenAnsichten(text);
     HtmlExporter exporter;
     exporter.SetzeHighlighter(Memo.highlighter);
     exporter.SetzeTitel(DateiNamensTeil(DateiName_));
     exporter.ExportiereZeilen(zeilen);
-    if (!exporter.SpeichereInDatei(DateiName_)) return;
+    if (!exporter.SpeichereInDatei(DateiName_, Grund)) return;
     OK = true;
   } catch (...) {
-    // Reported through OK only.
+    AusnahmeGrund(Grund);
   }
 }
 
-void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK) {
+void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK, std::string* Grund) {
   OK = false;
   try {
-    if (!Memo_.zeilen) return;
+    if (!Memo_.zeilen) throw std::invalid_argument("kein Editor");
     const std::string text = Memo_.zeilen->Text();
     const std::vector<std::string_view> zeilen = TextZuZeilenAnsichten(text);
     TRtfSynExport exporter;
@@ -94,10 +112,10 @@ void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, boo
     // The second pass (escaping, then the text stored as lines) is done before the one write, so
     // a failure never leaves the unescaped document behind.
     const std::string dokument = ZeilenMitCrLf(ErsetzeUmlaute(exporter.NimmAusgabe()));
-    if (!DateiAtomarSchreiben(DateiName_, dokument)) return;
+    if (!DateiAtomarSchreiben(DateiName_, dokument, Grund)) return;
     OK = true;
   } catch (...) {
-    // Reported through OK only.
+    AusnahmeGrund(Grund);
   }
 }
 

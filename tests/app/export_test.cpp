@@ -137,7 +137,7 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
   const struct {
     int aktion;
     std::string_view endung;
-    void (*schreiber)(const ExportQuelle&, const std::string&, bool&);
+    void (*schreiber)(const ExportQuelle&, const std::string&, bool&, std::string*);
   } formate[] = {{1, ENDUNG_HTML, &ExportNachHTML}, {3, ENDUNG_RTF, &ExportNachRTF}, {5, ENDUNG_TEXT, &ExportNachText}};
   for (const auto& f : formate) {
     SCOPED_TRACE(std::string(f.endung));
@@ -155,7 +155,7 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
       const ExportQuelle q{zeilen, &seite->highlighter(), std::string_view(name) == "ZielMemo" ? 0xF0F0F0u : 0xFFFFFFu};
       const std::string datei = ExportDateiName("", "[Modul]", name, f.endung);
       bool ok = false;
-      f.schreiber(q, direkt.path().toStdString() + "/" + datei, ok);
+      f.schreiber(q, direkt.path().toStdString() + "/" + datei, ok, nullptr);
       const QString fensterDatei = fenster_->TMPPFAD() + QString::fromStdString(datei);
       EXPECT_EQ(QFileInfo::exists(fensterDatei), ok);
       if (ok)

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "engine/file_io.h"
+#include "engine/meldungen.h"
 
 namespace auswerten {
 namespace {
@@ -33,39 +37,60 @@ class Writer : public ::testing::Test {
   ZeilenListe zeilen_;
 };
 
-using Schreiber = void (*)(const ExportQuelle&, const std::string&, bool&);
+using Schreiber = void (*)(const ExportQuelle&, const std::string&, bool&, std::string*);
 
 TEST_F(Writer, LeererEditorGibtLeereDateienInAllenFormaten) {
   for (Schreiber s : {ExportNachText, ExportNachHTML, ExportNachRTF}) {
     const std::string pfad = Pfad("leer");
     bool ok = false;
-    s(Quelle(highlight::SynAnySyn1()), pfad, ok);
+    s(Quelle(highlight::SynAnySyn1()), pfad, ok, nullptr);
     EXPECT_TRUE(ok);
     EXPECT_EQ(Inhalt(pfad), "");
   }
 }
 
-TEST_F(Writer, FehlerMeldetNurOkFalsch) {
+// A highlighter that finds no memory for its tokens.
+class OhneSpeicher final : public highlight::SynAnySyn {
+ public:
+  std::string_view Name() const override { return "OhneSpeicher"; }
+  std::string_view Bezeichnerzeichen() const override { return highlight::SynAnySyn1().Bezeichnerzeichen(); }
+  const highlight::Attribut& AttributFuer(highlight::TokenArt art) const override {
+    return highlight::SynAnySyn1().AttributFuer(art);
+  }
+  void Tokenisiere(std::string_view, std::vector<highlight::Token>&) const override { throw std::bad_alloc(); }
+};
+
+TEST_F(Writer, FehlerGebenOkFalschUndDenGrund) {
   zeilen_.Append("x");
-  const ExportQuelle ohneHighlighter{&zeilen_, nullptr, 0xFFFFFF};
-  const ExportQuelle ohneEditor{};
-  for (Schreiber s : {ExportNachText, ExportNachHTML, ExportNachRTF}) {
-    bool ok = true;
-    EXPECT_NO_THROW(s(Quelle(highlight::SynAnySyn1()), Pfad("fehlt/x.RTF"), ok));
-    EXPECT_FALSE(ok);
-    ok = true;
-    EXPECT_NO_THROW(s(Quelle(highlight::SynAnySyn1()), ordner_.string(), ok));  // a folder
-    EXPECT_FALSE(ok);
-    ok = true;
-    s(ohneEditor, Pfad("x"), ok);
-    EXPECT_FALSE(ok);
+  const OhneSpeicher ohneSpeicher;
+  struct Fall {
+    std::string pfad;
+    ExportQuelle quelle;
+    std::string grund;
+    bool auchText;  // the text writer uses no highlighter
+  };
+  const Fall faelle[] = {
+      {Pfad("fehlt/x.RTF"), Quelle(highlight::SynAnySyn1()), std::strerror(ENOENT), true},
+      {ordner_.string(), Quelle(highlight::SynAnySyn1()), std::strerror(EISDIR), true},
+      {Pfad("x"), ExportQuelle{}, "kein Editor", true},
+      {Pfad("x"), Quelle(ohneSpeicher), std::string(SPEICHER_FEHLT), false},
+  };
+  for (const auto& f : faelle) {
+    for (Schreiber s : {ExportNachText, ExportNachHTML, ExportNachRTF}) {
+      if (s == ExportNachText && !f.auchText) continue;
+      bool ok = true;
+      std::string grund;
+      EXPECT_NO_THROW(s(f.quelle, f.pfad, ok, &grund));
+      EXPECT_FALSE(ok) << f.pfad;
+      EXPECT_EQ(grund, f.grund) << f.pfad;
+    }
   }
   for (Schreiber s : {ExportNachHTML, ExportNachRTF}) {
     bool ok = true;
-    s(ohneHighlighter, Pfad("x"), ok);
+    s(ExportQuelle{&zeilen_, nullptr, 0xFFFFFF}, Pfad("x"), ok, nullptr);
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(fs::exists(Pfad("x")));
   }
+  EXPECT_TRUE(fs::is_empty(ordner_));  // no file, no temporary left
 }
 
 TEST_F(Writer, TextJedeZeileMitCrLfUndUeberschreibt) {
@@ -102,7 +127,7 @@ TEST_F(Writer, HtmlZeigtMarkupAlsTextUndErklaertUtf8) {
   EXPECT_EQ(Inhalt(pfad),
             "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>A_AufrufMemo.HTML</title>\n"
             "<style>\npre { font-family: \"Courier New\", monospace; font-size: 10pt; color: #000000; }\n"
-            ".s0 { color: #00ff00; }\n</style>\n</head>\n<body>\n<pre>"
+            ".s0 { color: #00ff00; }\n</style>\n</head>\n<body>\n<pre>\n"
             "&lt;script&gt;alert(1)&lt;/script&gt; &amp; <span class=\"s0\">&quot;x&quot;\n"
             "</span>Küche 21°C\n"
             "</pre>\n</body>\n</html>\n");
@@ -119,10 +144,32 @@ TEST_F(Writer, HtmlLaeufeGleicherAttributeInEinemSpan) {
             "\n.s0 { color: #0000ff; font-weight: bold; }\n"
             ".s1 { font-weight: bold; }\n"
             ".s2 { color: #ff0000; }\n"
-            "</style>\n</head>\n<body>\n<pre>"
+            "</style>\n</head>\n<body>\n<pre>\n"
             "<span class=\"s0\">WENN </span><span class=\"s1\">x(</span><span class=\"s2\">1</span>"
             "<span class=\"s1\">) </span><span class=\"s0\">DANN\n"
             "WENN\n</span></pre>\n</body>\n</html>\n");
+}
+
+// Readers drop control characters: RTF gets a page break for a form feed and the control picture
+// (U+2400 plus the byte) for the others but the tab; HTML the picture for NUL only.
+TEST_F(Writer, SteuerzeichenBleibenSichtbar) {
+  zeilen_ =
+      ZeilenListe({std::string("a\fb\x01"
+                               "c\0d\te\x1f",
+                               10)});
+  bool ok = false;
+  ExportNachRTF(Quelle(highlight::SynAnySyn1()), Pfad("s.RTF"), ok);
+  ASSERT_TRUE(ok);
+  EXPECT_NE(Inhalt(Pfad("s.RTF")).find("a\\page b\\u9217?c\\u9216?d\te\\u9247?\r\n\\par }"), std::string::npos)
+      << Inhalt(Pfad("s.RTF"));
+  ExportNachHTML(Quelle(highlight::SynAnySyn1()), Pfad("s.HTML"), ok);
+  ASSERT_TRUE(ok);
+  EXPECT_NE(Inhalt(Pfad("s.HTML"))
+                .find("a\fb\x01"
+                      "c\xE2\x90\x80"
+                      "d\te\x1f\n"),
+            std::string::npos)
+      << Inhalt(Pfad("s.HTML"));
 }
 
 }  // namespace
