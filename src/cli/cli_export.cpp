@@ -2,6 +2,7 @@
 
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/meldungen.h"
 #include "export/export_format.h"
 #include "export/file_naming.h"
 #include "export/pages.h"
@@ -29,9 +30,25 @@ const ZeilenListe& WieEditor(const ZeilenListe& liste) {
   return liste.Count() == 1 && liste.Get(0).empty() ? leer : liste;
 }
 
-CliAusgabe::CliAusgabe(std::string ordner, std::string HW_Panel)
-    : ordner_(std::move(ordner)), HW_Panel_(std::move(HW_Panel)) {
-  if (!ordner_.empty() && ordner_.back() != '/') ordner_ += '/';
+namespace {
+
+std::string MitSchraegstrich(std::string ordner) {
+  if (!ordner.empty() && ordner.back() != '/') ordner += '/';
+  return ordner;
+}
+
+}  // namespace
+
+CliAusgabe::CliAusgabe(std::string ordner, std::string HW_Panel, std::string eingabe)
+    : ordner_(MitSchraegstrich(std::move(ordner))),
+      HW_Panel_(std::move(HW_Panel)),
+      eingabe_(std::move(eingabe)),
+      satz_(ordner_) {}
+
+void CliAusgabe::Melden(std::string meldung, bool unveraendert) {
+  const std::string ordner = ordner_.empty() ? "." : ordner_.substr(0, ordner_.size() - 1);
+  if (unveraendert) meldung += "; die Dateien in \"" + ordner + "\" sind unver\xC3\xA4ndert";
+  fehler_ = std::move(meldung);
 }
 
 bool CliAusgabe::Schreiben(const std::string& format, const std::string& name, const ZeilenListe& zeilen) {
@@ -43,13 +60,35 @@ bool CliAusgabe::Schreiben(const std::string& format, const std::string& name, c
 
   const ExportFormat art = ExportFormatAusName(format).value_or(ExportFormat::Text);
   const std::string datei = ExportDateiName(ordner_, HW_Panel_, name, Endung(art));
-  bool ok = false;
-  ExportNach(art, quelle, datei, ok);
-  if (!ok) {
-    fehler_ = "kann \"" + datei + "\" nicht schreiben";
+  std::string grund;
+  const std::string zwischen = satz_.Zwischenordner(grund);
+  if (zwischen.empty()) {
+    Melden("kann \"" + datei + "\" nicht schreiben: " + grund, true);
     return false;
   }
-  geschrieben_.push_back(datei);
+  const std::string dateiName = datei.substr(ordner_.size());
+  bool ok = false;
+  ExportNach(art, quelle, zwischen + dateiName, ok, &grund);
+  if (!ok) {
+    Melden(grund == SPEICHER_FEHLT ? SpeicherFehlt("Export von", eingabe_) + " nach \"" + datei + "\""
+                                   : "kann \"" + datei + "\" nicht schreiben: " + grund,
+           true);
+    return false;
+  }
+  satz_.Hinzufuegen(dateiName);
+  dateien_.push_back(datei);
+  return true;
+}
+
+bool CliAusgabe::Abschliessen() {
+  std::string datei;
+  std::string grund;
+  bool unveraendert = true;
+  if (!satz_.Uebernehmen(datei, grund, unveraendert)) {
+    Melden("kann \"" + datei + "\" nicht schreiben: " + grund, unveraendert);
+    return false;
+  }
+  geschrieben_ = dateien_;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "cli/cli_args.h"
 #include "cli/cli_export.h"
 #include "cli/speicher.h"
+#include "cli/standard_output.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/meldungen.h"
 
 namespace {
 
@@ -23,6 +26,69 @@ constexpr int FALSCHER_AUFRUF = 2;
 int Fehler(const std::string& text, int code) {
   std::cerr << "auswerten-cli: " << text << '\n';
   return code;
+}
+
+// Standard output that cannot be written is a failure of the run.
+bool Ausgeben(const std::string& text) {
+  std::string grund;
+  if (auswerten::StandardAusgabe(text, grund)) return true;
+  Fehler("kann nicht auf die Standardausgabe schreiben: " + grund, FEHLER);
+  return false;
+}
+
+// The run after the arguments. Out of memory ends it with a message naming the input and the
+// step; the files of the output folder stay as they were.
+int Ausfuehren(const auswerten::CliAufruf& aufruf) {
+  using namespace auswerten;
+  const char* schritt = "Lesen von";
+  try {
+    // Never freed: the process ends right after the run, and freeing millions of lines one by one
+    // would only cost time.
+    struct Lauf {
+      ZeilenListe QuellMemo;
+      Ansichten ansichten;
+      LaufZustand zustand;
+      Arbeitslisten listen;
+    };
+    auto& [QuellMemo, ansichten, zustand, listen] = *new Lauf;
+    std::string fehler;
+    if (!QuellMemo.LoadFromFile(aufruf.eingabe, &fehler))
+      return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
+
+    std::error_code ec;
+    std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);
+    if (ec || !std::filesystem::is_directory(aufruf.ausgabeOrdner, ec))
+      return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen" + (ec ? ": " + ec.message() : ""),
+                    FEHLER);
+
+    schritt = "Formatieren von";
+    UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand);
+
+    std::string caption = ansichten.HW_Panel;
+    if (aufruf.aufteilen) {
+      schritt = "Aufteilen von";
+      listen.HW_Panel = caption;
+      BitBtn1Click(QuellMemo, listen, zustand);
+      caption = listen.HW_Panel;
+    }
+
+    if (!Ausgeben(ansichten.HW_Panel + '\n')) return FEHLER;
+    schritt = "Export von";
+    CliAusgabe ausgabe(aufruf.ausgabeOrdner, caption, aufruf.eingabe);
+    bool ok = true;
+    for (const auto& format : aufruf.formate) {
+      ok = ausgabe.SeitenSchreiben(format, QuellMemo, ansichten);
+      if (!ok) break;
+    }
+    if (ok && aufruf.aufteilen) ok = ausgabe.ArbeitslistenSchreiben(listen);
+    if (ok) ok = ausgabe.Abschliessen();
+    if (!ok) return Fehler(ausgabe.Fehler(), FEHLER);
+    std::string liste;
+    for (const auto& pfad : ausgabe.Geschrieben()) liste += pfad + '\n';
+    return Ausgeben(liste) ? ERFOLG : FEHLER;
+  } catch (const std::bad_alloc&) {
+    return Fehler(SpeicherFehlt(schritt, aufruf.eingabe), FEHLER);
+  }
 }
 
 }  // namespace
@@ -36,45 +102,9 @@ int main(int argc, char** argv) {
     std::cerr << "auswerten-cli: " << fehler << '\n' << Verwendung();
     return FALSCHER_AUFRUF;
   }
-  if (aufruf.hilfe) {
-    std::cout << Verwendung();
-    return ERFOLG;
-  }
+  if (aufruf.hilfe) return Ausgeben(Verwendung()) ? ERFOLG : FEHLER;
 
-  ZeilenListe QuellMemo;
-  if (!QuellMemo.LoadFromFile(aufruf.eingabe, &fehler))
-    return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
-
-  std::error_code ec;
-  std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);
-  if (ec || !std::filesystem::is_directory(aufruf.ausgabeOrdner, ec))
-    return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen" + (ec ? ": " + ec.message() : ""),
-                  FEHLER);
-
-  Ansichten ansichten;
-  LaufZustand zustand;
-  UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand);
-
-  Arbeitslisten listen;
-  std::string caption = ansichten.HW_Panel;
-  if (aufruf.aufteilen) {
-    listen.HW_Panel = caption;
-    BitBtn1Click(QuellMemo, listen, zustand);
-    caption = listen.HW_Panel;
-  }
-
-  std::cout << ansichten.HW_Panel << '\n';
-  CliAusgabe ausgabe(aufruf.ausgabeOrdner, caption);
-  bool ok = true;
-  for (const auto& format : aufruf.formate) {
-    ok = ausgabe.SeitenSchreiben(format, QuellMemo, ansichten);
-    if (!ok) break;
-  }
-  if (ok && aufruf.aufteilen) ok = ausgabe.ArbeitslistenSchreiben(listen);
-  for (const auto& pfad : ausgabe.Geschrieben()) std::cout << pfad << '\n';
-  const int code = ok ? ERFOLG : Fehler(ausgabe.Fehler(), FEHLER);
-  // Every file is written and closed; freeing millions of lines one by one would only cost time.
-  std::cout.flush();
+  const int code = Ausfuehren(aufruf);
   std::cerr.flush();
-  std::_Exit(std::cout ? code : FEHLER);
+  std::_Exit(code);
 }
