@@ -52,11 +52,13 @@ class CliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(ordner_); }
 
-  // Arguments are passed through the shell in single quotes.
-  CliErgebnis Aufruf(const std::vector<std::string>& argumente) const {
-    std::string befehl = "cd '" + ordner_.string() + "' && '" AUSWERTEN_CLI "'";
+  // Arguments are passed through the shell in single quotes. `vorher` runs in the same shell first
+  // (limits, signal settings); `ausgabe` is where standard output goes.
+  CliErgebnis Aufruf(const std::vector<std::string>& argumente, const std::string& vorher = "",
+                     const std::string& ausgabe = "stdout.txt") const {
+    std::string befehl = "cd '" + ordner_.string() + "' && " + vorher + " '" AUSWERTEN_CLI "'";
     for (const auto& a : argumente) befehl += " '" + a + "'";
-    befehl += " >stdout.txt 2>stderr.txt";
+    befehl += " >" + ausgabe + " 2>stderr.txt";
     CliErgebnis e;
     const int status = std::system(befehl.c_str());
     e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,5 +1,8 @@
 // The batch tool: arguments, the files it writes, its output and its exit codes.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <set>
 
 #include "cli_run.h"
@@ -63,6 +66,13 @@ TEST_F(Cli, OptionenPerSet) {
   EXPECT_EQ(DateiInhalt(ordner_ / "Export/k_ZielMemo.TXT"), "#|WENN a\r\n#|#|x\r\n");
   for (const char* wert : {"1", "0", "true", "off"})
     EXPECT_EQ(Aufruf({"--set", std::string("WarteChk=") + wert, "d.txt"}).code, 0) << wert;
+  // A value that is not UTF-8 is read as Windows-1252, like the input.
+  ASSERT_EQ(Aufruf({"--set", "VorgFuellZZ_ED=\xFF", "--set", "VorgStartPosEd=2", "--set", "VorgZuschlagZZ_ED=2",
+                    "--set", "EinrueckenChk=1", "--format", "txt,html", "d.txt"})
+                .code,
+            0);
+  EXPECT_EQ(DateiInhalt(ordner_ / "Export/k_ZielMemo.TXT"), "\xC3\xBF|WENN a\r\n\xC3\xBF|\xC3\xBF|x\r\n");
+  EXPECT_NE(DateiInhalt(ordner_ / "Export/k_ZielMemo.HTML").find("\xC3\xBF|"), std::string::npos);
 }
 
 TEST_F(Cli, FalscherAufrufEndetMitZweiUndSchreibtNichts) {
@@ -123,17 +133,138 @@ TEST_F(Cli, FehlerBeimLesenOderSchreibenEndenMitEins) {
   EXPECT_EQ(DateiInhalt(ordner_ / "datei"), "");
 }
 
-TEST_F(Cli, SchreibfehlerHinterlaesstKeineHalbenDateien) {
+std::map<std::string, std::string> OrdnerInhalt(const fs::path& ordner) {
+  std::map<std::string, std::string> inhalt;
+  for (const auto& eintrag : fs::directory_iterator(ordner))
+    inhalt[eintrag.path().filename().string()] =
+        eintrag.is_directory() ? std::string("<Ordner>") : DateiInhalt(eintrag.path());
+  return inhalt;
+}
+
+// A run that fails leaves the files of the previous run as they were, nothing of its own (no
+// half-written file, no temporary), and says why: exit 1 and a message naming the file or the
+// input, the step and the system's reason.
+TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
+  // 300 lines: every text view and the source's RTF stay below 3 KiB, the listing's RTF does not.
+  std::string zeilen;
+  for (int i = 0; i < 300; ++i) zeilen += "x\n";
+  DateiSchreiben(ordner_ / "d.txt", zeilen);
+  DateiSchreiben(ordner_ / "alt.txt", "alt\n");
+  struct Fall {
+    std::string name;
+    std::string vorbereitung;  // shell commands in the test folder
+    std::string praefix;       // before the tool in its command line
+    std::string eingabe;
+    std::string meldung;
+    bool unterAsan = true;  // AddressSanitizer needs more address space than any limit allows
+  };
+  const Fall faelle[] = {
+      {"Datei zu gross", "true", "trap '' XFSZ; prlimit --fsize=3072", "d.txt",
+       std::string("kann \"o/k_ZielMemo.RTF\" nicht schreiben: ") + std::strerror(EFBIG) +
+           "; die Dateien in \"o\" sind unver\xC3\xA4ndert"},
+      {"Ordner statt Datei", "rm o/k_ModuleMemo.RTF && mkdir o/k_ModuleMemo.RTF", "", "d.txt",
+       std::string("kann \"o/k_ModuleMemo.RTF\" nicht schreiben: ") + std::strerror(EISDIR)},
+      {"Speicher beim Lesen", "truncate -s 1G gross.txt", "prlimit --as=402653184", "gross.txt",
+       "nicht genug Arbeitsspeicher beim Lesen von \"gross.txt\"", false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+#if defined(__SANITIZE_ADDRESS__)
+    if (!f.unterAsan) continue;
+#endif
+    fs::remove_all(ordner_ / "o");
+    ASSERT_EQ(Aufruf({"--out", "o", "--format", "txt,rtf", "alt.txt"}).code, 0);
+    ASSERT_EQ(std::system(("cd '" + ordner_.string() + "' && " + f.vorbereitung).c_str()), 0);
+    const auto vorher = OrdnerInhalt(ordner_ / "o");
+    ASSERT_EQ(vorher.size(), 16u);
+
+    const CliErgebnis e = Aufruf({"--out", "o", "--format", "txt,rtf", f.eingabe}, f.praefix);
+    EXPECT_EQ(e.code, 1);
+    EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
+    EXPECT_EQ(e.aus.find("o/"), std::string::npos) << e.aus;  // no file reported as written
+    EXPECT_EQ(OrdnerInhalt(ordner_ / "o"), vorher);
+    fs::remove(ordner_ / "gross.txt");
+  }
+}
+
+TEST_F(Cli, StandardausgabeDieNichtGeschriebenWerdenKannIstEinFehler) {
   DateiSchreiben(ordner_ / "d.txt", "x\n");
-  // A folder in the place of the second file makes its rename fail.
-  fs::create_directories(ordner_ / "a" / "k_ZielMemo.TXT");
-  const auto e = Aufruf({"--out", "a", "d.txt"});
-  EXPECT_EQ(e.code, 1);
-  EXPECT_NE(e.fehler.find("a/k_ZielMemo.TXT"), std::string::npos) << e.fehler;
-  EXPECT_EQ(Zeilen(e.aus), (std::vector<std::string>{"[keine Kennung]", "a/k_QuellMemo.TXT"}));
-  std::set<std::string> dateien;
-  for (const auto& eintrag : fs::directory_iterator(ordner_ / "a")) dateien.insert(eintrag.path().filename().string());
-  EXPECT_EQ(dateien, (std::set<std::string>{"k_QuellMemo.TXT", "k_ZielMemo.TXT"}));
+  for (const auto& argumente : {std::vector<std::string>{"--help"}, std::vector<std::string>{"d.txt"}}) {
+    const auto e = Aufruf(argumente, "", "/dev/full");
+    EXPECT_EQ(e.code, 1) << argumente[0];
+    EXPECT_NE(e.fehler.find(std::string("Standardausgabe schreiben: ") + std::strerror(ENOSPC)), std::string::npos)
+        << e.fehler;
+  }
+}
+
+// Two runs into one folder at once: whichever moves its files last, the folder holds one run's
+// complete set, never a mix.
+TEST_F(Cli, ZweiLaeufeInEinenOrdnerHinterlassenEinenGanzenSatz) {
+  std::string a;
+  std::string b;
+  for (int i = 0; i < 3000; ++i) {
+    a += "WENN a" + std::to_string(i) + "\n";
+    b += "Modul: K" + std::to_string(i) + " Licht\n";
+  }
+  DateiSchreiben(ordner_ / "a.txt", a);
+  DateiSchreiben(ordner_ / "b.txt", b);
+  const std::vector<std::string> formate = {"--format", "txt,html,rtf"};
+  ASSERT_EQ(Aufruf(Mit(Mit({"--out", "nur_a"}, formate), {"a.txt"})).code, 0);
+  ASSERT_EQ(Aufruf(Mit(Mit({"--out", "nur_b"}, formate), {"b.txt"})).code, 0);
+  const auto satzA = OrdnerInhalt(ordner_ / "nur_a");
+  const auto satzB = OrdnerInhalt(ordner_ / "nur_b");
+  for (int versuch = 0; versuch < 3; ++versuch) {
+    fs::remove_all(ordner_ / "beide");
+    const std::string tool = "'" AUSWERTEN_CLI "' --out beide --format txt,html,rtf ";
+    const std::string befehl = "cd '" + ordner_.string() + "' && (" + tool + "a.txt >/dev/null & " + tool +
+                               "b.txt >/dev/null & wait %1 && wait %2)";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    const auto beide = OrdnerInhalt(ordner_ / "beide");
+    EXPECT_TRUE(beide == satzA || beide == satzB) << versuch;
+  }
+}
+
+// An existing file keeps its permissions; a symbolic link stays a link and the file it points to
+// gets the new content, in the output folder or on another file system.
+TEST_F(Cli, RechteUndVerknuepfungenBleiben) {
+  DateiSchreiben(ordner_ / "d.txt", "x\n");
+  fs::create_directories(ordner_ / "o");
+  fs::create_directories(ordner_ / "woanders");
+  DateiSchreiben(ordner_ / "o/k_QuellMemo.TXT", "alt");
+  fs::permissions(ordner_ / "o/k_QuellMemo.TXT",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  DateiSchreiben(ordner_ / "woanders/ziel.txt", "alt");
+  fs::permissions(ordner_ / "woanders/ziel.txt", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("../woanders/ziel.txt", ordner_ / "o/k_ZielMemo.TXT");
+  // A link to a file that does not exist yet: the file is made there.
+  fs::create_symlink("../woanders/neu.txt", ordner_ / "o/k_AufrufMemo.TXT");
+  // /dev/shm is a file system of its own on most machines: the file is copied, not renamed there.
+  fs::path shm;
+  if (fs::is_directory("/dev/shm")) {
+    shm = fs::path("/dev/shm") / ordner_.filename();
+    fs::create_directories(shm);
+    DateiSchreiben(shm / "modul.txt", "alt");
+    fs::create_symlink(shm / "modul.txt", ordner_ / "o/k_ModuleMemo.TXT");
+  }
+
+  const auto e = Aufruf({"--out", "o", "d.txt"});
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  EXPECT_EQ(DateiInhalt(ordner_ / "o/k_QuellMemo.TXT"), "x\r\n");
+  EXPECT_EQ(fs::status(ordner_ / "o/k_QuellMemo.TXT").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  for (const char* link : {"k_ZielMemo.TXT", "k_AufrufMemo.TXT", "k_ModuleMemo.TXT"}) {
+    if (std::string(link) == "k_ModuleMemo.TXT" && shm.empty()) continue;
+    EXPECT_TRUE(fs::is_symlink(ordner_ / "o" / link)) << link;
+  }
+  EXPECT_EQ(DateiInhalt(ordner_ / "woanders/ziel.txt"), "       x\r\n");
+  EXPECT_EQ(fs::status(ordner_ / "woanders/ziel.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(DateiInhalt(ordner_ / "woanders/neu.txt"), "");
+  if (!shm.empty()) {
+    EXPECT_EQ(DateiInhalt(shm / "modul.txt"), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(shm), fs::directory_iterator()), 1);  // no temporary left
+    fs::remove_all(shm);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner_ / "woanders"), fs::directory_iterator()), 2);
 }
 
 TEST_F(Cli, AufteilenSchreibtDieArbeitslistenNachDenSeiten) {
