@@ -1,0 +1,121 @@
+// Real readers of the exported views: an HTML5 parser (html5lib) and LibreOffice read every HTML
+// and RTF view of the sample printouts and of a printout full of awkward characters; the text they
+// get must be the view's. Each reader's test is skipped, visibly, where the reader is missing.
+#include <cstdlib>
+#include <map>
+
+#include "cli_run.h"
+
+namespace auswerten::test {
+namespace {
+
+class Leser : public CliTest {
+ protected:
+  // Every view of the three printouts in all formats, one folder each; the view's lines come
+  // from its text export.
+  void SetUp() override {
+    CliTest::SetUp();
+    std::string schwierig =
+        "\n"  // a first empty line
+        "NUL \0 Seite 1 von 2\fModul: K1 <Licht> & \"Flur\"\n"
+        "\x01\x02\x1b[0m\tTab \x1f\x7f K\xC3\xBC"
+        "che \xE2\x82\xAC\n"
+        "</pre><script>x</script>\n"
+        "\n";
+    schwierig[5] = '\0';
+    DateiSchreiben(ordner_ / "schwierig.txt", schwierig);
+    for (const fs::path& eingabe :
+         {fs::path(AUSWERTEN_QUELLORDNER) / "examples" / "modulliste.txt",
+          fs::path(AUSWERTEN_QUELLORDNER) / "examples" / "objektliste.txt", ordner_ / "schwierig.txt"}) {
+      const std::string name = eingabe.stem().string();
+      const auto e = Aufruf({"--out", name, "--format", "txt,html,rtf", eingabe.string()});
+      ASSERT_EQ(e.code, 0) << e.fehler;
+      for (const auto& eintrag : fs::directory_iterator(ordner_ / name)) {
+        if (eintrag.path().extension() != ".TXT") continue;
+        const fs::path ohne = eintrag.path().parent_path() / eintrag.path().stem();
+        ansichten_[ohne] = TextZeilen(DateiInhalt(eintrag.path()));
+      }
+    }
+    ASSERT_EQ(ansichten_.size(), 24u);
+  }
+
+  static std::vector<std::string> TextZeilen(const std::string& text) {
+    std::vector<std::string> zeilen;
+    for (std::size_t anfang = 0; anfang < text.size();) {
+      const auto ende = text.find("\r\n", anfang);
+      zeilen.push_back(text.substr(anfang, ende - anfang));
+      anfang = ende + 2;
+    }
+    return zeilen;
+  }
+
+  // The text a reader gives for the lines: each line ended by a line break; `zeichen` maps the
+  // bytes the format shows differently.
+  static std::string Erwartet(const std::vector<std::string>& zeilen, const std::map<char, std::string>& zeichen) {
+    std::string r;
+    for (const auto& z : zeilen) {
+      for (char c : z) {
+        const auto it = zeichen.find(c);
+        r += it == zeichen.end() ? std::string(1, c) : it->second;
+      }
+      r += '\n';
+    }
+    return r;
+  }
+
+  // Views without a file extension (folder/M_ZielMemo) and their lines.
+  std::map<fs::path, std::vector<std::string>> ansichten_;
+};
+
+std::string Steuerbild(char c) {  // U+2400 plus the byte, in UTF-8
+  const unsigned code = 0x2400u + static_cast<unsigned char>(c);
+  return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+TEST_F(Leser, Html5ParserLiestDenTextJederAnsicht) {
+  std::string python;
+  for (const char* kandidat : {"/usr/bin/python3", "python3"}) {
+    if (std::system((std::string(kandidat) + " -c 'import html5lib' >/dev/null 2>&1").c_str()) == 0) {
+      python = kandidat;
+      break;
+    }
+  }
+  if (python.empty()) GTEST_SKIP() << "python3 with html5lib is not installed (scripts/setup installs it)";
+
+  std::string befehl = python + " '" AUSWERTEN_QUELLORDNER "/tests/cli/html_text.py'";
+  for (const auto& [ansicht, zeilen] : ansichten_) befehl += " '" + ansicht.string() + ".HTML'";
+  ASSERT_EQ(std::system(befehl.c_str()), 0);
+  for (const auto& [ansicht, zeilen] : ansichten_) {
+    // HTML cannot hold NUL: it shows the control picture.
+    EXPECT_EQ(DateiInhalt(ansicht.string() + ".HTML.text"), Erwartet(zeilen, {{'\0', Steuerbild('\0')}}))
+        << ansicht.filename();
+  }
+}
+
+TEST_F(Leser, LibreOfficeLiestDenTextJederRtfAnsicht) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "LibreOffice is not installed (scripts/setup --with-office installs it)";
+  // One run for every file: starting the office is most of the time. Empty views give empty
+  // files, which are no documents.
+  std::string befehl = "cd '" + ordner_.string() + "' && soffice -env:UserInstallation=file://" + ordner_.string() +
+                       "/profil --headless --convert-to 'txt:Text (encoded):UTF8' --outdir gelesen";
+  for (const auto& [ansicht, zeilen] : ansichten_)
+    if (!zeilen.empty()) befehl += " '" + ansicht.string() + ".RTF'";
+  ASSERT_EQ(std::system((befehl + " >/dev/null 2>&1").c_str()), 0);
+
+  // A form feed is a page break, which the office's text output shows as a line break; every
+  // other control character but the tab is its control picture.
+  std::map<char, std::string> zeichen = {{'\f', "\n"}};
+  for (char c = 0; c < 0x20; ++c)
+    if (c != '\t' && c != '\f') zeichen[c] = Steuerbild(c);
+  for (const auto& [ansicht, zeilen] : ansichten_) {
+    if (zeilen.empty()) continue;
+    std::string text = DateiInhalt(ordner_ / "gelesen" / (ansicht.filename().string() + ".txt"));
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    EXPECT_EQ(text, Erwartet(zeilen, zeichen)) << ansicht.filename();
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::test
