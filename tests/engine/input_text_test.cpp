@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/options.h"
 #include "engine/utf8.h"
 
 namespace auswerten {
@@ -26,6 +27,15 @@ TEST(EingabeTextNachUtf8, Tabelle) {
       {std::string("\0", 1), std::string("\0", 1)},
   };
   for (const auto& f : faelle) EXPECT_EQ(EingabeTextNachUtf8(f.roh), f.erwartet);
+}
+
+// Option values from the window or the command line are read like input text.
+TEST(FeldwertSetzen, BytesDieKeinUtf8SindAlsWindows1252) {
+  Optionen o;
+  FeldwertSetzen(*FindeOption("VorgFuellZZ_ED"), "\xFF#\xC3\xBC", o);
+  EXPECT_EQ(o.VorgFuellZZ_ED, "\xC3\xBF#\xC3\xBC");
+  FeldwertSetzen(*FindeOption("FeldtrennerED"), "\xEF\xBB\xBF|", o);  // no file: the mark is a character
+  EXPECT_EQ(o.FeldtrennerED, "\xEF\xBB\xBF|");
 }
 
 TEST(ErstesZeichen, GanzeSequenzOderErstesByte) {
