@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+#include <unistd.h>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -26,6 +29,26 @@ inline QApplication& App() {
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
+
+// Lets the process allocate only `mehr` bytes beyond its present address space while it lives, so
+// a large allocation fails as it would on a machine without the memory.
+class SpeicherGrenze {
+ public:
+  explicit SpeicherGrenze(std::size_t mehr) {
+    ::getrlimit(RLIMIT_AS, &vorher_);
+    std::size_t seiten = 0;
+    std::ifstream("/proc/self/statm") >> seiten;
+    rlimit grenze = vorher_;
+    grenze.rlim_cur = static_cast<rlim_t>(seiten * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + mehr);
+    ::setrlimit(RLIMIT_AS, &grenze);
+  }
+  ~SpeicherGrenze() { ::setrlimit(RLIMIT_AS, &vorher_); }
+  SpeicherGrenze(const SpeicherGrenze&) = delete;
+  SpeicherGrenze& operator=(const SpeicherGrenze&) = delete;
+
+ private:
+  rlimit vorher_{};
+};
 
 inline std::string Fixture(const char* name) { return std::string(AUSWERTEN_QUELLORDNER) + "/tests/fixtures/" + name; }
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTabWidget>
+#include <cerrno>
+#include <cstring>
 
 #include "app/export_commands.h"
 #include "app/export_folder.h"
@@ -206,9 +208,36 @@ TEST_F(ExportTest, NichtSchreibbarerOrdnerGibtEineMeldungMitAllenDateien) {
   fenster_->Menue().ExporteAutomatischOeffnen->trigger();
   fenster_->Menue().exporte[5]->trigger();
   ASSERT_EQ(meldungen_.size(), 1);
+  // Each file with the system's reason.
   for (const char* name : kEditoren)
-    EXPECT_TRUE(meldungen_[0].contains(ordner + QString::fromLatin1(name) + QStringLiteral(".TXT"))) << name;
+    EXPECT_TRUE(meldungen_[0].contains(
+        QStringLiteral("\"%1%2.TXT\": %3")
+            .arg(ordner, QString::fromLatin1(name), QString::fromLocal8Bit(std::strerror(ENOTDIR)))))
+        << meldungen_[0].toStdString();
   EXPECT_TRUE(geoeffnet_.isEmpty());
+}
+
+// Memory running out while a view is exported: a message naming the step and the file instead of a
+// write error or an end of the program, and the window goes on working.
+TEST_F(ExportTest, ExportOhneGenugSpeicherMeldetUndBleibtBenutzbar) {
+  std::string zeile(200, 'x');
+  ZeilenListe viel;
+  for (int i = 0; i < 300000; ++i) viel.Append(zeile);  // 60 MB
+  Memo("QuellMemo").SetzeZeilen(viel);
+  fenster_->PageDock()->setCurrentIndex(0);
+  {
+    const SpeicherGrenze grenze(std::size_t{64} << 20);
+    fenster_->Menue().exporte[2]->trigger();  // aktuelles nach RTF
+  }
+  ASSERT_EQ(meldungen_.size(), 1);
+  EXPECT_TRUE(meldungen_[0].contains(
+      QStringLiteral("nicht genug Arbeitsspeicher beim Export nach \"%1QuellMemo.RTF\"").arg(fenster_->TMPPFAD())))
+      << meldungen_[0].toStdString();
+  EXPECT_TRUE(Dateien(fenster_->TMPPFAD()).isEmpty());
+  Memo("QuellMemo").SetzeText("klein\n");
+  fenster_->Menue().exporte[2]->trigger();
+  EXPECT_EQ(meldungen_.size(), 1);
+  EXPECT_EQ(Dateien(fenster_->TMPPFAD()), QStringList{QStringLiteral("QuellMemo.RTF")});
 }
 
 TEST(ExportOrdner, Regel) {

@@ -279,5 +279,30 @@ TEST_F(FensterAufbau, OeffnenEinerFehlendenDateiMeldetUndBehaeltDieQuelle) {
   EXPECT_EQ(Memo("QuellMemo").Text(), "alter Text\n");
 }
 
+// A file too large for the memory: a message naming the step and the file, the source stays, and
+// the window goes on working.
+TEST_F(FensterAufbau, OeffnenOhneGenugSpeicherMeldetUndBleibtBenutzbar) {
+  Memo("QuellMemo").SetzeText("alter Text\n");
+  const QString gross = prg_.path() + QStringLiteral("/gross.txt");
+  const QString klein = prg_.path() + QStringLiteral("/klein.txt");
+  {
+    QFile f(gross);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64{1} << 31));  // sparse: takes no room on disk
+    QFile k(klein);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write("neu\n");
+  }
+  {
+    const SpeicherGrenze grenze(std::size_t{256} << 20);
+    EXPECT_FALSE(fenster_->QuelleLaden(gross));
+  }
+  ASSERT_EQ(meldungen_.size(), 1);
+  EXPECT_EQ(meldungen_[0], QStringLiteral("nicht genug Arbeitsspeicher beim Lesen von \"%1\"").arg(gross));
+  EXPECT_EQ(Memo("QuellMemo").Text(), "alter Text\n");
+  EXPECT_TRUE(fenster_->QuelleLaden(klein));
+  EXPECT_EQ(Memo("QuellMemo").Text(), "neu\n");
+}
+
 }  // namespace
 }  // namespace auswerten::app::test
