@@ -41,13 +41,13 @@ ZeilenListe ErzeugeListing(int anzahl) {
   return z;
 }
 
-double Sekunden(void (*schreiber)(const ExportQuelle&, const std::string&, bool&), const ExportQuelle& quelle,
-                const std::string& pfad) {
+double Sekunden(void (*schreiber)(const ExportQuelle&, const std::string&, bool&, std::string*),
+                const ExportQuelle& quelle, const std::string& pfad) {
   double beste = 1e9;
   for (int lauf = 0; lauf < 7; ++lauf) {
     bool ok = false;
     const auto start = std::chrono::steady_clock::now();
-    schreiber(quelle, pfad, ok);
+    schreiber(quelle, pfad, ok, nullptr);
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
     if (!ok) {
       std::fprintf(stderr, "export to %s failed\n", pfad.c_str());
