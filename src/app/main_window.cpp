@@ -28,6 +28,7 @@
 #include "app/view_pages.h"
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
+#include "engine/input_file.h"
 
 namespace auswerten::app {
 
@@ -273,7 +274,8 @@ void TForm1::MenuItem4Click() {
   OeffnenDlg.setObjectName(QStringLiteral("OeffnenDlg"));
   OeffnenDlg.setAcceptMode(QFileDialog::AcceptOpen);
   OeffnenDlg.setFileMode(QFileDialog::ExistingFile);
-  OeffnenDlg.setNameFilters({QStringLiteral("Text (*.txt)"), QStringLiteral("alles (*)")});
+  OeffnenDlg.setNameFilters(
+      {QStringLiteral("Text (*.txt)"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("alles (*)")});
   OeffnenDlg.selectNameFilter(QStringLiteral("Text (*.txt)"));
   OeffnenDlg.setDefaultSuffix(QStringLiteral("txt"));
   if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return;
@@ -281,14 +283,39 @@ void TForm1::MenuItem4Click() {
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {
-  ZeilenListe zeilen;
+  std::string text;
   std::string fehler;
-  if (!zeilen.LoadFromFile(QFile::encodeName(pfad).toStdString(), &fehler)) {
+  // A PDF is read page by page; between pages the window repaints the progress and stays usable,
+  // locked like during a run.
+  bool gesperrt = false;
+  const auto seiteGelesen = [&](std::int32_t seite, std::int32_t seiten) {
+    if (!gesperrt) {
+      gesperrt = true;
+      LaufSperre(true);
+      letzteAnzeigeMs_ = 0;
+      uhr_.start();
+      FortSchritt_->setRange(0, seiten);
+    }
+    return FortschrittMelden(seite, seiten);
+  };
+  const bool gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), text, &fehler, seiteGelesen);
+  if (gesperrt) {
+    FortSchritt_->setValue(0);
+    LaufSperre(false);
+    if (schliessenNachLauf_) {
+      schliessenNachLauf_ = false;
+      close();
+      return false;
+    }
+  }
+  if (!gelesen) {
     ZeigeMeldung(
         this, QStringLiteral("Datei öffnen"),
         QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2").arg(pfad, QString::fromStdString(fehler)));
     return false;
   }
+  ZeilenListe zeilen;
+  zeilen.SetText(text);
   Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen);
   return true;
 }

@@ -13,6 +13,7 @@
 #include "cli/speicher.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/input_file.h"
 
 namespace {
 
@@ -42,8 +43,12 @@ int main(int argc, char** argv) {
   }
 
   ZeilenListe QuellMemo;
-  if (!QuellMemo.LoadFromFile(aufruf.eingabe, &fehler))
-    return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
+  {
+    std::string text;
+    if (!EingabeDateiLesen(aufruf.eingabe, text, &fehler))
+      return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
+    QuellMemo.SetText(text);
+  }
 
   std::error_code ec;
   std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);
