@@ -2,6 +2,8 @@
 # Times the batch tool on a 500-page PDF printout (scripts/make-pdfs --seiten 500) and on the text
 # read from it (the tool's own M_QuellMemo.TXT), so the difference is the cost of reading the PDF:
 # wall time, CPU time and peak memory, best of three runs each. Target: reading under 2 s.
+# The window side: build with -DAUSWERTEN_BENCH=ON and run `gui_bench PDF` for the largest gap
+# between two turns of the event loop while the PDF is opened.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${AUSWERTEN_BUILD:-build}

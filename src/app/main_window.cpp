@@ -299,6 +299,15 @@ bool TForm1::QuelleLaden(const QString& pfad) {
     return FortschrittMelden(seite, seiten);
   };
   const bool gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), text, &fehler, seiteGelesen);
+  if (gelesen && !(gesperrt && abbrechen_)) {
+    ZeilenListe zeilen;
+    zeilen.SetText(text);
+    text = std::string();
+    // A long PDF fills the editor with the same turns of the event loop as its pages had.
+    std::function<void()> zwischendurch;
+    if (gesperrt) zwischendurch = [this] { Zwischendurch(); };
+    Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, zwischendurch);
+  }
   if (gesperrt) {
     FortSchritt_->setValue(0);
     LaufSperre(false);
@@ -314,9 +323,6 @@ bool TForm1::QuelleLaden(const QString& pfad) {
         QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2").arg(pfad, QString::fromStdString(fehler)));
     return false;
   }
-  ZeilenListe zeilen;
-  zeilen.SetText(text);
-  Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen);
   return true;
 }
 
