@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -37,15 +38,37 @@ double Median(std::vector<double> werte) {
   return *mitte;
 }
 
+// Turns a word's box on the page into the frame in which its text reads left to right and its
+// lines top to bottom; a page printed in landscape and turned keeps its text in turned boxes.
+poppler::rectf Aufgerichtet(const poppler::rectf& r, int drehung) {
+  switch (drehung) {
+    case 1:  // reading downwards, lines from right to left
+      return {r.top(), -r.right(), r.height(), r.width()};
+    case 2:  // upside down
+      return {-r.right(), -r.bottom(), r.width(), r.height()};
+    case 3:  // reading upwards, lines from left to right
+      return {-r.bottom(), r.left(), r.height(), r.width()};
+    default:
+      return r;
+  }
+}
+
 std::vector<Wort> WoerterDerSeite(const poppler::page& seite) {
+  std::vector<poppler::text_box> boxen = seite.text_list();
+  // The page's reading direction is the one most of its words have.
+  int jeDrehung[4] = {0, 0, 0, 0};
+  for (const poppler::text_box& box : boxen) ++jeDrehung[box.rotation() & 3];
+  const int drehung = static_cast<int>(std::max_element(std::begin(jeDrehung), std::end(jeDrehung)) - jeDrehung);
+
   std::vector<Wort> woerter;
-  for (const poppler::text_box& box : seite.text_list()) {
+  woerter.reserve(boxen.size());
+  for (const poppler::text_box& box : boxen) {
     const poppler::byte_array utf8 = box.text().to_utf8();
     Wort w;
     w.text.assign(utf8.begin(), utf8.end());
     const std::size_t n = Zeichenzahl(w.text);
     if (n == 0) continue;
-    const poppler::rectf r = box.bbox();
+    const poppler::rectf r = Aufgerichtet(box.bbox(), drehung);
     w.links = r.left();
     w.oben = r.top();
     w.unten = r.bottom();

@@ -72,7 +72,9 @@ TEST(PdfLesen, BeispieleErgebenDieGedrucktenZeilen) {
     const char* text;
     std::size_t zeilenJeSeite;
   } faelle[] = {{"examples/modulliste.pdf", "examples/modulliste.txt", 60},
-                {"tests/fixtures/pdf/objektliste.pdf", "examples/objektliste.txt", 45}};
+                {"tests/fixtures/pdf/objektliste.pdf", "examples/objektliste.txt", 45},
+                // Pages turned by 90, 180 and 270 degrees, as a landscape printout may be.
+                {"tests/fixtures/pdf/objektliste_gedreht.pdf", "examples/objektliste.txt", 45}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.pdf);
     std::string text;
