@@ -17,7 +17,7 @@ namespace {
 
 struct Wort {
   std::string text;  // UTF-8
-  double links = 0, oben = 0, unten = 0;
+  double links = 0, rechts = 0, oben = 0, unten = 0;
   double zeichenBreite = 0;
   bool blankDanach = false;
 };
@@ -70,6 +70,7 @@ std::vector<Wort> WoerterDerSeite(const poppler::page& seite) {
     if (n == 0) continue;
     const poppler::rectf r = Aufgerichtet(box.bbox(), drehung);
     w.links = r.left();
+    w.rechts = r.right();
     w.oben = r.top();
     w.unten = r.bottom();
     w.zeichenBreite = r.width() / static_cast<double>(n);
@@ -124,16 +125,18 @@ void SeiteSchreiben(const std::vector<Wort>& woerter, std::string& text) {
       const double leere = std::round((zeilen[i].mitte - zeilen[i - 1].mitte) / abstand) - 1;
       text.append(static_cast<std::size_t>(std::clamp(leere, 0.0, 200.0)), '\n');
     }
-    std::size_t spalte = 0;
+    // Indentation counts from the page's leftmost text, the blanks between words from the gap to
+    // the word before: the same columns as printed in a monospaced font, and no stray double
+    // blanks from the varying widths of a proportional one.
+    double bisher = linkerRand;
     bool blankFaellig = false;
     for (const Wort& w : zeilen[i].woerter) {
-      const double soll = std::round((w.links - linkerRand) / zeichenBreite);
-      const std::size_t ziel = static_cast<std::size_t>(std::clamp(soll, 0.0, 10000.0));
-      std::size_t blanks = ziel > spalte ? ziel - spalte : 0;
+      const double luecke = std::round((w.links - bisher) / zeichenBreite);
+      std::size_t blanks = static_cast<std::size_t>(std::clamp(luecke, 0.0, 10000.0));
       if (blanks == 0 && blankFaellig) blanks = 1;
       text.append(blanks, ' ');
       text += w.text;
-      spalte += blanks + Zeichenzahl(w.text);
+      bisher = w.rechts;
       blankFaellig = w.blankDanach;
     }
     text += '\n';

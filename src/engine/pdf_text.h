@@ -13,10 +13,11 @@ enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT
 // Called after every page with (pages read, pages); false stops reading.
 using PdfFortschritt = std::function<bool(std::int32_t, std::int32_t)>;
 
-// Every page's text as UTF-8: one printed line per line (top to bottom), the blanks between the
-// words as they stand on the page (columns of the page's mean character width, counted from the
-// page's leftmost text), empty printed lines kept, and a form feed between pages, at the start of
-// the next page's first line. text is only changed on GELESEN.
+// Every page's text as UTF-8: one printed line per line (top to bottom), empty printed lines
+// kept, the blanks as they stand on the page (in the page's typical character width: the
+// indentation from the page's leftmost text, between words the gap to the word before), and a
+// form feed between pages, at the start of the next page's first line. text is only changed on
+// GELESEN.
 PdfErgebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt = {});
 
 }  // namespace auswerten
