@@ -1,6 +1,8 @@
 // Drives the real window offscreen: Start on a generated printout of N lines until "ZielPage" is
 // shown. Reports the time, the largest gap between two turns of the event loop, and peak memory.
 //   gui_bench [lines ...]   (default: 100000 1000000)
+// An argument ending in .pdf opens that PDF printout through "&öffnen" instead and reports the same
+// for reading it into the source editor.
 #include <sys/resource.h>
 
 #include <QAbstractEventDispatcher>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "app/editor.h"
@@ -120,6 +123,64 @@ void Messen(std::int32_t n) {
   std::fflush(stdout);
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Luecken {
+  qint64 dauerMs = 0;
+  double wandMs = 0;  // the largest wall-clock gap between two turns of the event loop
+  double cpuMs = 0;   // the largest CPU time of this thread between two turns (load on the machine aside)
+};
+
+// The gaps between turns of the event loop while fn runs from inside the loop.
+template <typename Fn>
+Luecken GroessteLuecken(QObject* kontext, Fn fn) {
+  Luecken l;
+  qint64 letzte = -1;
+  double letzteCpu = 0;
+  QElapsedTimer uhr;
+  auto* verteiler = QAbstractEventDispatcher::instance();
+  const auto verbindung = QObject::connect(verteiler, &QAbstractEventDispatcher::awake, [&] {
+    const qint64 jetzt = uhr.nsecsElapsed();
+    const double cpu = ThreadCpuMs();
+    if (letzte >= 0) {
+      l.wandMs = std::max(l.wandMs, static_cast<double>(jetzt - letzte) / 1e6);
+      l.cpuMs = std::max(l.cpuMs, cpu - letzteCpu);
+    }
+    letzte = jetzt;
+    letzteCpu = cpu;
+  });
+  QTimer::singleShot(0, kontext, [&] {
+    uhr.start();
+    letzte = 0;
+    letzteCpu = ThreadCpuMs();
+    fn();
+    l.dauerMs = uhr.elapsed();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  });
+  QApplication::exec();
+  QObject::disconnect(verbindung);
+  return l;
+}
+
+void MessenPdf(const QString& pdf) {
+  QTemporaryDir prg;
+  app::TForm1 fenster(prg.path() + QStringLiteral("/"), prg.path());
+  fenster.resize(1400, 640);
+  fenster.show();
+  QCoreApplication::processEvents();
+  bool geladen = false;
+  const Luecken l = GroessteLuecken(&fenster, [&] { geladen = fenster.QuelleLaden(pdf); });
+  std::printf("%s: %s, %d lines in %lld ms, largest event-loop gap %5.1f ms wall (%5.1f ms CPU), peak memory %ld MiB\n",
+              qPrintable(pdf), geladen ? "opened" : "NOT opened",
+              fenster.Memo(QStringLiteral("QuellMemo"))->Zeilen().Count(), static_cast<long long>(l.dauerMs), l.wandMs,
+              l.cpuMs, SpitzeMiB());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -128,7 +189,13 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc > 1) {
-    for (int i = 1; i < argc; ++i) Messen(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+      const QString a = QString::fromLocal8Bit(argv[i]);
+      if (a.endsWith(QStringLiteral(".pdf")))
+        MessenPdf(a);
+      else
+        Messen(std::atoi(argv[i]));
+    }
   } else {
     Messen(100000);
     Messen(1000000);

@@ -29,6 +29,7 @@
 #include "app/view_pages.h"
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
+#include "engine/input_file.h"
 #include "engine/meldungen.h"
 
 namespace auswerten::app {
@@ -275,7 +276,8 @@ void TForm1::MenuItem4Click() {
   OeffnenDlg.setObjectName(QStringLiteral("OeffnenDlg"));
   OeffnenDlg.setAcceptMode(QFileDialog::AcceptOpen);
   OeffnenDlg.setFileMode(QFileDialog::ExistingFile);
-  OeffnenDlg.setNameFilters({QStringLiteral("Text (*.txt)"), QStringLiteral("alles (*)")});
+  OeffnenDlg.setNameFilters(
+      {QStringLiteral("Text (*.txt)"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("alles (*)")});
   OeffnenDlg.selectNameFilter(QStringLiteral("Text (*.txt)"));
   OeffnenDlg.setDefaultSuffix(QStringLiteral("txt"));
   if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return;
@@ -283,23 +285,60 @@ void TForm1::MenuItem4Click() {
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {
-  try {
-    ZeilenListe zeilen;
-    std::string fehler;
-    if (!zeilen.LoadFromFile(QFile::encodeName(pfad).toStdString(), &fehler)) {
-      ZeigeMeldung(
-          this, QStringLiteral("Datei öffnen"),
-          QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2").arg(pfad, QString::fromStdString(fehler)));
-      return false;
+  std::string text;
+  std::string fehler;
+  // A PDF is read page by page; between pages the window repaints the progress and stays usable,
+  // locked like during a run.
+  bool gesperrt = false;
+  const auto seiteGelesen = [&](std::int32_t seite, std::int32_t seiten) {
+    if (!gesperrt) {
+      gesperrt = true;
+      LaufSperre(true);
+      letzteAnzeigeMs_ = 0;
+      uhr_.start();
+      FortSchritt_->setRange(0, seiten);
     }
-    Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen);
-    return true;
+    return FortschrittMelden(seite, seiten);
+  };
+  bool gelesen = false;
+  bool speicherFehlt = false;
+  try {
+    gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), text, &fehler, seiteGelesen);
+    if (gelesen && !(gesperrt && abbrechen_)) {
+      ZeilenListe zeilen;
+      zeilen.SetText(text);
+      text = std::string();
+      // A long PDF fills the editor with the same turns of the event loop as its pages had.
+      std::function<void()> zwischendurch;
+      if (gesperrt) zwischendurch = [this] { Zwischendurch(); };
+      Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, zwischendurch);
+    }
   } catch (const std::bad_alloc&) {
     // A file too large for the memory: the window stays as it was and usable.
+    speicherFehlt = true;
+    text = std::string();
+  }
+  if (gesperrt) {
+    FortSchritt_->setValue(0);
+    LaufSperre(false);
+    if (schliessenNachLauf_) {
+      schliessenNachLauf_ = false;
+      close();
+      return false;
+    }
+  }
+  if (speicherFehlt) {
     ZeigeMeldung(this, QStringLiteral("Datei öffnen"),
                  QString::fromStdString(SpeicherFehlt("Lesen von", pfad.toStdString())));
     return false;
   }
+  if (!gelesen) {
+    ZeigeMeldung(
+        this, QStringLiteral("Datei öffnen"),
+        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2").arg(pfad, QString::fromStdString(fehler)));
+    return false;
+  }
+  return true;
 }
 
 void TForm1::MenuItem3Click() { close(); }

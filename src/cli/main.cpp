@@ -15,6 +15,7 @@
 #include "cli/standard_output.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/input_file.h"
 #include "engine/meldungen.h"
 
 namespace {
@@ -51,9 +52,12 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
       Arbeitslisten listen;
     };
     auto& [QuellMemo, ansichten, zustand, listen] = *new Lauf;
-    std::string fehler;
-    if (!QuellMemo.LoadFromFile(aufruf.eingabe, &fehler))
-      return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
+    {
+      std::string text, fehler;
+      if (!EingabeDateiLesen(aufruf.eingabe, text, &fehler))
+        return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
+      QuellMemo.SetText(text);
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);

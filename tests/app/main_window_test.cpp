@@ -261,7 +261,8 @@ TEST_F(FensterAufbau, OeffnenDialog) {
       }
     });
     fenster_->Menue().Oeffnen->trigger();
-    EXPECT_EQ(filter, (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("alles (*)")}));
+    EXPECT_EQ(filter, (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("PDF (*.pdf)"),
+                                   QStringLiteral("alles (*)")}));
     EXPECT_EQ(gewaehlt, QStringLiteral("Text (*.txt)"));
     EXPECT_EQ(endung, QStringLiteral("txt"));
     EXPECT_EQ(Memo("QuellMemo").Text(), bestaetigen ? "geladen\n" : "vorher\n");

@@ -1,0 +1,51 @@
+#include "engine/input_file.h"
+
+#include "engine/file_io.h"
+#include "engine/input_text.h"
+
+namespace auswerten {
+
+namespace {
+
+const char* PdfGrund(PdfErgebnis ergebnis) {
+  switch (ergebnis) {
+    case PdfErgebnis::BESCHAEDIGT:
+      return "die PDF-Datei ist beschädigt";
+    case PdfErgebnis::KENNWORT:
+      return "die PDF-Datei ist mit einem Kennwort geschützt";
+    case PdfErgebnis::KEINE_SEITEN:
+      return "die PDF-Datei enthält keine Seiten";
+    case PdfErgebnis::KEIN_TEXT:
+      return "die PDF-Datei enthält keinen Text";
+    case PdfErgebnis::ABGEBROCHEN:
+      return "das Lesen wurde abgebrochen";
+    case PdfErgebnis::GELESEN:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+bool IstPdf(std::string_view roh) { return roh.starts_with("%PDF-"); }
+
+bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string& text, std::string* fehler,
+                      const PdfFortschritt& fortschritt) {
+  if (!IstPdf(roh)) {
+    text = EingabeTextNachUtf8(roh);
+    return true;
+  }
+  const PdfErgebnis ergebnis = PdfTextLesen(roh, text, fortschritt);
+  if (ergebnis == PdfErgebnis::GELESEN) return true;
+  if (fehler) *fehler = name + ": " + PdfGrund(ergebnis);
+  return false;
+}
+
+bool EingabeDateiLesen(const std::string& pfad, std::string& text, std::string* fehler,
+                       const PdfFortschritt& fortschritt) {
+  std::string roh;
+  if (!DateiLesen(pfad, roh, fehler)) return false;
+  return EingabeTextLesen(roh, pfad, text, fehler, fortschritt);
+}
+
+}  // namespace auswerten

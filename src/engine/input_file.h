@@ -1,0 +1,24 @@
+// Reading a printout file: a PDF printout or a text file, told apart by the content.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/pdf_text.h"
+
+namespace auswerten {
+
+// A PDF starts with "%PDF-", whatever the file is called.
+bool IstPdf(std::string_view roh);
+
+// The printout's text as UTF-8, ready to be split into lines: a PDF's printed text (pdf_text.h)
+// or a text file's (input_text.h). False and a reason after "<name>: " otherwise; text is then
+// unchanged. fortschritt is called page by page for a PDF.
+bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string& text, std::string* fehler = nullptr,
+                      const PdfFortschritt& fortschritt = {});
+
+// The same for a file, reading it first (a reason from the system when it cannot be read).
+bool EingabeDateiLesen(const std::string& pfad, std::string& text, std::string* fehler = nullptr,
+                       const PdfFortschritt& fortschritt = {});
+
+}  // namespace auswerten

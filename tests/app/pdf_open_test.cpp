@@ -1,0 +1,158 @@
+// Opening PDF printouts in the window: the printed lines in the source editor, the same views as
+// the batch tool, faults that keep the source, and a window that stays usable while pages are read.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "../pdf/text_als_pdf.h"
+#include "app_test_support.h"
+
+namespace auswerten::app::test {
+namespace {
+
+using PdfOeffnen = FensterTest;
+using auswerten::test::GedruckteZeilen;
+using auswerten::test::OhneBlanksAmEnde;
+
+QString Quelle(const char* relativ) { return QStringLiteral(AUSWERTEN_QUELLORDNER "/") + QString::fromLatin1(relativ); }
+
+QByteArray Inhalt(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<std::string> QuelleOhneBlanksAmEnde(Editor& quelle) {
+  std::vector<std::string> zeilen = quelle.Zeilen().Zeilen();
+  for (std::string& z : zeilen) z = OhneBlanksAmEnde(z);
+  return zeilen;
+}
+
+// A PDF printed here reads back into the source editor as printed: columns, indentation, empty
+// lines inside a page, umlauts, an empty page, a form feed inside a line starting a new page.
+TEST_F(PdfOeffnen, QtPdfErgibtDieGedrucktenZeilen) {
+  const std::vector<std::string> text = {
+      "Modul: KM1   Keller     Hauptverteilung",
+      "  WENN Taster1 = EIN DANN",
+      "",
+      "",
+      "    Dimmer1:=80          Nachlauf    180",
+      "Raum: K\xC3\xBC"
+      "che  \xE2\x82\xAC 12,50  \xC3\x84nderung \xC3\x9F",
+      "x",
+      "\f",
+      "\fSeite 3 von 9\fModul: EG3 Flur Eingang",
+      "                        rechts",
+  };
+  const QString pdf = prg_.path() + QStringLiteral("/druck.pdf");
+  ASSERT_TRUE(auswerten::test::TextAlsPdf(text, pdf, {.zeilenJeSeite = 6}));
+  ASSERT_TRUE(fenster_->QuelleLaden(pdf)) << meldungen_.join('\n').toStdString();
+  EXPECT_EQ(QuelleOhneBlanksAmEnde(Memo("QuellMemo")), GedruckteZeilen(auswerten::test::Druckseiten(text, 6)));
+}
+
+// "Start" on the opened PDF writes the same views as the batch tool on that PDF.
+TEST_F(PdfOeffnen, StartGleichDemStapelwerkzeug) {
+  const QString pdf = Quelle("examples/modulliste.pdf");
+  QTemporaryDir cliOrdner;
+  QProcess cli;
+  cli.start(QStringLiteral(AUSWERTEN_CLI), {QStringLiteral("--out"), cliOrdner.path(), pdf});
+  ASSERT_TRUE(cli.waitForFinished(60000));
+  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+  const QStringList cliDateien = QDir(cliOrdner.path()).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(cliDateien.size(), 8);
+
+  ASSERT_TRUE(fenster_->QuelleLaden(pdf));
+  fenster_->UebernehmeBtnClick();
+  fenster_->Menue().exporte[5]->trigger();  // "alles nach Text"
+  EXPECT_TRUE(meldungen_.isEmpty()) << meldungen_.join('\n').toStdString();
+  for (const QString& datei : cliDateien)
+    EXPECT_EQ(Inhalt(fenster_->TMPPFAD() + datei), Inhalt(cliOrdner.path() + QStringLiteral("/") + datei))
+        << datei.toStdString();
+}
+
+TEST_F(PdfOeffnen, PdfOhneAusdruckMeldetUndBehaeltDieQuelle) {
+  const QString kaputt = prg_.path() + QStringLiteral("/kaputt.pdf");
+  QFile f(kaputt);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("%PDF-1.5\nnur der Anfang");
+  f.close();
+  const std::pair<QString, const char*> faelle[] = {
+      {kaputt, "ist beschädigt"},
+      {Quelle("tests/fixtures/pdf/kennwort.pdf"), "ist mit einem Kennwort geschützt"},
+      {Quelle("tests/fixtures/pdf/gescannt.pdf"), "enthält keinen Text"},
+      {Quelle("tests/fixtures/pdf/ohne_seiten.pdf"), "enthält keine Seiten"},
+  };
+  for (const auto& [pfad, grund] : faelle) {
+    SCOPED_TRACE(pfad.toStdString());
+    meldungen_.clear();
+    Memo("QuellMemo").SetzeText("alter Text\n");
+    EXPECT_FALSE(fenster_->QuelleLaden(pfad));
+    ASSERT_EQ(meldungen_.size(), 1);
+    EXPECT_TRUE(meldungen_[0].contains(pfad + QStringLiteral(": die PDF-Datei ") + QString::fromUtf8(grund)))
+        << meldungen_[0].toStdString();
+    EXPECT_EQ(Memo("QuellMemo").Text(), "alter Text\n");
+    EXPECT_FALSE(fenster_->LaufAktiv());
+  }
+}
+
+// "alles (*)" opens a PDF whatever it is called.
+TEST_F(PdfOeffnen, DialogOeffnetPdfUnterJedemNamen) {
+  const QString datei = prg_.path() + QStringLiteral("/ausdruck.dat");
+  ASSERT_TRUE(QFile::copy(Quelle("examples/modulliste.pdf"), datei));
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    dlg->selectNameFilter(QStringLiteral("alles (*)"));
+    dlg->selectFile(datei);
+    static_cast<QDialog*>(dlg)->accept();
+  });
+  fenster_->Menue().Oeffnen->trigger();
+  EXPECT_EQ(Memo("QuellMemo").Zeilen().Get(0), "Projektdruck vom 12.03.2023 14:22");
+}
+
+// While the pages are read the window shows the progress, handles events and is locked like
+// during a run; closing it stops the reading, keeps the source and closes the window.
+TEST_F(PdfOeffnen, VieleSeitenZeigenFortschrittUndBleibenBedienbar) {
+  std::vector<std::string> text;
+  for (int i = 0; i < 40 * 60; ++i) text.push_back("Zeile " + std::to_string(i) + "    Wert " + std::to_string(i % 7));
+  const QString pdf = dokumente_.path() + QStringLiteral("/viele.pdf");
+  ASSERT_TRUE(auswerten::test::TextAlsPdf(text, pdf));
+  for (const bool schliessen : {false, true}) {
+    SCOPED_TRACE(schliessen);
+    SetUp();
+    fenster_->show();
+    Memo("QuellMemo").SetzeText("alter Text\n");
+    auto* start = fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"));
+    auto* fortschritt = fenster_->findChild<QProgressBar*>(QStringLiteral("FortSchritt"));
+    int gesperrtGesehen = 0;
+    int hoechsterStand = 0;
+    QTimer beobachter;
+    beobachter.setInterval(0);
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+      if (!fenster_->LaufAktiv()) return;
+      ++gesperrtGesehen;
+      EXPECT_FALSE(start->isEnabled());
+      EXPECT_TRUE(Memo("QuellMemo").isReadOnly());
+      hoechsterStand = std::max(hoechsterStand, fortschritt->value());
+      if (schliessen) fenster_->close();
+    });
+    beobachter.start();
+    const bool geladen = fenster_->QuelleLaden(pdf);
+    beobachter.stop();
+    EXPECT_GT(gesperrtGesehen, 0);
+    EXPECT_GT(hoechsterStand, 0);
+    EXPECT_FALSE(fenster_->LaufAktiv());
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(fortschritt->value(), 0);
+    EXPECT_EQ(geladen, !schliessen);
+    EXPECT_EQ(fenster_->isVisible(), !schliessen);
+    EXPECT_EQ(Memo("QuellMemo").Zeilen().Count(), schliessen ? 1 : static_cast<int>(text.size()));
+    TearDown();
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::app::test

@@ -1,0 +1,49 @@
+// The batch tool on PDF printouts: read by content, and a PDF without a printout stops the tool
+// before any file is written.
+#include <gtest/gtest.h>
+
+#include "cli_run.h"
+
+namespace auswerten::test {
+namespace {
+
+using CliPdf = CliTest;
+
+std::string Quelle(const std::string& relativ) { return std::string(AUSWERTEN_QUELLORDNER) + "/" + relativ; }
+
+// The PDF under a text file's name gives the same files as under its own name.
+TEST_F(CliPdf, PdfUnterJedemNamen) {
+  fs::copy_file(Quelle("examples/modulliste.pdf"), ordner_ / "ausdruck.txt");
+  const CliErgebnis pdf = Aufruf({"--out", "a", Quelle("examples/modulliste.pdf")});
+  const CliErgebnis umbenannt = Aufruf({"--out", "b", "ausdruck.txt"});
+  ASSERT_EQ(pdf.code, 0) << pdf.fehler;
+  ASSERT_EQ(umbenannt.code, 0) << umbenannt.fehler;
+  EXPECT_EQ(Zeilen(pdf.aus).front(), "[Modul]");
+  const std::string quelle = DateiInhalt(ordner_ / "a" / "M_QuellMemo.TXT");
+  EXPECT_TRUE(quelle.starts_with("Projektdruck vom 12.03.2023 14:22\r\nLISTE MODULE\r\n")) << quelle.substr(0, 80);
+  for (const auto& datei : fs::directory_iterator(ordner_ / "a"))
+    EXPECT_EQ(DateiInhalt(datei.path()), DateiInhalt(ordner_ / "b" / datei.path().filename()))
+        << datei.path().filename();
+}
+
+TEST_F(CliPdf, PdfOhneAusdruckEndetMitEinsUndSchreibtNichts) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"tests/fixtures/pdf/kennwort.pdf", "ist mit einem Kennwort geschützt"},
+      {"tests/fixtures/pdf/gescannt.pdf", "enthält keinen Text"},
+      {"tests/fixtures/pdf/ohne_seiten.pdf", "enthält keine Seiten"},
+  };
+  DateiSchreiben(ordner_ / "kaputt.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\nnichts als Rauschen\n");
+  std::vector<std::pair<std::string, std::string>> eingaben = {{(ordner_ / "kaputt.pdf").string(), "ist beschädigt"}};
+  for (const auto& [pfad, grund] : faelle) eingaben.emplace_back(Quelle(pfad), grund);
+  for (const auto& [pfad, grund] : eingaben) {
+    SCOPED_TRACE(pfad);
+    const CliErgebnis e = Aufruf({"--out", "aus", pfad});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_NE(e.fehler.find(pfad + ": die PDF-Datei " + grund), std::string::npos) << e.fehler;
+    EXPECT_TRUE(e.aus.empty());
+    EXPECT_FALSE(fs::exists(ordner_ / "aus"));
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::test
