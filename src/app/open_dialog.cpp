@@ -12,9 +12,8 @@ void OeffnenDialog::accept() {
   const QString endung = defaultSuffix();
   setDefaultSuffix({});
   const QStringList getippt = selectedFiles();
-  const bool vorhanden = !getippt.isEmpty() && std::all_of(getippt.begin(), getippt.end(), [](const QString& pfad) {
-    return QFileInfo::exists(pfad);
-  });
+  const bool vorhanden = !getippt.isEmpty() && std::all_of(getippt.begin(), getippt.end(),
+                                                           [](const QString& pfad) { return QFileInfo::exists(pfad); });
   if (!vorhanden) setDefaultSuffix(endung);
   QFileDialog::accept();
   // Still open (a folder was entered, a name not found): the next try gets the suffix again. Once

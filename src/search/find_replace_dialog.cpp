@@ -312,12 +312,15 @@ bool TfrmFindRplc::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void TfrmFindRplc::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
+  // The window system shows the window again (restored, mapped anew by a window manager): that is
+  // no opening, and must not take the focus from the main window the user is working in.
+  if (ereignis->spontaneous()) return;
   escGedrueckt_ = false;
   if (QWidget* eltern = parentWidget()) {
     const QRect rahmen = eltern->window()->frameGeometry();
     move(rahmen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
   }
-  activateWindow();
+  // Activating the window is the business of whoever opens it.
   Find_Liste->setFocus(Qt::OtherFocusReason);
 }
 
