@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace auswerten::app {
 
@@ -20,7 +21,12 @@ QMargins Rahmen(const QWidget& fenster) {
 void Platzieren(QWidget& fenster, QSize wunsch, const QMargins& rahmen) {
   const QScreen* schirm = fenster.screen();
   if (schirm == nullptr) return;
-  const QRect lage = Einpassen(wunsch, schirm->availableGeometry(), rahmen);
+  QRect frei = schirm->availableGeometry();
+  // At a fractional scale the free area in device-independent pixels is rounded, up as often as
+  // down; one pixel less keeps the window inside the screen's own pixels.
+  const qreal skala = schirm->devicePixelRatio();
+  if (skala != std::floor(skala)) frei.adjust(0, 0, -1, -1);
+  const QRect lage = Einpassen(wunsch, frei, rahmen);
   // The layout would keep the window at the size its contents like; on a small screen the window
   // may be smaller than that.
   fenster.setMinimumSize(fenster.minimumSizeHint().boundedTo(lage.size()));
@@ -28,8 +34,8 @@ void Platzieren(QWidget& fenster, QSize wunsch, const QMargins& rahmen) {
 }
 
 // The frame is known only once the window is shown (with a window manager, a moment later, when
-// it has put its frame around the window): the window is fitted again whenever its frame turns
-// out other than assumed. A window the user moves keeps its frame, and stays where it is put.
+// it has put its frame around the window): the window is fitted again when its frame turns out
+// other than assumed, once. After that the window is the user's: moved, maximised or not.
 class Nachpassen final : public QObject {
  public:
   Nachpassen(QWidget& fenster, QSize wunsch) : QObject(&fenster), fenster_(fenster), wunsch_(wunsch) {}
@@ -38,11 +44,14 @@ class Nachpassen final : public QObject {
  protected:
   bool eventFilter(QObject* ziel, QEvent* ereignis) override {
     const auto art = ereignis->type();
-    if (ziel == &fenster_ && (art == QEvent::Show || art == QEvent::Move || art == QEvent::Resize)) {
+    if (ziel == &fenster_ && (art == QEvent::Show || art == QEvent::Move || art == QEvent::Resize) &&
+        fenster_.windowState() == Qt::WindowNoState) {
       const QMargins rahmen = Rahmen(fenster_);
       if (rahmen != angenommen) {
         angenommen = rahmen;
         Platzieren(fenster_, wunsch_, rahmen);
+        fenster_.removeEventFilter(this);
+        deleteLater();
       }
     }
     return QObject::eventFilter(ziel, ereignis);

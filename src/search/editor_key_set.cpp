@@ -223,6 +223,7 @@ class Tastenbehandlung : public QObject {
     Senden(tab ? Sci::SCI_TAB : Sci::SCI_BACKTAB);
     return true;
   }
+
   // In column mode every selecting movement selects a column block; the component would turn
   // Shift with an arrow into a normal selection.
   bool SpaltenBewegung(const QKeyEvent& taste) {

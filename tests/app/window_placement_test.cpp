@@ -38,7 +38,7 @@ TEST(Einpassen, GroesseUndLage) {
 // The window on a real (offscreen) screen of the given size and scale, frame included: run in a
 // process of its own, since screen and scale are fixed when the application starts.
 TEST(FensterPasst, AufKleineUndSkalierteBildschirme) {
-  if (qEnvironmentVariableIsSet("AUSWERTEN_FENSTERPROBE")) GTEST_SKIP() << "the probe itself";
+  App();
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());
   const struct {
@@ -59,12 +59,13 @@ TEST(FensterPasst, AufKleineUndSkalierteBildschirme) {
     datei.close();
     QProcess probe;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("AUSWERTEN_FENSTERPROBE"), QStringLiteral("1"));
+    umgebung.insert(QStringLiteral("AUSWERTEN_FENSTERPROBE"), QStringLiteral("%1x%2").arg(s.breite).arg(s.hoehe));
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + konfig);
     umgebung.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(s.skalierung));
     probe.setProcessEnvironment(umgebung);
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FensterPasst.Probe")});
+    probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FensterPasst.DISABLED_Probe"),
+                                                          QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(probe.waitForFinished(60000));
     const QString ausgabe = QString::fromLocal8Bit(probe.readAll());
     EXPECT_EQ(probe.exitCode(), 0) << ausgabe.toStdString();
@@ -72,7 +73,8 @@ TEST(FensterPasst, AufKleineUndSkalierteBildschirme) {
   }
 }
 
-TEST(FensterPasst, Probe) {
+// Run only by AufKleineUndSkalierteBildschirme, on the screen it sets up.
+TEST(FensterPasst, DISABLED_Probe) {
   if (!qEnvironmentVariableIsSet("AUSWERTEN_FENSTERPROBE")) GTEST_SKIP() << "run by AufKleineUndSkalierteBildschirme";
   App();
   QTemporaryDir prg;
@@ -87,10 +89,18 @@ TEST(FensterPasst, Probe) {
             << fenster.width() << "x" << fenster.height() << "\n";
   EXPECT_NE(aussen, fenster.geometry()) << "the probe screen gives windows a frame";
   EXPECT_TRUE(frei.contains(aussen));
-  // As designed where there is room, else as large as the screen allows.
-  EXPECT_EQ(fenster.width(), std::min(kEntwurfsGroesse.width(), frei.width() - (aussen.width() - fenster.width())));
-  EXPECT_EQ(fenster.height(),
-            std::min(kEntwurfsGroesse.height(), frei.height() - (aussen.height() - fenster.height())));
+  // Also in the screen's own pixels, which the scale turns into fractions of a logical pixel.
+  const QStringList schirm = qEnvironmentVariable("AUSWERTEN_FENSTERPROBE").split(QLatin1Char('x'));
+  ASSERT_EQ(schirm.size(), 2);
+  const qreal skala = fenster.devicePixelRatio();
+  EXPECT_LE((aussen.x() + aussen.width()) * skala, schirm[0].toDouble());
+  EXPECT_LE((aussen.y() + aussen.height()) * skala, schirm[1].toDouble());
+  // As designed where there is room, else as large as the screen allows (less a rounding pixel).
+  const QSize rahmen = aussen.size() - fenster.size();
+  EXPECT_LE(fenster.width(), kEntwurfsGroesse.width());
+  EXPECT_LE(fenster.height(), kEntwurfsGroesse.height());
+  EXPECT_GE(fenster.width(), std::min(kEntwurfsGroesse.width(), frei.width() - rahmen.width() - 1));
+  EXPECT_GE(fenster.height(), std::min(kEntwurfsGroesse.height(), frei.height() - rahmen.height() - 1));
 }
 
 }  // namespace
