@@ -57,6 +57,8 @@ Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWi
   setFont(EditorSchrift());
   lexer_ = new HighlightLexer(highlighter_, AlsFarbe(hintergrund_), this);
   setLexer(lexer_);
+  // The first document, too, gets the highlighter's word characters, before any text goes in.
+  DokumentEinstellen();
   setMarginType(0, QsciScintilla::NumberMargin);
   setMarginLineNumbers(0, true);
   setMarginsFont(EditorSchrift());
@@ -153,6 +155,10 @@ void Editor::DokumentEinstellen() {
   SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
   SendScintilla(SCI_SETEOLMODE, static_cast<unsigned long>(SC_EOL_LF));
   SendScintilla(SCI_SETWORDCHARS, 0UL, lexer_->wordCharacters());
+  // The loader builds its document without undo; the text as loaded is where undo stops.
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  SendScintilla(SCI_SETSAVEPOINT);
 }
 
 ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {

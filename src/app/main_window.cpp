@@ -24,9 +24,11 @@
 #include "app/editor.h"
 #include "app/export_commands.h"
 #include "app/export_folder.h"
+#include "app/open_dialog.h"
 #include "app/option_page.h"
 #include "app/search_commands.h"
 #include "app/view_pages.h"
+#include "app/window_placement.h"
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
 #include "engine/input_file.h"
@@ -129,9 +131,7 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   });
   qApp->installEventFilter(this);
 
-  resize(1400, 640);
-  if (const QScreen* schirm = QGuiApplication::primaryScreen())
-    move(schirm->availableGeometry().center() - rect().center());
+  FensterEinpassen(*this);
   FormCreate(PRGPFAD, dokumente);
   frmFindRplc_ = SuchdialogAnlegen(*this);
 }
@@ -220,7 +220,11 @@ void TForm1::UebernehmeBtnClick() {
     close();
     return;
   }
-  if (!abgebrochen && PageDock_->currentWidget() != ZielPage) PageDock_->setCurrentWidget(ZielPage);
+  if (abgebrochen) return;
+  if (PageDock_->currentWidget() != ZielPage) PageDock_->setCurrentWidget(ZielPage);
+  // The Start button was disabled during the run, which passed the focus on to the tab row; the
+  // keys belong to the listing now shown.
+  Memo(QStringLiteral("ZielMemo"))->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm1::FortschrittMelden(int zeile, int) {
@@ -272,7 +276,7 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TForm1::MenuItem4Click() {
-  QFileDialog OeffnenDlg(this);
+  OeffnenDialog OeffnenDlg(this);
   OeffnenDlg.setObjectName(QStringLiteral("OeffnenDlg"));
   OeffnenDlg.setAcceptMode(QFileDialog::AcceptOpen);
   OeffnenDlg.setFileMode(QFileDialog::ExistingFile);

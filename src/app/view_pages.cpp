@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -82,9 +83,16 @@ SeitenInhalt SeitenAnlegen(QTabWidget& PageDock) {
       inhalt.editoren[ed->objectName()] = ed;
     }
     if (s.name == "OptionPage") {
-      inhalt.optionen = new OptionSeite(seite);
+      // On a small screen the window is smaller than the option boxes: they scroll rather than
+      // cut their captions.
+      auto* rollen = new QScrollArea(seite);
+      rollen->setObjectName(QStringLiteral("OptionRollen"));
+      rollen->setFrameShape(QFrame::NoFrame);
+      rollen->setWidgetResizable(true);
+      inhalt.optionen = new OptionSeite(rollen);
       inhalt.optionen->setObjectName(QStringLiteral("OptionSeite"));
-      layout->addWidget(inhalt.optionen);
+      rollen->setWidget(inhalt.optionen);
+      layout->addWidget(rollen);
     } else if (s.name == "TabSheet1") {
       BlockSeite(*seite);
     } else if (s.name == "TabSheet2") {

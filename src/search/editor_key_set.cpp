@@ -58,6 +58,10 @@ void StandardbefehleAnpassen(QsciScintilla& editor) {
   Binden(befehle, QsciCommand::LineDelete, Taste(Qt::CTRL | Qt::Key_Y));
   Binden(befehle, QsciCommand::DeleteLineRight, Taste(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
   Binden(befehle, QsciCommand::DeleteWordRightEnd, Taste(Qt::CTRL | Qt::Key_T));
+  // Home goes to the start of the line, not to its first non-blank character.
+  Binden(befehle, QsciCommand::Home, Taste(QKeyCombination(Qt::Key_Home)));
+  Binden(befehle, QsciCommand::HomeExtend, Taste(Qt::SHIFT | Qt::Key_Home));
+  Binden(befehle, QsciCommand::HomeRectExtend, Taste(Qt::ALT | Qt::SHIFT | Qt::Key_Home));
 }
 
 enum class Befehl {
@@ -189,7 +193,7 @@ class Tastenbehandlung : public QObject {
       return QObject::eventFilter(objekt, ereignis);
     }
     auto* taste = static_cast<QKeyEvent*>(ereignis);
-    if (ereignis->type() == QEvent::KeyPress && BlockTab(*taste)) return true;
+    if (ereignis->type() == QEvent::KeyPress && (BlockTab(*taste) || SpaltenBewegung(*taste))) return true;
     const Erkannt erkannt = Erkennen(*taste);
     if (erkannt.befehl == Befehl::Keiner) return false;
     if (ereignis->type() == QEvent::ShortcutOverride) {
@@ -219,6 +223,76 @@ class Tastenbehandlung : public QObject {
     Senden(tab ? Sci::SCI_TAB : Sci::SCI_BACKTAB);
     return true;
   }
+
+  // In column mode every selecting movement selects a column block; the component would turn
+  // Shift with an arrow into a normal selection.
+  bool SpaltenBewegung(const QKeyEvent& taste) {
+    if (Senden(Sci::SCI_GETSELECTIONMODE) != Sci::SC_SEL_RECTANGLE) return false;
+    const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+    if (mod == Qt::ShiftModifier) {
+      unsigned int befehl = 0;
+      switch (taste.key()) {
+        case Qt::Key_Left:
+          befehl = Sci::SCI_CHARLEFTRECTEXTEND;
+          break;
+        case Qt::Key_Right:
+          befehl = Sci::SCI_CHARRIGHTRECTEXTEND;
+          break;
+        case Qt::Key_Up:
+          befehl = Sci::SCI_LINEUPRECTEXTEND;
+          break;
+        case Qt::Key_Down:
+          befehl = Sci::SCI_LINEDOWNRECTEXTEND;
+          break;
+        case Qt::Key_Home:
+          befehl = Sci::SCI_HOMERECTEXTEND;
+          break;
+        case Qt::Key_End:
+          befehl = Sci::SCI_LINEENDRECTEXTEND;
+          break;
+        case Qt::Key_PageUp:
+          befehl = Sci::SCI_PAGEUPRECTEXTEND;
+          break;
+        case Qt::Key_PageDown:
+          befehl = Sci::SCI_PAGEDOWNRECTEXTEND;
+          break;
+        default:
+          return false;
+      }
+      Senden(befehl);
+      return true;
+    }
+    if (mod != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    switch (taste.key()) {
+      case Qt::Key_Left:
+        SpalteBis(WortZiel(Sci::SCI_WORDLEFT));
+        return true;
+      case Qt::Key_Right:
+        SpalteBis(WortZiel(Sci::SCI_WORDRIGHT));
+        return true;
+      case Qt::Key_Home:
+        SpalteBis(0);
+        return true;
+      case Qt::Key_End:
+        SpalteBis(Senden(Sci::SCI_GETLENGTH));
+        return true;
+      default:
+        return false;  // the visible page's top and bottom follow the mode in CursorNach
+    }
+  }
+
+  // Where a word movement from the block's caret ends. The component moves words only from a
+  // plain caret, so the block is put back afterwards, column mode included.
+  long WortZiel(unsigned int befehl) {
+    const long anker = Senden(Sci::SCI_GETRECTANGULARSELECTIONANCHOR);
+    Senden(Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(Senden(Sci::SCI_GETRECTANGULARSELECTIONCARET)));
+    Senden(befehl);
+    const long ziel = Cursor();
+    AuswahlModus(Sci::SC_SEL_RECTANGLE, true);
+    Senden(Sci::SCI_SETRECTANGULARSELECTIONANCHOR, static_cast<unsigned long>(anker));
+    return ziel;
+  }
+
   long ZeileVon(long pos) const { return Senden(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)); }
   long ZeilenAnfang(long zeile) const { return Senden(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile)); }
   long ZeilenEnde(long zeile) const { return Senden(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile)); }
@@ -385,7 +459,9 @@ class Tastenbehandlung : public QObject {
   }
 
   void CursorNach(long pos, bool auswahlErweitern) {
-    if (auswahlErweitern) {
+    if (auswahlErweitern && Senden(Sci::SCI_GETSELECTIONMODE) == Sci::SC_SEL_RECTANGLE) {
+      SpalteBis(pos);
+    } else if (auswahlErweitern) {
       Senden(Sci::SCI_SETSEL, static_cast<unsigned long>(Senden(Sci::SCI_GETANCHOR)), pos);
       Senden(Sci::SCI_CHOOSECARETX);
     } else {

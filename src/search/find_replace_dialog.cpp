@@ -20,6 +20,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <utility>
+
 #include "search/case_folding.h"
 #include "search/scintilla_search_target.h"
 
@@ -92,6 +94,9 @@ void TfrmFindRplc::ControlsAnlegen() {
   Find_Liste->setEditable(true);
   // The history grows only through successful searches, never by pressing Enter.
   Find_Liste->setInsertPolicy(QComboBox::NoInsert);
+  // No completion: it matches without regard to case and, on leaving the field, would put the
+  // history entry in place of what was typed. The drop-down still offers the history.
+  Find_Liste->setCompleter(nullptr);
   Find_Liste->setGeometry(118, 12, 292, 25);
   Label1->setBuddy(Find_Liste);
   btnFindFst = Knopf(this, "btnFindFst", QStringLiteral("suchen"), {420, 11, 95, 27});
@@ -277,29 +282,45 @@ bool TfrmFindRplc::FormKeyUp(int Key) {
 }
 
 bool TfrmFindRplc::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Keys of a window of its own (the open drop-down list) are that window's.
+  const auto* widget = qobject_cast<QWidget*>(objekt);
+  const bool eigenesFenster = widget != nullptr && widget->window() == this;
   switch (ereignis->type()) {
     case QEvent::KeyPress: {
+      if (!eigenesFenster) break;
       auto* taste = static_cast<QKeyEvent*>(ereignis);
       // Esc closes on release; its press must not close the dialog early.
-      if (taste->key() == Qt::Key_Escape) return true;
+      if (taste->key() == Qt::Key_Escape) {
+        escGedrueckt_ = true;
+        return true;
+      }
       return FormKeyDown(taste->key(), taste->modifiers());
     }
     case QEvent::KeyRelease: {
+      if (!eigenesFenster) break;
       auto* taste = static_cast<QKeyEvent*>(ereignis);
-      return !taste->isAutoRepeat() && FormKeyUp(taste->key());
+      if (taste->isAutoRepeat()) return false;
+      // The release of an Esc whose press closed the drop-down list is not the dialog's.
+      if (taste->key() == Qt::Key_Escape && !std::exchange(escGedrueckt_, false)) return true;
+      return FormKeyUp(taste->key());
     }
     default:
-      return QDialog::eventFilter(objekt, ereignis);
+      break;
   }
+  return QDialog::eventFilter(objekt, ereignis);
 }
 
 void TfrmFindRplc::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);
+  // The window system shows the window again (restored, mapped anew by a window manager): that is
+  // no opening, and must not take the focus from the main window the user is working in.
+  if (ereignis->spontaneous()) return;
+  escGedrueckt_ = false;
   if (QWidget* eltern = parentWidget()) {
     const QRect rahmen = eltern->window()->frameGeometry();
     move(rahmen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
   }
-  activateWindow();
+  // Activating the window is the business of whoever opens it.
   Find_Liste->setFocus(Qt::OtherFocusReason);
 }
 

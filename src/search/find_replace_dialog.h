@@ -104,6 +104,8 @@ class TfrmFindRplc : public QDialog {
   std::uint64_t Fnd_Cnt = 0;
 
   Meldungsausgabe meldung_;
+  // Esc was pressed in the dialog itself (not in its drop-down list) and not yet released.
+  bool escGedrueckt_ = false;
 };
 
 }  // namespace auswerten::search

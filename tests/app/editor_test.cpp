@@ -1,6 +1,7 @@
 // The editor contract: bytes and lines in and out, caret and selection in bytes, colouring.
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 #include <set>
 
@@ -153,16 +154,51 @@ TEST_F(EditorTest, EinfuegenWandeltZeilenendenInLf) {
 
 TEST_F(EditorTest, WortzeichenSindDieBezeichnerzeichen) {
   for (const auto* h : {&highlight::SynAnySyn1(), &highlight::SynAnySyn2()}) {
-    Editor ed(QStringLiteral("X"), *h);
-    ed.SetzeText("neuer Text\n");
-    char puffer[512] = {};
-    const long n = ed.SendScintilla(QsciScintilla::SCI_GETWORDCHARS, 0UL, static_cast<void*>(puffer));
-    // Bytes of multi-byte characters are the component's own business in UTF-8 mode.
-    std::set<char> ist;
-    for (long i = 0; i < n; ++i)
-      if (static_cast<unsigned char>(puffer[i]) < 0x80) ist.insert(puffer[i]);
-    const auto soll_ = h->Bezeichnerzeichen();
-    EXPECT_EQ(ist, std::set<char>(soll_.begin(), soll_.end())) << h->Name();
+    for (const bool geladen : {false, true}) {
+      Editor ed(QStringLiteral("X"), *h);
+      if (geladen) ed.SetzeText("neuer Text\n");
+      char puffer[512] = {};
+      const long n = ed.SendScintilla(QsciScintilla::SCI_GETWORDCHARS, 0UL, static_cast<void*>(puffer));
+      // Bytes of multi-byte characters are the component's own business in UTF-8 mode.
+      std::set<char> ist;
+      for (long i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(puffer[i]) < 0x80) ist.insert(puffer[i]);
+      const auto soll_ = h->Bezeichnerzeichen();
+      EXPECT_EQ(ist, std::set<char>(soll_.begin(), soll_.end())) << h->Name() << " geladen " << geladen;
+    }
+  }
+}
+
+// However the text got in, Ctrl+Right stops where the highlighter's word characters say: after
+// "ab?cd " where "?" belongs to a word, after "ab" where it does not.
+TEST_F(EditorTest, WortweiseWieDerHighlighterGleichWieDerTextHineinkam) {
+  const std::string text = "ab?cd ef";
+  const bool zwischenablage = [] {
+    QApplication::clipboard()->setText(QStringLiteral("probe"));
+    return QApplication::clipboard()->text() == QStringLiteral("probe");
+  }();
+  const struct {
+    const highlight::SynAnySyn* h;
+    long halt;
+  } faelle[] = {{&highlight::SynAnySyn1(), 6}, {&highlight::SynAnySyn2(), 2}};
+  for (const auto& f : faelle) {
+    for (const char* weg : {"getippt", "eingefuegt", "geladen"}) {
+      SCOPED_TRACE(std::string(f.h->Name()) + " " + weg);
+      Editor ed(QStringLiteral("X"), *f.h);
+      if (std::string_view(weg) == "getippt") {
+        QTest::keyClicks(&ed, QString::fromStdString(text));
+      } else if (std::string_view(weg) == "eingefuegt") {
+        if (!zwischenablage) continue;
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+        ed.paste();
+      } else {
+        ed.SetzeText(text);
+      }
+      ASSERT_EQ(ed.Text(), text);
+      ed.SetzeCaret({1, 1});
+      QTest::keyClick(&ed, Qt::Key_Right, Qt::ControlModifier);
+      EXPECT_EQ(ed.Caret().spalte - 1, f.halt);
+    }
   }
 }
 

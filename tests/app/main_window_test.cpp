@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -267,6 +268,62 @@ TEST_F(FensterAufbau, OeffnenDialog) {
     EXPECT_EQ(endung, QStringLiteral("txt"));
     EXPECT_EQ(Memo("QuellMemo").Text(), bestaetigen ? "geladen\n" : "vorher\n");
   }
+}
+
+// A typed name that exists is opened as typed; only a name that does not exist gets ".txt".
+TEST_F(FensterAufbau, OeffnenEinesGetipptenNamens) {
+  QTemporaryDir ordner;
+  for (const char* name : {"ausdruck", "b.txt"}) {
+    QFile f(ordner.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(name) + "\n");
+  }
+  const struct {
+    const char* getippt;
+    const char* geladen;
+  } faelle[] = {{"ausdruck", "ausdruck\n"}, {"b", "b.txt\n"}, {"b.txt", "b.txt\n"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.getippt);
+    Memo("QuellMemo").SetzeText("vorher\n");
+    QString warnung;
+    QTimer::singleShot(0, [&] {
+      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      dlg->setDirectory(ordner.path());
+      dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromLatin1(f.getippt));
+      // A name the dialog does not find is reported in a box of its own; it is taken down here.
+      QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          warnung = box->text();
+          box->reject();
+        }
+      });
+      static_cast<QDialog*>(dlg)->accept();
+      if (dlg->isVisible()) dlg->reject();
+    });
+    fenster_->Menue().Oeffnen->trigger();
+    EXPECT_EQ(warnung, QString());
+    EXPECT_EQ(Memo("QuellMemo").Text(), f.geladen);
+  }
+}
+
+// The loaded text is where undo stops; every edit after it can be undone and redone.
+TEST_F(FensterAufbau, NachDemOeffnenLaesstSichJedeAenderungZuruecknehmen) {
+  Editor& quelle = Memo("QuellMemo");
+  quelle.SetzeText("alt\n");
+  ASSERT_TRUE(fenster_->QuelleLaden(QString::fromStdString(Fixture("gui_probe.txt"))));
+  const std::string geladen = quelle.Text();
+  ASSERT_FALSE(geladen.empty());
+  EXPECT_FALSE(quelle.isUndoAvailable());
+  quelle.SetzeCaret({1, 1});
+  QTest::keyClicks(&quelle, QStringLiteral("XYZ"));
+  EXPECT_EQ(quelle.Text(), "XYZ" + geladen);
+  QTest::keyClick(&quelle, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(quelle.Text(), geladen);
+  QTest::keyClick(&quelle, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(quelle.Text(), geladen);
+  QTest::keyClick(&quelle, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(quelle.Text(), "XYZ" + geladen);
 }
 
 TEST_F(FensterAufbau, OeffnenEinerFehlendenDateiMeldetUndBehaeltDieQuelle) {

@@ -1,5 +1,6 @@
 // The search command of the window: Ctrl+F and the "Suchen" menu open and close the find/replace
 // dialog for the page shown; a page change re-binds it while it is visible.
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,35 @@ TEST_F(SuchBefehl, SeitenwechselBindetNurSichtbarUndNurAnEditoren) {
   EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
   StrgF();
   EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("ZielMemo"));
+}
+
+// The dialog takes the focus only when the search command opens it. After a click into the main
+// window the keys stay there, also when the window system shows the dialog's window anew (restored
+// or mapped again by a window manager), and Ctrl+F there hides the dialog.
+TEST_F(SuchBefehl, KlickInsHauptfensterBehaeltDenFokus) {
+  fenster_->show();
+  fenster_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
+  Editor& quelle = Memo("QuellMemo");
+  StrgF();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_));
+  EXPECT_EQ(dialog_->focusWidget(), dialog_->findChild<QComboBox*>(QStringLiteral("Find_Liste")));
+
+  // The click: the window system activates the main window, the editor takes the focus.
+  fenster_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
+  QTest::mouseClick(quelle.viewport(), Qt::LeftButton, {}, QPoint(40, 10));
+  QShowEvent wiederGezeigt;
+  QSpontaneKeyEvent::setSpontaneous(&wiederGezeigt);
+  QApplication::sendEvent(dialog_, &wiederGezeigt);
+  QTest::qWait(100);
+  EXPECT_TRUE(dialog_->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), fenster_.get());
+  EXPECT_EQ(QApplication::focusWidget(), &quelle);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+  EXPECT_EQ(quelle.Text(), "abc");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_FALSE(dialog_->isVisible());
 }
 
 TEST_F(SuchBefehl, SucheImGebundenenEditorMitF3UndEsc) {

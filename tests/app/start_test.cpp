@@ -1,6 +1,7 @@
 // The Start command in the window: what goes into the engine, what comes back, and the run's lock.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <new>
 
@@ -15,6 +17,7 @@
 #include "app_test_support.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "search/find_replace_dialog.h"
 
 namespace auswerten::app::test {
 namespace {
@@ -126,6 +129,54 @@ TEST_F(StartTest, GeaenderteOptionenGeltenFuerDenNaechstenLauf) {
   const Ansichten erwartet = ErwarteterLauf(quelle, geaendert, Memo("VerweiseAusMemo").Zeilen());
   fenster_->UebernehmeBtnClick();
   ErwarteAnsichten(*this, *fenster_, erwartet);
+}
+
+// Each view as filled by the run is where undo stops; every edit after it can be undone and redone,
+// "alles ersetzten" as one step.
+TEST_F(StartTest, NachDemLaufLaesstSichJedeAenderungZuruecknehmen) {
+  Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
+  fenster_->UebernehmeBtnClick();
+  for (const char* name : kAnsichten) {
+    SCOPED_TRACE(name);
+    Editor& ed = Memo(name);
+    const std::string gefuellt = ed.Text();
+    EXPECT_FALSE(ed.isUndoAvailable());
+    ed.SetzeCaret({1, 1});
+    QTest::keyClicks(&ed, QStringLiteral("XYZ"));
+    EXPECT_EQ(ed.Text(), "XYZ" + gefuellt);
+    QTest::keyClick(&ed, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&ed, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed.Text(), gefuellt);
+    QTest::keyClick(&ed, Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ed.Text(), "XYZ" + gefuellt);
+  }
+
+  Editor& ziel = Memo("ZielMemo");
+  QTest::keyClick(&ziel, Qt::Key_Z, Qt::ControlModifier);
+  const std::string listing = ziel.Text();
+  ASSERT_NE(listing.find('e'), std::string::npos);
+  search::TfrmFindRplc& dialog = *fenster_->frmFindRplc();
+  dialog.SetSrchCmp(&ziel, 1);
+  dialog.findChild<QComboBox*>(QStringLiteral("Find_Liste"))->setEditText(QStringLiteral("e"));
+  dialog.findChild<QCheckBox*>(QStringLiteral("xbxRplc"))->click();
+  dialog.findChild<QLineEdit*>(QStringLiteral("edtRplc"))->setText(QStringLiteral("#"));
+  dialog.findChild<QPushButton*>(QStringLiteral("btnRplcAll"))->click();
+  const std::string ersetzt = ziel.Text();
+  ASSERT_EQ(ersetzt.find('e'), std::string::npos);
+  QTest::keyClick(&ziel, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ziel.Text(), listing);
+  QTest::keyClick(&ziel, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ziel.Text(), ersetzt);
+}
+
+// Start takes its button out of use while it runs; afterwards the keys go to the listing shown.
+TEST_F(StartTest, NachDemLaufHatDasListingDenFokus) {
+  Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
+  fenster_->show();
+  fenster_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
+  QTest::mouseClick(fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn")), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), &Memo("ZielMemo"));
 }
 
 // A run that stands in for the engine: it looks at the window from inside the run.

@@ -73,6 +73,13 @@ TEST_P(Tastenbelegung, TasteWirkt) {
 
 bool Rechteck(const QsciScintilla& e) { return Senden(e, Sci::SCI_SELECTIONISRECTANGLE) != 0; }
 long Modus(const QsciScintilla& e) { return Senden(e, Sci::SCI_GETSELECTIONMODE); }
+// A column block from anchor to caret, and the mode still column selection.
+void ErwarteBlock(const QsciScintilla& e, long anker, long cursor) {
+  EXPECT_TRUE(Rechteck(e));
+  EXPECT_EQ(Modus(e), Sci::SC_SEL_RECTANGLE);
+  EXPECT_EQ(Senden(e, Sci::SCI_GETRECTANGULARSELECTIONANCHOR), anker);
+  EXPECT_EQ(Senden(e, Sci::SCI_GETRECTANGULARSELECTIONCARET), cursor);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, Tastenbelegung,
@@ -92,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
         Zeile{"ZeileRunter", T, 2, 2, {K(Qt::Key_Down)}, T, 12, 12},
         Zeile{"ZeilenEnde", T, 0, 0, {K(Qt::Key_End)}, T, 9, 9},
         Zeile{"ZeilenAnfangAuswaehlen", T, 7, 7, {K(S, Qt::Key_Home)}, T, 7, 0},
+        // Home goes to column 1, also in front of blanks.
+        Zeile{"ZeilenAnfangVorLeerzeichen", "  ab", 3, 3, {K(Qt::Key_Home)}, "  ab", 0, 0},
+        Zeile{"ZeilenAnfangVorLeerzeichenAuswaehlen", "  ab", 3, 3, {K(S, Qt::Key_Home)}, "  ab", 3, 0},
+        Zeile{"SpaltenauswahlZeilenAnfang",
+              "ab\n  cd",
+              0,
+              0,
+              {K(A | S, Qt::Key_Down), K(A | S, Qt::Key_Home)},
+              "ab\n  cd",
+              0,
+              3,
+              [](const QsciScintilla& e) { EXPECT_EQ(Senden(e, Sci::SCI_GETRECTANGULARSELECTIONCARET), 3); }},
         Zeile{"WortRechts", T, 0, 0, {K(C, Qt::Key_Right)}, T, 5, 5},
         Zeile{"WortLinksAuswaehlen", T, 9, 9, {K(C | S, Qt::Key_Left)}, T, 9, 5},
         Zeile{"TextEnde", T, 0, 0, {K(C, Qt::Key_End)}, T, 25, 25},
@@ -126,6 +145,34 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(Modus(e), Sci::SC_SEL_RECTANGLE);
                 EXPECT_TRUE(Rechteck(e));
               }},
+        // In column mode every selecting movement makes a block, Shift with an arrow too.
+        Zeile{"SpaltenModusMitUmschalt",
+              T,
+              1,
+              1,
+              {K(C | S, Qt::Key_C), K(S, Qt::Key_Down), K(S, Qt::Key_Right)},
+              T,
+              1,
+              12,
+              [](const QsciScintilla& e) { ErwarteBlock(e, 1, 12); }},
+        Zeile{"SpaltenModusWort",
+              T,
+              1,
+              1,
+              {K(C | S, Qt::Key_C), K(S, Qt::Key_Down), K(C | S, Qt::Key_Right)},
+              T,
+              1,
+              15,
+              [](const QsciScintilla& e) { ErwarteBlock(e, 1, 15); }},
+        Zeile{"SpaltenModusBisTextende",
+              T,
+              1,
+              1,
+              {K(C | S, Qt::Key_C), K(C | S, Qt::Key_End)},
+              T,
+              1,
+              25,
+              [](const QsciScintilla& e) { ErwarteBlock(e, 1, 25); }},
         Zeile{"ZeilenModus",
               T,
               1,

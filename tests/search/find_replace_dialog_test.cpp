@@ -3,8 +3,10 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +243,48 @@ TEST_F(SuchDialog, HistorieOhneDoppelteGrossKlein) {
   Suchtext("Birne");
   Klick("btnFindFst");
   EXPECT_EQ(Liste()->count(), 2);
+}
+
+// What was typed is searched as typed, also once the field has lost the focus with a history entry
+// of another letter case in the list.
+TEST_F(SuchDialog, GetipptesBleibtUndFindetMitGrossKleinNurSich) {
+  dialog.show();
+  Text("WENN x wenn", 0, 0);
+  Suchtext("WENN");
+  Klick("btnFindFst");
+  ASSERT_EQ(Liste()->count(), 1);
+  QLineEdit& feld = *Liste()->lineEdit();
+  feld.clear();
+  QTest::keyClicks(&feld, "wenn");
+  Klick("GrossKleinschriftBeachtenChk");
+  QFocusEvent weg(QEvent::FocusOut, Qt::MouseFocusReason);
+  QApplication::sendEvent(&feld, &weg);
+  EXPECT_EQ(Liste()->currentText(), "wenn");
+  Klick("btnFindFst");
+  EXPECT_EQ(Auswahl(), std::make_pair(7L, 11L));
+  EXPECT_EQ(Liste()->currentText(), "wenn");
+  // The history still offers its entry, in the case it was first entered with.
+  ASSERT_EQ(Liste()->count(), 1);
+  EXPECT_EQ(Liste()->itemText(0), "WENN");
+}
+
+// Esc in the open history list closes the list only; the next Esc closes the dialog. The keys
+// come in through the window system, as the user's do.
+TEST_F(SuchDialog, EscImOffenenVerlaufSchliesstNurDenVerlauf) {
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  Text("eins", 0, 0);
+  Suchtext("eins");
+  Klick("btnFindFst");
+  Liste()->showPopup();
+  QWidget* verlauf = QApplication::activePopupWidget();
+  ASSERT_NE(verlauf, nullptr);
+  QTest::keyPress(verlauf->windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(verlauf->isVisible());
+  QTest::keyRelease(dialog.windowHandle(), Qt::Key_Escape);
+  EXPECT_TRUE(dialog.isVisible());
+  QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(SuchDialog, AllesErsetzenZaehltUndIstEinSchritt) {
