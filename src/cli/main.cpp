@@ -1,5 +1,6 @@
 // auswerten-cli: formats a printout like the Start command and writes every view like the
 // "alles nach ..." export commands.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_export.h"
+#include "cli/cli_input.h"
 #include "cli/speicher.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
@@ -30,19 +32,22 @@ int Fehler(const std::string& text, int code) {
 int main(int argc, char** argv) {
   using namespace auswerten;
   SpeicherEinstellen(argv);
+  // The system's reasons in messages (strerror) in the user's language and character set.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   CliAufruf aufruf;
   std::string fehler;
   if (!ArgumenteLesen(std::vector<std::string>(argv + 1, argv + argc), aufruf, fehler)) {
     std::cerr << "auswerten-cli: " << fehler << '\n' << Verwendung();
     return FALSCHER_AUFRUF;
   }
-  if (aufruf.hilfe) {
-    std::cout << Verwendung();
-    return ERFOLG;
+  if (aufruf.hilfe || aufruf.version) {
+    std::cout << (aufruf.hilfe ? Hilfe() : Version());
+    return std::cout.flush() ? ERFOLG : FEHLER;
   }
 
   ZeilenListe QuellMemo;
-  if (!QuellMemo.LoadFromFile(aufruf.eingabe, &fehler))
+  if (!EingabeLesen(aufruf.eingabe, QuellMemo, fehler))
     return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
 
   std::error_code ec;
