@@ -86,8 +86,9 @@ bool AusgabeOrdnerSetzen(const std::string& wert, CliAufruf& aufruf, std::string
     return false;
   }
   if (wert == "-") {
-    fehler = "--out - ist nicht m\xC3\xB6glich: das Programm schreibt mehrere Dateien (eine je Ansicht und Format) "
-             "und braucht daf\xC3\xBCr einen Ordner";
+    fehler =
+        "--out - ist nicht m\xC3\xB6glich: das Programm schreibt mehrere Dateien (eine je Ansicht und Format) "
+        "und braucht daf\xC3\xBCr einen Ordner";
     return false;
   }
   aufruf.ausgabeOrdner = wert;
@@ -110,9 +111,12 @@ bool EingabeSetzen(const std::string& arg, CliAufruf& aufruf, std::string& fehle
 enum LangeOption : int { OPT_SET = 256, OPT_SPLIT };
 
 constexpr option LANGE_OPTIONEN[] = {
-    {"out", required_argument, nullptr, 'o'},     {"format", required_argument, nullptr, 'f'},
-    {"set", required_argument, nullptr, OPT_SET}, {"split", no_argument, nullptr, OPT_SPLIT},
-    {"help", no_argument, nullptr, 'h'},          {"version", no_argument, nullptr, 'V'},
+    {"out", required_argument, nullptr, 'o'},
+    {"format", required_argument, nullptr, 'f'},
+    {"set", required_argument, nullptr, OPT_SET},
+    {"split", no_argument, nullptr, OPT_SPLIT},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
 // Leading ':': a missing value is reported as ':' instead of '?'. Options may follow the input
@@ -142,47 +146,45 @@ std::string Version() { return "auswerten-cli " AUSWERTEN_VERSION "\n"; }
 
 std::string Hilfe() {
   std::string h = Verwendung();
-  h +=
-      "\n"
-      "Formatiert den Ausdruck EINGABE wie \"Start\" im Fenster und schreibt jede Ansicht wie die\n"
-      "Befehle \"alles nach ...\" als Datei in einen Ordner. EINGABE \"-\" liest die Standardeingabe.\n"
-      "\n"
-      "Optionen:\n"
-      "  -o, --out=ORDNER      Zielordner, wird bei Bedarf angelegt (Vorgabe: Export); \"-\" geht nicht,\n"
-      "                        weil mehrere Dateien entstehen\n"
-      "  -f, --format=LISTE    Formate, durch Komma getrennt, auch mehrfach (Vorgabe: txt)\n"
-      "      --set NAME=WERT   setzt eine Einstellung der Seite \"Option\", auch mehrfach\n"
-      "      --split           schreibt zus\xC3\xA4tzlich die Arbeitslisten der Blockaufteilung\n"
-      "  -h, --help            zeigt diese Hilfe und endet\n"
-      "  -V, --version         zeigt die Version und endet\n"
-      "      --                alles Weitere ist die EINGABE, auch wenn es mit \"-\" beginnt\n"
-      "\n"
-      "Formate: txt (Text, .TXT), html (HTML, .HTML), rtf (RTF, .RTF). Die Dateinamen beginnen mit der\n"
-      "Kennung des Ausdrucks (M_, O_ oder k_) und enden mit dem Namen der Ansicht, z. B. M_ZielMemo.TXT;\n"
-      "jede geschriebene Datei wird auf der Standardausgabe genannt.\n"
-      "\n"
-      "Namen f\xC3\xBCr --set, mit Vorgabe und Beschriftung auf der Seite \"Option\"\n"
-      "(K\xC3\xA4stchen nehmen " +
-      std::string(HAKENWERTE) + "):\n";
+  h += "\n"
+       "Formatiert den Ausdruck EINGABE wie \"Start\" im Fenster und schreibt jede Ansicht wie die\n"
+       "Befehle \"alles nach ...\" als Datei in einen Ordner. EINGABE \"-\" liest die Standardeingabe.\n"
+       "\n"
+       "Optionen:\n"
+       "  -o, --out=ORDNER      Zielordner, wird bei Bedarf angelegt (Vorgabe: Export); \"-\" geht nicht,\n"
+       "                        weil mehrere Dateien entstehen\n"
+       "  -f, --format=LISTE    Formate, durch Komma getrennt, auch mehrfach (Vorgabe: txt)\n"
+       "      --set NAME=WERT   setzt eine Einstellung der Seite \"Option\", auch mehrfach\n"
+       "      --split           schreibt zus\xC3\xA4tzlich die Arbeitslisten der Blockaufteilung\n"
+       "  -h, --help            zeigt diese Hilfe und endet\n"
+       "  -V, --version         zeigt die Version und endet\n"
+       "      --                alles Weitere ist die EINGABE, auch wenn es mit \"-\" beginnt\n"
+       "\n"
+       "Formate: txt (Text, .TXT), html (HTML, .HTML), rtf (RTF, .RTF). Die Dateinamen beginnen mit der\n"
+       "Kennung des Ausdrucks (M_, O_ oder k_) und enden mit dem Namen der Ansicht, z. B. M_ZielMemo.TXT;\n"
+       "jede geschriebene Datei wird auf der Standardausgabe genannt.\n"
+       "\n"
+       "Namen f\xC3\xBCr --set, mit Vorgabe und Beschriftung auf der Seite \"Option\"\n"
+       "(K\xC3\xA4stchen nehmen " +
+       std::string(HAKENWERTE) + "):\n";
   const Optionen vorgabe;
   for (const auto& o : OptionsTabelle()) {
-    std::string eintrag = "  " + std::string(o.name) + "=" +
-                          (o.istCheckbox ? (vorgabe.*(o.haken) ? "1" : "0") : vorgabe.*(o.text));
+    std::string eintrag =
+        "  " + std::string(o.name) + "=" + (o.istCheckbox ? (vorgabe.*(o.haken) ? "1" : "0") : vorgabe.*(o.text));
     eintrag.resize(std::max<std::size_t>(eintrag.size() + 1, 36), ' ');
     std::string_view caption = o.caption;
     while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
     h += eintrag + std::string(caption) + "\n";
   }
-  h +=
-      "\n"
-      "R\xC3\xBC"
-      "ckgabewerte:\n"
-      "  0  alle Dateien geschrieben\n"
-      "  1  die Eingabe ist nicht lesbar oder eine Datei nicht schreibbar (die Meldung nennt Datei und Grund)\n"
-      "  2  falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
-      "\n"
-      "Beispiel:\n"
-      "  auswerten-cli --out Ausgabe --format txt,html --set EinrueckenChk=1 modulliste.txt\n";
+  h += "\n"
+       "R\xC3\xBC"
+       "ckgabewerte:\n"
+       "  0  alle Dateien geschrieben\n"
+       "  1  die Eingabe ist nicht lesbar oder eine Datei nicht schreibbar (die Meldung nennt Datei und Grund)\n"
+       "  2  falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
+       "\n"
+       "Beispiel:\n"
+       "  auswerten-cli --out Ausgabe --format txt,html --set EinrueckenChk=1 modulliste.txt\n";
   return h;
 }
 
