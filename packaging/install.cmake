@@ -2,14 +2,14 @@
 # path comes from GNUInstallDirs, so packagers can move them.
 set(_packaging ${CMAKE_CURRENT_LIST_DIR})
 
-# Man pages are installed compressed (Debian policy); the build folder keeps the compressed copies.
+# Man pages get the project version and are installed compressed (Debian policy); the build folder
+# keeps both.
 function(auswerten_manpage name)
-  set(_quelle ${_packaging}/man/${name}.1)
-  set(_ziel ${CMAKE_BINARY_DIR}/man/${name}.1.gz)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_quelle})
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man)
+  set(_seite ${CMAKE_BINARY_DIR}/man/${name}.1)
+  set(_ziel ${_seite}.gz)
+  configure_file(${_packaging}/man/${name}.1 ${_seite} @ONLY)
   # A fixed time stamp keeps the archive the same from build to build.
-  file(ARCHIVE_CREATE OUTPUT ${_ziel} PATHS ${_quelle} FORMAT raw COMPRESSION GZip MTIME 0)
+  file(ARCHIVE_CREATE OUTPUT ${_ziel} PATHS ${_seite} FORMAT raw COMPRESSION GZip MTIME 0)
   install(FILES ${_ziel} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 

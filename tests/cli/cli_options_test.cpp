@@ -51,6 +51,23 @@ TEST_F(CliKonventionen, HilfeNenntJedeOptionJedenNamenUndIhrBeispielLaeuft) {
   EXPECT_GT(Zeilen(lauf.aus).size(), 8u);
 }
 
+TEST_F(CliKonventionen, ManSeiteKenntJedeOptionDerHilfe) {
+  const std::string hilfe = Aufruf({"--help"}).aus;
+  const std::string man = DateiInhalt(fs::path(AUSWERTEN_QUELLORDNER) / "packaging/man/auswerten-cli.1");
+  ASSERT_FALSE(man.empty());
+  for (std::size_t p = hilfe.find("--"); p != std::string::npos; p = hilfe.find("--", p + 2)) {
+    const std::size_t ende = hilfe.find_first_not_of("abcdefghijklmnopqrstuvwxyz", p + 2);
+    if (ende == p + 2) continue;
+    const std::string name = hilfe.substr(p + 2, ende - p - 2);
+    EXPECT_NE(man.find("\\-\\-" + name), std::string::npos) << name;
+  }
+  const Optionen vorgabe;
+  for (const auto& o : OptionsTabelle()) {
+    const std::string wert = o.istCheckbox ? (vorgabe.*(o.haken) ? "1" : "0") : vorgabe.*(o.text);
+    EXPECT_NE(man.find("\n" + std::string(o.name) + "=" + wert + "\t"), std::string::npos) << o.name;
+  }
+}
+
 TEST_F(CliKonventionen, VersionAusCMake) {
   for (const char* option : {"--version", "-V"}) {
     const auto e = Aufruf({option});
