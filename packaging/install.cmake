@@ -21,7 +21,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/examples/modulliste.txt ${CMAKE_SOURCE_DIR}/ex
 if(TARGET auswerten)
   auswerten_manpage(auswerten)
   install(FILES ${_packaging}/auswerten.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${_packaging}/auswerten.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  # AppStream wants the file named after the component id.
+  install(FILES ${_packaging}/auswerten.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+          RENAME example.c_seed_090035a8.auswerten.metainfo.xml)
   install(FILES ${_packaging}/icons/auswerten.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   foreach(_groesse 16 22 24 32 48 64 128 256)
     install(FILES ${_packaging}/icons/${_groesse}x${_groesse}/auswerten.png
