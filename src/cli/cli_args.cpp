@@ -149,6 +149,7 @@ std::string Hilfe() {
   h += "\n"
        "Formatiert den Ausdruck EINGABE wie \"Start\" im Fenster und schreibt jede Ansicht wie die\n"
        "Befehle \"alles nach ...\" als Datei in einen Ordner. EINGABE \"-\" liest die Standardeingabe.\n"
+       "EINGABE ist eine Textdatei oder der PDF-Ausdruck selbst (am Inhalt erkannt, nicht am Namen).\n"
        "\n"
        "Optionen:\n"
        "  -o, --out=ORDNER      Zielordner, wird bei Bedarf angelegt (Vorgabe: Export); \"-\" geht nicht,\n"
