@@ -10,7 +10,6 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_export.h"
-#include "cli/speicher.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
 
@@ -29,7 +28,6 @@ int Fehler(const std::string& text, int code) {
 
 int main(int argc, char** argv) {
   using namespace auswerten;
-  SpeicherEinstellen(argv);
   CliAufruf aufruf;
   std::string fehler;
   if (!ArgumenteLesen(std::vector<std::string>(argv + 1, argv + argc), aufruf, fehler)) {

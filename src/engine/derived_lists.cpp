@@ -93,9 +93,9 @@ void FormatierLauf::ObjektUmlautPruefung() {
 void FormatierLauf::SchnittstellenNachtrag() {
   auto& m = z_.AKT_MODUL_WERTBEREICH;
   m.CCU = BlankWeg(z_.SCHNITTSTELLENBEZEICHNUNG);
-  auto& umlaute = ans_.UmlauteMemo.Zeilen();
-  if (umlaute.empty()) return;
-  umlaute.back() += "\t <" + m.CCU + ">";
+  auto& umlaute = ans_.UmlauteMemo;
+  if (umlaute.Count() == 0) return;
+  umlaute.Anhaengen(umlaute.Count() - 1, "\t <" + m.CCU + ">");
 }
 
 }  // namespace auswerten

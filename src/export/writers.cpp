@@ -1,61 +1,73 @@
 #include "export/writers.h"
 
-#include "engine/file_io.h"
+#include "engine/file_stream.h"
+#include "engine/text_sink.h"
 #include "export/file_naming.h"
 #include "export/html_exporter.h"
-#include "export/line_views.h"
 #include "export/rtf_exporter.h"
 
 namespace auswerten {
 
 namespace {
 
-// What saving the text as lines gives: every line break becomes CR LF, and a last line without
-// one gets it too.
-std::string ZeilenMitCrLf(std::string text) {
-  // The usual case, breaks that are all CR LF already, needs no copy.
-  bool nurCrLf = true;
-  for (std::size_t i = text.find('\n'); i != std::string::npos && nurCrLf; i = text.find('\n', i + 1)) {
-    nurCrLf = i > 0 && text[i - 1] == '\r';
-  }
-  for (std::size_t i = text.find('\r'); i != std::string::npos && nurCrLf; i = text.find('\r', i + 1)) {
-    nurCrLf = i + 1 < text.size() && text[i + 1] == '\n';
-  }
-  if (nurCrLf) {
-    if (!text.empty() && text.back() != '\n') text += "\r\n";
-    return text;
-  }
-  std::string r;
-  r.reserve(text.size() + text.size() / 32 + 2);
-  std::size_t anfang = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (c != '\n' && c != '\r') {
-      ++i;
-      continue;
+// The RTF writer's second pass on the way to the file: ErsetzeUmlaute in pieces of about this
+// size. A piece ends after an ASCII byte, which no UTF-8 sequence spans, so the pieces escape
+// exactly as the whole text would.
+constexpr std::size_t kStueck = std::size_t{1} << 20;
+
+class UmlautSenke final : public TextSenke {
+ public:
+  explicit UmlautSenke(TextSenke& ziel) : ziel_(ziel) {}
+  void Schreiben(std::string_view text) override {
+    while (!text.empty()) {
+      std::size_t n = std::min(kStueck, text.size());
+      while (n < text.size() && static_cast<unsigned char>(text[n - 1]) >= 0x80) ++n;
+      ziel_.Schreiben(ErsetzeUmlaute(text.substr(0, n)));
+      text.remove_prefix(n);
     }
-    r.append(text.data() + anfang, i - anfang);
-    r += "\r\n";
-    i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-    anfang = i;
   }
-  if (anfang < text.size()) {
-    r.append(text.data() + anfang, text.size() - anfang);
-    r += "\r\n";
-  }
-  return r;
-}
+
+ private:
+  TextSenke& ziel_;
+};
 
 }  // namespace
+
+void ExportiereTextNach(const ZeilenListe& zeilen, TextSenke& ziel) {
+  // The lines joined and split again, each ended by CR LF: a break inside a line becomes a line
+  // break of its own, as in the editor.
+  CrLfSenke crlf(ziel);
+  crlf.Schreiben(zeilen.Daten());
+  crlf.Beenden();
+}
+
+void ExportiereHtmlNach(const ExportQuelle& Memo, const std::string& titel, TextSenke& ziel) {
+  HtmlExporter exporter;
+  exporter.SetzeHighlighter(Memo.highlighter);
+  exporter.SetzeTitel(titel);
+  exporter.ExportiereText(Memo.zeilen->Daten(), ziel);
+}
+
+void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, TextSenke& ziel) {
+  TRtfSynExport exporter;
+  exporter.SetzeHintergrundfarbe(Memo_.hintergrund);
+  exporter.SetzeHighlighter(Memo_.highlighter);
+  exporter.SetzeTitel(titel);
+  exporter.SetzeHintergrundNutzen(false);
+  // The second pass (escaping, then the text stored as lines) on the way to the file.
+  CrLfSenke crlf(ziel);
+  UmlautSenke umlaute(crlf);
+  exporter.ExportiereText(Memo_.zeilen->Daten(), umlaute);
+  crlf.Beenden();
+}
 
 void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK) {
   OK = false;
   try {
     if (!Memo_.zeilen) return;
-    ZeilenListe liste;
-    liste.SetText(Memo_.zeilen->Text());
-    if (!liste.SaveToFile(DateiName_)) return;
+    AtomareDatei datei(DateiName_);
+    ExportiereTextNach(*Memo_.zeilen, datei);
+    if (!datei.Abschliessen()) return;
     OK = true;
   } catch (...) {
     // Reported through OK only.
@@ -65,14 +77,10 @@ void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bo
 void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, bool& OK) {
   OK = false;
   try {
-    if (!Memo.zeilen) return;
-    const std::string text = Memo.zeilen->Text();
-    const std::vector<std::string_view> zeilen = TextZuZeilenAnsichten(text);
-    HtmlExporter exporter;
-    exporter.SetzeHighlighter(Memo.highlighter);
-    exporter.SetzeTitel(DateiNamensTeil(DateiName_));
-    exporter.ExportiereZeilen(zeilen);
-    if (!exporter.SpeichereInDatei(DateiName_)) return;
+    if (!Memo.zeilen || !Memo.highlighter) return;
+    AtomareDatei datei(DateiName_);
+    ExportiereHtmlNach(Memo, DateiNamensTeil(DateiName_), datei);
+    if (!datei.Abschliessen()) return;
     OK = true;
   } catch (...) {
     // Reported through OK only.
@@ -82,19 +90,10 @@ void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, boo
 void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK) {
   OK = false;
   try {
-    if (!Memo_.zeilen) return;
-    const std::string text = Memo_.zeilen->Text();
-    const std::vector<std::string_view> zeilen = TextZuZeilenAnsichten(text);
-    TRtfSynExport exporter;
-    exporter.SetzeHintergrundfarbe(Memo_.hintergrund);
-    exporter.SetzeHighlighter(Memo_.highlighter);
-    exporter.SetzeTitel(DateiNamensTeil(DateiName_));
-    exporter.SetzeHintergrundNutzen(false);
-    exporter.ExportiereZeilen(zeilen);
-    // The second pass (escaping, then the text stored as lines) is done before the one write, so
-    // a failure never leaves the unescaped document behind.
-    const std::string dokument = ZeilenMitCrLf(ErsetzeUmlaute(exporter.NimmAusgabe()));
-    if (!DateiAtomarSchreiben(DateiName_, dokument)) return;
+    if (!Memo_.zeilen || !Memo_.highlighter) return;
+    AtomareDatei datei(DateiName_);
+    ExportiereRtfNach(Memo_, DateiNamensTeil(DateiName_), datei);
+    if (!datei.Abschliessen()) return;
     OK = true;
   } catch (...) {
     // Reported through OK only.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/line_list.h"
+#include "engine/text_sink.h"
 #include "highlight/highlighter.h"
 
 namespace auswerten {
@@ -18,6 +19,13 @@ struct ExportQuelle {
   std::uint32_t hintergrund = 0xFFFFFF;               // RGB
 };
 
+// What each writer puts into its file, written to any sink instead; titel is the file-name part
+// the HTML and RTF documents carry. HTML and RTF need Memo.highlighter and Memo.zeilen.
+void ExportiereTextNach(const ZeilenListe& zeilen, TextSenke& ziel);
+void ExportiereHtmlNach(const ExportQuelle& Memo, const std::string& titel, TextSenke& ziel);
+void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, TextSenke& ziel);
+
+// The files: written through a temporary file, so a failure leaves the old file as it was.
 void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK);
 void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, bool& OK);
 void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK);
