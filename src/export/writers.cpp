@@ -8,31 +8,6 @@
 
 namespace auswerten {
 
-namespace {
-
-// The RTF writer's second pass on the way to the file: ErsetzeUmlaute in pieces of about this
-// size. A piece ends after an ASCII byte, which no UTF-8 sequence spans, so the pieces escape
-// exactly as the whole text would.
-constexpr std::size_t kStueck = std::size_t{1} << 20;
-
-class UmlautSenke final : public TextSenke {
- public:
-  explicit UmlautSenke(TextSenke& ziel) : ziel_(ziel) {}
-  void Schreiben(std::string_view text) override {
-    while (!text.empty()) {
-      std::size_t n = std::min(kStueck, text.size());
-      while (n < text.size() && static_cast<unsigned char>(text[n - 1]) >= 0x80) ++n;
-      ziel_.Schreiben(ErsetzeUmlaute(text.substr(0, n)));
-      text.remove_prefix(n);
-    }
-  }
-
- private:
-  TextSenke& ziel_;
-};
-
-}  // namespace
-
 void ExportiereTextNach(const ZeilenListe& zeilen, TextSenke& ziel) {
   // The lines joined and split again, each ended by CR LF: a break inside a line becomes a line
   // break of its own, as in the editor.
@@ -58,6 +33,7 @@ void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, Text
   CrLfSenke crlf(ziel);
   UmlautSenke umlaute(crlf);
   exporter.ExportiereText(Memo_.zeilen->Daten(), umlaute);
+  umlaute.Beenden();
   crlf.Beenden();
 }
 

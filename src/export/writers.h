@@ -34,4 +34,18 @@ void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, boo
 // (UTF-16, signed); bytes that are not UTF-8 stay as they are.
 std::string ErsetzeUmlaute(std::string_view MitUmlaute);
 
+// Passes the text on through ErsetzeUmlaute, in pieces of about 1 MiB: however the text comes in,
+// what arrives is ErsetzeUmlaute of the whole. Bytes at the end of a piece that may belong to a
+// character continued in the next piece wait for it (or for Beenden).
+class UmlautSenke final : public TextSenke {
+ public:
+  explicit UmlautSenke(TextSenke& ziel) : ziel_(ziel) {}
+  void Schreiben(std::string_view text) override;
+  void Beenden();
+
+ private:
+  TextSenke& ziel_;
+  std::string rest_;
+};
+
 }  // namespace auswerten
