@@ -131,13 +131,10 @@ void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
   if (i < 0 || i > Count()) return;
   if (i == Count()) return Append(zeile);
   const std::size_t a = Anfang(i);
-  // The new line with its LF goes in front of line i; line i and those after it move on.
-  std::string neu;
-  neu.reserve(zeile.size() + 1);
-  neu += zeile;
-  neu += '\n';
-  Spleissen(a, a, neu, i);
-  ende_.insert(ende_.begin() + i, a + neu.size());
+  // The new line goes in front of line i, then its LF; line i and those after it move on.
+  Spleissen(a, a, zeile, i);
+  Spleissen(a + zeile.size(), a + zeile.size(), "\n", i);
+  ende_.insert(ende_.begin() + i, a + zeile.size() + 1);
 }
 
 void ZeilenListe::Delete(std::int32_t i) {
