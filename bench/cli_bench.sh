@@ -6,8 +6,8 @@
 #     and peak memory;
 #   - 4,000,000 lines: time against the 1,000,000-line time, peak memory against the input plus
 #     twice the largest view;
-#   - 1,000,000 lines of macros nested 300 deep, and 200,000 nested WENN without ENDEWENN: peak
-#     memory against the input and the largest view.
+#   - 1,000,000 lines of macros nested 300 deep (text views), and 200,000 nested WENN without
+#     ENDEWENN (all three formats): peak memory against the input and the largest view.
 # Targets: 1M <= 0.35 s and <= 8x cat, <= 200 MiB; 4M <= 4.5x the 1M time, peak <= input + 2x the
 # largest view; deep nesting <= 1 GiB.
 #   bench/cli_bench.sh [OTHER_CLI]   also measures another build (e.g. an older one) for comparison
@@ -69,8 +69,8 @@ for cli in "${tools[@]}"; do
   read -r sd kd < <(miss "$cli" --out "$arbeit/aus" "$arbeit/deep.txt")
   echo "deep nesting 1M lines: ${sd} s; peak $(mib $((kd * 1024))) MiB (target <= 1024);" \
     "largest view $(mib "$(groesste)") MiB, all files $(mib "$(du -sb "$arbeit/aus" | cut -f1)") MiB"
-  read -r su ku < <(miss "$cli" --out "$arbeit/aus" "$arbeit/unclosed.txt")
-  echo "unclosed WENN 200k lines: ${su} s; peak $(mib $((ku * 1024))) MiB; input" \
+  read -r su ku < <(miss "$cli" --out "$arbeit/aus" --format txt,html,rtf "$arbeit/unclosed.txt")
+  echo "unclosed WENN 200k lines, txt+html+rtf: ${su} s; peak $(mib $((ku * 1024))) MiB; input" \
     "$(mib "$(stat -c %s "$arbeit/unclosed.txt")") MiB, largest view $(mib "$(groesste)") MiB," \
     "all files $(mib "$(du -sb "$arbeit/aus" | cut -f1)") MiB"
 done
