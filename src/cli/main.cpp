@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   if (ok && aufruf.aufteilen) ok = ausgabe.ArbeitslistenSchreiben(listen);
   for (const auto& pfad : ausgabe.Geschrieben()) std::cout << pfad << '\n';
   const int code = ok ? ERFOLG : Fehler(ausgabe.Fehler(), FEHLER);
-  // Every file is written and closed; freeing millions of lines one by one would only cost time.
+  // Every file is written and closed; the views need no freeing on the way out.
   std::cout.flush();
   std::cerr.flush();
   std::_Exit(std::cout ? code : FEHLER);
