@@ -1,9 +1,5 @@
 #include "engine/line_list.h"
 
-#include <sys/mman.h>
-
-#include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -13,21 +9,6 @@
 #include "engine/input_text.h"
 
 namespace auswerten {
-
-namespace {
-
-// A large buffer asks for huge pages. Filling fresh memory costs a page fault per 4 KiB page, and
-// on virtual machines these faults (and the address translations after them) cost more than the
-// formatting itself; a 2 MiB page needs one. Memory that is asked for but not written stays free.
-void GrosseSeiten(const void* p, std::size_t bytes) {
-  constexpr std::uintptr_t kGross = std::uintptr_t{2} << 20;
-  if (bytes < 2 * kGross) return;
-  const auto anfang = (reinterpret_cast<std::uintptr_t>(p) + kGross - 1) & ~(kGross - 1);
-  const auto ende = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kGross - 1);
-  if (ende > anfang) ::madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
-}
-
-}  // namespace
 
 ZeilenListe::ZeilenListe(const std::vector<std::string>& zeilen) {
   std::size_t bytes = 0;
@@ -89,17 +70,8 @@ void ZeilenListe::Freigeben() {
 }
 
 void ZeilenListe::Reservieren(std::size_t zeilen, std::size_t bytes) {
-  if (zeilen > ende_.capacity()) {
-    ende_.reserve(zeilen);
-    GrosseSeiten(ende_.data(), ende_.capacity() * sizeof(std::uint64_t));
-  }
+  ende_.reserve(zeilen);
   Platz(bytes);
-}
-
-void ZeilenListe::EndeAnfuegen(std::uint64_t ende) {
-  // Grown here rather than by push_back, so the larger array gets huge pages as well.
-  if (ende_.size() == ende_.capacity()) Reservieren(std::max<std::size_t>(1024, 2 * ende_.capacity()), 0);
-  ende_.push_back(ende);
 }
 
 void ZeilenListe::Platz(std::size_t bytes) {
@@ -112,7 +84,6 @@ void ZeilenListe::Platz(std::size_t bytes) {
   if (!p) throw std::bad_alloc();
   daten_ = static_cast<char*>(p);
   kapazitaet_ = neu;
-  GrosseSeiten(daten_, kapazitaet_);
 }
 
 void ZeilenListe::Append(std::string_view zeile) {
@@ -127,7 +98,7 @@ void ZeilenListe::Append(std::string_view zeile) {
   if (!zeile.empty()) std::memcpy(daten_ + groesse_, zeile.data(), zeile.size());
   groesse_ += zeile.size();
   daten_[groesse_++] = '\n';
-  EndeAnfuegen(groesse_);
+  ende_.push_back(groesse_);
 }
 
 std::string_view ZeilenListe::Get(std::int32_t i) const {
@@ -198,7 +169,7 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
     return TextAnhaengen(kopie);
   }
   const bool mitCr = std::memchr(anfang, '\r', n) != nullptr;
-  if (ende_.empty()) Reservieren(n / 24 + 1, 0);
+  if (ende_.empty()) ende_.reserve(n / 24 + 1);
   Platz(groesse_ + n + 1);
   if (!mitCr) {
     // The usual text: the bytes as they are, the line ends found with memchr.
@@ -210,7 +181,7 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
     const char* const ende = daten_ + groesse_;
     while (p < ende) {
       const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
-      EndeAnfuegen(static_cast<std::uint64_t>(lf + 1 - daten_));
+      ende_.push_back(static_cast<std::uint64_t>(lf + 1 - daten_));
       p = lf + 1;
     }
     return;
@@ -226,7 +197,7 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
     std::memcpy(daten_ + groesse_, anfang + lauf, i - lauf);
     groesse_ += i - lauf;
     daten_[groesse_++] = '\n';
-    EndeAnfuegen(groesse_);
+    ende_.push_back(groesse_);
     i += (c == '\r' && i + 1 < n && anfang[i + 1] == '\n') ? 2 : 1;
     lauf = i;
   }
@@ -234,7 +205,7 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
     std::memcpy(daten_ + groesse_, anfang + lauf, n - lauf);
     groesse_ += n - lauf;
     daten_[groesse_++] = '\n';
-    EndeAnfuegen(groesse_);
+    ende_.push_back(groesse_);
   }
 }
 

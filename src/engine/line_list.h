@@ -69,7 +69,6 @@ class ZeilenListe {
   // Replaces the bytes von..bis by neu and moves the ends of the lines from abZeile on.
   void Spleissen(std::size_t von, std::size_t bis, std::string_view neu, std::int32_t abZeile);
   void Platz(std::size_t bytes);
-  void EndeAnfuegen(std::uint64_t ende);
 
   char* daten_ = nullptr;  // malloc'd: large buffers grow by remapping, not by copying
   std::size_t groesse_ = 0;
