@@ -13,7 +13,6 @@
 #include "cli/cli_args.h"
 #include "cli/cli_export.h"
 #include "cli/cli_input.h"
-#include "cli/speicher.h"
 #include "cli/standard_output.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
@@ -44,8 +43,7 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
   using namespace auswerten;
   const char* schritt = "Lesen von";
   try {
-    // Never freed: the process ends right after the run, and freeing millions of lines one by one
-    // would only cost time.
+    // Never freed: the process ends right after the run, which gives the memory back at once.
     struct Lauf {
       ZeilenListe QuellMemo;
       Ansichten ansichten;
@@ -97,7 +95,6 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
 
 int main(int argc, char** argv) {
   using namespace auswerten;
-  SpeicherEinstellen(argv);
   // The system's reasons in messages (strerror) in the user's language and character set.
   std::setlocale(LC_CTYPE, "");
   std::setlocale(LC_MESSAGES, "");
