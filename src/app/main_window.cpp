@@ -283,7 +283,6 @@ void TForm1::MenuItem4Click() {
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {
-  std::string text;
   std::string fehler;
   // A PDF is read page by page; between pages the window repaints the progress and stays usable,
   // locked like during a run.
@@ -301,11 +300,9 @@ bool TForm1::QuelleLaden(const QString& pfad) {
   bool gelesen = false;
   bool speicherFehlt = false;
   try {
-    gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), text, &fehler, seiteGelesen);
+    ZeilenListe zeilen;
+    gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), zeilen, &fehler, seiteGelesen);
     if (gelesen && !(gesperrt && abbrechen_)) {
-      ZeilenListe zeilen;
-      zeilen.SetText(text);
-      text = std::string();
       // A long PDF fills the editor with the same turns of the event loop as its pages had.
       std::function<void()> zwischendurch;
       if (gesperrt) zwischendurch = [this] { Zwischendurch(); };
@@ -314,7 +311,6 @@ bool TForm1::QuelleLaden(const QString& pfad) {
   } catch (const std::bad_alloc&) {
     // A file too large for the memory: the window stays as it was and usable.
     speicherFehlt = true;
-    text = std::string();
   }
   if (gesperrt) {
     FortSchritt_->setValue(0);

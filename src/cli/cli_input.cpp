@@ -28,14 +28,11 @@ bool StandardeingabeLesen(std::string& roh, std::string& fehler) {
 }  // namespace
 
 bool EingabeLesen(const std::string& eingabe, ZeilenListe& QuellMemo, std::string& fehler) {
+  if (eingabe != STANDARDEINGABE) return EingabeDateiLesen(eingabe, QuellMemo, &fehler);
   std::string text;
-  if (eingabe != STANDARDEINGABE) {
-    if (!EingabeDateiLesen(eingabe, text, &fehler)) return false;
-  } else {
-    std::string roh;
-    if (!StandardeingabeLesen(roh, fehler)) return false;
-    if (!EingabeTextLesen(roh, "Standardeingabe", text, &fehler)) return false;
-  }
+  std::string roh;
+  if (!StandardeingabeLesen(roh, fehler)) return false;
+  if (!EingabeTextLesen(roh, "Standardeingabe", text, &fehler)) return false;
   QuellMemo.SetText(text);
   return true;
 }

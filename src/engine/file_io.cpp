@@ -64,6 +64,44 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt, std::string* fehle
   return true;
 }
 
+bool DateiLesen(const std::string& pfad, GrossPuffer& inhalt, std::size_t& groesse, std::string* fehler) {
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Grund(fehler, pfad, errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Grund(fehler, pfad, EISDIR);
+    return false;
+  }
+  groesse = 0;
+  try {
+    // Straight into the buffer; one byte more than the size shows the end without another read.
+    std::size_t platz = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{1} << 16;
+    for (;;) {
+      if (groesse == inhalt.Kapazitaet()) platz = groesse + (std::size_t{1} << 16);
+      inhalt.Platz(platz, groesse);
+      const ssize_t n = ::read(fd, inhalt.Daten() + groesse, inhalt.Kapazitaet() - groesse);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        const int err = errno;
+        ::close(fd);
+        Grund(fehler, pfad, err);
+        return false;
+      }
+      groesse += static_cast<std::size_t>(n);
+    }
+  } catch (...) {
+    ::close(fd);  // out of memory: the caller says so
+    throw;
+  }
+  ::close(fd);
+  return true;
+}
+
 std::string SchreibZiel(const std::string& pfad) {
   std::string p = pfad;
   // As many links as the system follows itself; a loop ends at the last one tried.

@@ -4,10 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/large_buffer.h"
+
 namespace auswerten {
 
 // `fehler` gets the path and the system's reason.
 bool DateiLesen(const std::string& pfad, std::string& inhalt, std::string* fehler = nullptr);
+// The same into a large buffer: the file's bytes are the first `groesse` bytes of `inhalt`.
+bool DateiLesen(const std::string& pfad, GrossPuffer& inhalt, std::size_t& groesse, std::string* fehler = nullptr);
 
 // Writes to a temporary file beside the target, flushes it to disk and renames it over the target,
 // so a failure never leaves a half-written file. A symbolic link at `pfad` stays a link: the file

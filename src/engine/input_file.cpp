@@ -48,4 +48,22 @@ bool EingabeDateiLesen(const std::string& pfad, std::string& text, std::string* 
   return EingabeTextLesen(roh, pfad, text, fehler, fortschritt);
 }
 
+bool EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, std::string* fehler,
+                       const PdfFortschritt& fortschritt) {
+  // The bytes go from the large read buffer into the list without a text in between.
+  GrossPuffer puffer;
+  std::size_t groesse = 0;
+  if (!DateiLesen(pfad, puffer, groesse, fehler)) return false;
+  const std::string_view roh(puffer.Daten(), groesse);
+  std::string text;
+  if (!IstPdf(roh)) {
+    zeilen.SetText(EingabeTextAlsUtf8(roh, text));
+    return true;
+  }
+  if (!EingabeTextLesen(roh, pfad, text, fehler, fortschritt)) return false;
+  puffer.Freigeben();
+  zeilen.SetText(text);
+  return true;
+}
+
 }  // namespace auswerten

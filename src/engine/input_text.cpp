@@ -9,6 +9,24 @@ std::string EingabeTextNachUtf8(std::string_view roh) {
   return NachUtf8(roh);
 }
 
+std::string_view EingabeTextAlsUtf8(std::string_view roh, std::string& platz) {
+  std::string_view text = roh;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = Utf8SequenzLaenge(text, i);
+    if (n == 0) {
+      platz = EingabeTextNachUtf8(roh);
+      return platz;
+    }
+    i += n;
+  }
+  return text;
+}
+
 std::string NachUtf8(std::string_view roh) {
   std::string text;
   text.reserve(roh.size());

@@ -10,6 +10,10 @@ namespace auswerten {
 // is not part of valid UTF-8 as Windows-1252 (printouts saved in the Windows code page).
 std::string EingabeTextNachUtf8(std::string_view roh);
 
+// The input text as UTF-8: `roh` itself (without a byte-order mark) when it is valid UTF-8, which
+// needs no copy, else EingabeTextNachUtf8(roh) kept in `platz`.
+std::string_view EingabeTextAlsUtf8(std::string_view roh, std::string& platz);
+
 // The same without the byte-order mark rule: for short texts from outside such as option values.
 std::string NachUtf8(std::string_view roh);
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
+#include <utility>
 
 #include "engine/file_io.h"
 #include "engine/file_stream.h"
@@ -17,21 +17,19 @@ ZeilenListe::ZeilenListe(const std::vector<std::string>& zeilen) {
   for (const auto& z : zeilen) Append(z);
 }
 
-ZeilenListe::ZeilenListe(const ZeilenListe& andere) : ende_(andere.ende_) {
-  Platz(andere.groesse_);
-  if (andere.groesse_ > 0) std::memcpy(daten_, andere.daten_, andere.groesse_);
+ZeilenListe::ZeilenListe(const ZeilenListe& andere) {
+  Reservieren(andere.zeilen_, andere.groesse_);
+  if (andere.groesse_ > 0) std::memcpy(daten_.Daten(), andere.daten_.Daten(), andere.groesse_);
+  if (andere.zeilen_ > 0) std::memcpy(Enden(), andere.Enden(), andere.zeilen_ * sizeof(std::uint64_t));
   groesse_ = andere.groesse_;
+  zeilen_ = andere.zeilen_;
 }
 
 ZeilenListe::ZeilenListe(ZeilenListe&& andere) noexcept
-    : daten_(andere.daten_),
-      groesse_(andere.groesse_),
-      kapazitaet_(andere.kapazitaet_),
-      ende_(std::move(andere.ende_)) {
-  andere.daten_ = nullptr;
-  andere.groesse_ = andere.kapazitaet_ = 0;
-  andere.ende_.clear();
-}
+    : daten_(std::move(andere.daten_)),
+      groesse_(std::exchange(andere.groesse_, 0)),
+      ende_(std::move(andere.ende_)),
+      zeilen_(std::exchange(andere.zeilen_, 0)) {}
 
 ZeilenListe& ZeilenListe::operator=(const ZeilenListe& andere) {
   if (this != &andere) {
@@ -43,88 +41,85 @@ ZeilenListe& ZeilenListe::operator=(const ZeilenListe& andere) {
 
 ZeilenListe& ZeilenListe::operator=(ZeilenListe&& andere) noexcept {
   if (this != &andere) {
-    std::free(daten_);
-    daten_ = andere.daten_;
-    groesse_ = andere.groesse_;
-    kapazitaet_ = andere.kapazitaet_;
+    daten_ = std::move(andere.daten_);
+    groesse_ = std::exchange(andere.groesse_, 0);
     ende_ = std::move(andere.ende_);
-    andere.daten_ = nullptr;
-    andere.groesse_ = andere.kapazitaet_ = 0;
-    andere.ende_.clear();
+    zeilen_ = std::exchange(andere.zeilen_, 0);
   }
   return *this;
 }
 
-ZeilenListe::~ZeilenListe() { std::free(daten_); }
+ZeilenListe::~ZeilenListe() = default;
 
 void ZeilenListe::Clear() {
   groesse_ = 0;
-  ende_.clear();
+  zeilen_ = 0;
 }
 
 void ZeilenListe::Freigeben() {
-  std::free(daten_);
-  daten_ = nullptr;
-  groesse_ = kapazitaet_ = 0;
-  std::vector<std::uint64_t>().swap(ende_);
+  daten_.Freigeben();
+  ende_.Freigeben();
+  groesse_ = zeilen_ = 0;
 }
 
 void ZeilenListe::Reservieren(std::size_t zeilen, std::size_t bytes) {
-  ende_.reserve(zeilen);
+  EndenPlatz(zeilen);
   Platz(bytes);
 }
 
-void ZeilenListe::Platz(std::size_t bytes) {
-  if (bytes <= kapazitaet_) return;
-  // Growing by half again keeps appends cheap; realloc moves large blocks by remapping pages.
-  std::size_t neu = kapazitaet_ + kapazitaet_ / 2;
-  if (neu < bytes) neu = bytes;
-  if (neu < 256) neu = 256;
-  void* p = std::realloc(daten_, neu);
-  if (!p) throw std::bad_alloc();
-  daten_ = static_cast<char*>(p);
-  kapazitaet_ = neu;
+void ZeilenListe::Platz(std::size_t bytes) { daten_.Platz(bytes, groesse_); }
+
+void ZeilenListe::EndenPlatz(std::size_t zeilen) {
+  ende_.Platz(zeilen * sizeof(std::uint64_t), zeilen_ * sizeof(std::uint64_t));
+}
+
+void ZeilenListe::EndeAnfuegen(std::uint64_t ende) {
+  if ((zeilen_ + 1) * sizeof(std::uint64_t) > ende_.Kapazitaet()) EndenPlatz(zeilen_ + 1);
+  Enden()[zeilen_++] = ende;
 }
 
 void ZeilenListe::Append(std::string_view zeile) {
-  if (groesse_ + zeile.size() + 1 > kapazitaet_) {
+  if (groesse_ + zeile.size() + 1 > daten_.Kapazitaet()) {
     // The text may be a line of this list, which growing would move.
-    if (zeile.data() >= daten_ && zeile.data() < daten_ + groesse_) {
+    if (Innen(zeile)) {
       const std::string kopie(zeile);
       return Append(kopie);
     }
     Platz(groesse_ + zeile.size() + 1);
   }
-  if (!zeile.empty()) std::memcpy(daten_ + groesse_, zeile.data(), zeile.size());
+  char* const d = daten_.Daten();
+  if (!zeile.empty()) std::memcpy(d + groesse_, zeile.data(), zeile.size());
   groesse_ += zeile.size();
-  daten_[groesse_++] = '\n';
-  ende_.push_back(groesse_);
+  d[groesse_++] = '\n';
+  EndeAnfuegen(groesse_);
 }
 
 std::string_view ZeilenListe::Get(std::int32_t i) const {
   if (i < 0 || i >= Count()) return {};
   const std::size_t a = Anfang(i);
-  return {daten_ + a, static_cast<std::size_t>(ende_[i]) - 1 - a};
+  return {daten_.Daten() + a, static_cast<std::size_t>(Ende(i)) - 1 - a};
 }
 
 void ZeilenListe::Spleissen(std::size_t von, std::size_t bis, std::string_view neu, std::int32_t abZeile) {
-  if (neu.data() >= daten_ && neu.data() < daten_ + groesse_ && !neu.empty()) {
+  if (Innen(neu)) {
     const std::string kopie(neu);  // moving the tail could overwrite it
     return Spleissen(von, bis, kopie, abZeile);
   }
   const std::size_t alt = bis - von;
   if (neu.size() > alt) Platz(groesse_ + (neu.size() - alt));
-  if (neu.size() != alt) std::memmove(daten_ + von + neu.size(), daten_ + bis, groesse_ - bis);
-  if (!neu.empty()) std::memcpy(daten_ + von, neu.data(), neu.size());
+  char* const d = daten_.Daten();
+  if (neu.size() != alt) std::memmove(d + von + neu.size(), d + bis, groesse_ - bis);
+  if (!neu.empty()) std::memcpy(d + von, neu.data(), neu.size());
   groesse_ = groesse_ - alt + neu.size();
   if (neu.size() == alt) return;
   const std::uint64_t plus = neu.size() - alt;  // wraps for a shrink; the sums come out right
-  for (std::size_t k = static_cast<std::size_t>(abZeile); k < ende_.size(); ++k) ende_[k] += plus;
+  std::uint64_t* const e = Enden();
+  for (std::size_t k = static_cast<std::size_t>(abZeile); k < zeilen_; ++k) e[k] += plus;
 }
 
 void ZeilenListe::Replace(std::int32_t i, std::string_view zeile) {
   if (i < 0 || i >= Count()) return;
-  Spleissen(Anfang(i), static_cast<std::size_t>(ende_[i]) - 1, zeile, i);
+  Spleissen(Anfang(i), static_cast<std::size_t>(Ende(i)) - 1, zeile, i);
 }
 
 void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
@@ -134,18 +129,24 @@ void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
   // The new line goes in front of line i, then its LF; line i and those after it move on.
   Spleissen(a, a, zeile, i);
   Spleissen(a + zeile.size(), a + zeile.size(), "\n", i);
-  ende_.insert(ende_.begin() + i, a + zeile.size() + 1);
+  EndenPlatz(zeilen_ + 1);
+  std::uint64_t* const e = Enden();
+  std::memmove(e + i + 1, e + i, (zeilen_ - static_cast<std::size_t>(i)) * sizeof(std::uint64_t));
+  e[i] = a + zeile.size() + 1;
+  ++zeilen_;
 }
 
 void ZeilenListe::Delete(std::int32_t i) {
   if (i < 0 || i >= Count()) return;
-  Spleissen(Anfang(i), static_cast<std::size_t>(ende_[i]), {}, i + 1);
-  ende_.erase(ende_.begin() + i);
+  Spleissen(Anfang(i), static_cast<std::size_t>(Ende(i)), {}, i + 1);
+  std::uint64_t* const e = Enden();
+  std::memmove(e + i, e + i + 1, (zeilen_ - static_cast<std::size_t>(i) - 1) * sizeof(std::uint64_t));
+  --zeilen_;
 }
 
 void ZeilenListe::Anhaengen(std::int32_t i, std::string_view text) {
   if (i < 0 || i >= Count()) return;
-  const std::size_t lf = static_cast<std::size_t>(ende_[i]) - 1;
+  const std::size_t lf = static_cast<std::size_t>(Ende(i)) - 1;
   Spleissen(lf, lf, text, i);
 }
 
@@ -164,24 +165,25 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
   const char* const anfang = text.data();
   const std::size_t n = text.size();
   if (n == 0) return;
-  if (anfang >= daten_ && anfang < daten_ + groesse_) {
+  if (Innen(text)) {
     const std::string kopie(text);  // growing would move it
     return TextAnhaengen(kopie);
   }
   const bool mitCr = std::memchr(anfang, '\r', n) != nullptr;
-  if (ende_.empty()) ende_.reserve(n / 24 + 1);
+  if (zeilen_ == 0) EndenPlatz(n / 24 + 1);
   Platz(groesse_ + n + 1);
+  char* const d = daten_.Daten();
   if (!mitCr) {
     // The usual text: the bytes as they are, the line ends found with memchr.
-    char* const neu = daten_ + groesse_;
+    char* const neu = d + groesse_;
     std::memcpy(neu, anfang, n);
     groesse_ += n;
-    if (anfang[n - 1] != '\n') daten_[groesse_++] = '\n';
+    if (anfang[n - 1] != '\n') d[groesse_++] = '\n';
     const char* p = neu;
-    const char* const ende = daten_ + groesse_;
+    const char* const ende = d + groesse_;
     while (p < ende) {
       const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
-      ende_.push_back(static_cast<std::uint64_t>(lf + 1 - daten_));
+      EndeAnfuegen(static_cast<std::uint64_t>(lf + 1 - d));
       p = lf + 1;
     }
     return;
@@ -194,30 +196,31 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
       ++i;
       continue;
     }
-    std::memcpy(daten_ + groesse_, anfang + lauf, i - lauf);
+    std::memcpy(d + groesse_, anfang + lauf, i - lauf);
     groesse_ += i - lauf;
-    daten_[groesse_++] = '\n';
-    ende_.push_back(groesse_);
+    d[groesse_++] = '\n';
+    EndeAnfuegen(groesse_);
     i += (c == '\r' && i + 1 < n && anfang[i + 1] == '\n') ? 2 : 1;
     lauf = i;
   }
   if (lauf < n) {
-    std::memcpy(daten_ + groesse_, anfang + lauf, n - lauf);
+    std::memcpy(d + groesse_, anfang + lauf, n - lauf);
     groesse_ += n - lauf;
-    daten_[groesse_++] = '\n';
-    ende_.push_back(groesse_);
+    d[groesse_++] = '\n';
+    EndeAnfuegen(groesse_);
   }
 }
 
 std::vector<std::string> ZeilenListe::Zeilen() const {
   std::vector<std::string> zeilen;
-  zeilen.reserve(ende_.size());
+  zeilen.reserve(zeilen_);
   for (std::int32_t i = 0; i < Count(); ++i) zeilen.emplace_back(Get(i));
   return zeilen;
 }
 
 bool ZeilenListe::operator==(const ZeilenListe& andere) const {
-  return ende_ == andere.ende_ && Daten() == andere.Daten();
+  return zeilen_ == andere.zeilen_ && Daten() == andere.Daten() &&
+         (zeilen_ == 0 || std::memcmp(Enden(), andere.Enden(), zeilen_ * sizeof(std::uint64_t)) == 0);
 }
 
 std::vector<std::string> TextZuZeilen(std::string_view text) {
@@ -227,11 +230,11 @@ std::vector<std::string> TextZuZeilen(std::string_view text) {
 }
 
 bool ZeilenListe::LoadFromFile(const std::string& pfad, std::string* fehler) {
-  std::string roh;
-  if (!DateiLesen(pfad, roh, fehler)) return false;
-  const std::string text = EingabeTextNachUtf8(roh);
-  std::string().swap(roh);
-  SetText(text);
+  GrossPuffer roh;
+  std::size_t groesse = 0;
+  if (!DateiLesen(pfad, roh, groesse, fehler)) return false;
+  std::string platz;
+  SetText(EingabeTextAlsUtf8(std::string_view(roh.Daten(), groesse), platz));
   return true;
 }
 

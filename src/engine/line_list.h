@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/large_buffer.h"
+
 namespace auswerten {
 
 class ZeilenListe {
@@ -34,7 +36,7 @@ class ZeilenListe {
   void Reservieren(std::size_t zeilen, std::size_t bytes);
 
   void Append(std::string_view zeile);
-  std::int32_t Count() const { return static_cast<std::int32_t>(ende_.size()); }
+  std::int32_t Count() const { return static_cast<std::int32_t>(zeilen_); }
   // Valid until the list next changes. An index outside 0..Count()-1 reads as the empty text.
   std::string_view Get(std::int32_t i) const;
   // Outside 0..Count()-1 (Insert: 0..Count()) these do nothing.
@@ -46,7 +48,7 @@ class ZeilenListe {
   void Voranstellen(std::int32_t i, std::string_view text);
 
   // Every line followed by LF: the buffer itself, valid until the list next changes.
-  std::string_view Daten() const { return {daten_, groesse_}; }
+  std::string_view Daten() const { return {daten_.Daten(), groesse_}; }
   std::string Text() const { return std::string(Daten()); }
   // Split at CR LF, LF or a lone CR; the empty text gives no line, a final break no extra line.
   void SetText(std::string_view text);
@@ -65,15 +67,23 @@ class ZeilenListe {
   bool operator==(const ZeilenListe& andere) const;
 
  private:
-  std::size_t Anfang(std::int32_t i) const { return i == 0 ? 0 : static_cast<std::size_t>(ende_[i - 1]); }
+  std::size_t Anfang(std::int32_t i) const { return i == 0 ? 0 : static_cast<std::size_t>(Ende(i - 1)); }
+  std::uint64_t Ende(std::int32_t i) const { return Enden()[i]; }
+  std::uint64_t* Enden() const { return reinterpret_cast<std::uint64_t*>(ende_.Daten()); }
+  void EndeAnfuegen(std::uint64_t ende);
+  // Whether the text lies in this list's bytes, which growing or moving them would change.
+  bool Innen(std::string_view text) const {
+    return !text.empty() && text.data() >= daten_.Daten() && text.data() < daten_.Daten() + groesse_;
+  }
+  void EndenPlatz(std::size_t zeilen);
   // Replaces the bytes von..bis by neu and moves the ends of the lines from abZeile on.
   void Spleissen(std::size_t von, std::size_t bis, std::string_view neu, std::int32_t abZeile);
   void Platz(std::size_t bytes);
 
-  char* daten_ = nullptr;  // malloc'd: large buffers grow by remapping, not by copying
+  GrossPuffer daten_;
   std::size_t groesse_ = 0;
-  std::size_t kapazitaet_ = 0;
-  std::vector<std::uint64_t> ende_;  // offset after the LF of each line
+  GrossPuffer ende_;  // offset after the LF of each line, zeilen_ of them
+  std::size_t zeilen_ = 0;
 };
 
 // The line-splitting rule of SetText, usable without a list.
