@@ -16,7 +16,7 @@ namespace auswerten {
 class GrossPuffer {
  public:
   // From this capacity on a buffer gets its own mapping.
-  static constexpr std::size_t kGrossAb = std::size_t{2} << 20;
+  static constexpr std::size_t kGrossAb = std::size_t{512} << 10;
 
   GrossPuffer() = default;
   GrossPuffer(const GrossPuffer&) = delete;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../pdf/druckseiten.h"
+#include "engine/input_text.h"
 #include "engine/line_list.h"
 
 namespace auswerten {
@@ -125,9 +126,39 @@ TEST_F(Scratch, PdfWirdAmInhaltErkannt) {
     SCOPED_TRACE(f.name);
     std::string text;
     std::string fehler;
-    ASSERT_TRUE(EingabeDateiLesen(Schreibe(f.name, f.inhalt), text, &fehler)) << fehler;
+    const std::string pfad = Schreibe(f.name, f.inhalt);
+    ASSERT_TRUE(EingabeDateiLesen(pfad, text, &fehler)) << fehler;
     EXPECT_EQ(text.substr(0, f.anfang.size()), f.anfang);
+    ZeilenListe zeilen;
+    ASSERT_TRUE(EingabeDateiLesen(pfad, zeilen, &fehler)) << fehler;
+    EXPECT_EQ(zeilen.Zeilen(), TextZuZeilen(text));
   }
+}
+
+// A file read straight into a list: larger than one read and than a malloc'd buffer, with and
+// without bytes to convert, gives the lines of the text; an unreadable file leaves the list.
+TEST_F(Scratch, DateiDirektInDieListe) {
+  std::string gross;
+  for (int i = 0; gross.size() < (std::size_t{3} << 20); ++i) gross += "Modul: Aktor " + std::to_string(i) + "\r\n";
+  const struct {
+    std::string name, inhalt;
+  } faelle[] = {
+      {"gross.txt", gross},
+      {"gross_1252.txt", "\xEF\xBB\xBF" + gross + "K\xFC" + "che"},
+      {"leer.txt", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ZeilenListe zeilen;
+    std::string fehler;
+    ASSERT_TRUE(EingabeDateiLesen(Schreibe(f.name, f.inhalt), zeilen, &fehler)) << fehler;
+    EXPECT_EQ(zeilen.Zeilen(), TextZuZeilen(EingabeTextNachUtf8(f.inhalt)));
+  }
+  ZeilenListe zeilen({"vorher"});
+  std::string fehler;
+  EXPECT_FALSE(EingabeDateiLesen((ordner_ / "fehlt.txt").string(), zeilen, &fehler));
+  EXPECT_EQ(fehler, (ordner_ / "fehlt.txt").string() + ": No such file or directory");
+  EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"vorher"});
 }
 
 // Reading reports every page and stops when asked to; a stopped read changes nothing.

@@ -26,7 +26,12 @@ TEST(EingabeTextNachUtf8, Tabelle) {
       {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                  // overlong
       {std::string("\0", 1), std::string("\0", 1)},
   };
-  for (const auto& f : faelle) EXPECT_EQ(EingabeTextNachUtf8(f.roh), f.erwartet);
+  for (const auto& f : faelle) {
+    EXPECT_EQ(EingabeTextNachUtf8(f.roh), f.erwartet);
+    // The shortcut for text that needs no conversion gives the same.
+    std::string platz;
+    EXPECT_EQ(EingabeTextAlsUtf8(f.roh, platz), f.erwartet);
+  }
 }
 
 // Option values from the window or the command line are read like input text.

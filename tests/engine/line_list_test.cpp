@@ -88,6 +88,43 @@ TEST(ZeilenListe, AenderungenMittenImPufferUndTexteAusDerListeSelbst) {
   EXPECT_EQ(m == ZeilenListe({"a", "b", "c\r"}), false);
 }
 
+// Lists large enough for their bytes and their line ends to move into their own mappings and grow
+// there: every operation agrees with a vector of strings, copies and moves included.
+TEST(ZeilenListe, GrosseListenWieEinVektor) {
+  ZeilenListe l;
+  std::vector<std::string> modell;
+  for (int i = 0; i < 150000; ++i) {
+    const std::string z = "Zeile " + std::to_string(i);
+    l.Append(z);
+    modell.push_back(z);
+    if (i % 20000 == 7) {  // changes in the middle while it grows
+      l.Insert(i / 2, "eingefuegt");
+      modell.insert(modell.begin() + i / 2, "eingefuegt");
+      l.Delete(3);
+      modell.erase(modell.begin() + 3);
+      l.Voranstellen(i / 3, ">>");
+      modell[static_cast<std::size_t>(i / 3)].insert(0, ">>");
+    }
+  }
+  ASSERT_EQ(l.Zeilen(), modell);
+  ZeilenListe kopie(l);
+  ZeilenListe verschoben(std::move(l));
+  EXPECT_TRUE(kopie == verschoben);
+  kopie.Replace(100, "anders");
+  EXPECT_FALSE(kopie == verschoben);
+  kopie = verschoben;
+  EXPECT_TRUE(kopie == verschoben);
+  ZeilenListe text;
+  text.SetText(verschoben.Daten());
+  text.TextAnhaengen(verschoben.Daten());
+  EXPECT_EQ(text.Count(), 2 * verschoben.Count());
+  EXPECT_EQ(text.Get(verschoben.Count() + 5), modell[5]);
+  verschoben.Freigeben();
+  EXPECT_EQ(verschoben.Count(), 0);
+  verschoben.Append("wieder");
+  EXPECT_EQ(verschoben.Text(), "wieder\n");
+}
+
 TEST(ZeilenListe, TextZuZeilen) {
   struct Fall {
     std::string text;
