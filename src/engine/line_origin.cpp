@@ -50,7 +50,7 @@ void ZeilenNummernVerschieben(std::vector<std::int32_t>& nummern, std::int32_t a
     if (anzahl > 0)
       n += anzahl;
     else if (n < ab - anzahl)
-      n = KEINE_ZEILE;
+      n = ZEILE_GELOESCHT;
     else
       n += anzahl;
   }

@@ -13,6 +13,8 @@
 namespace auswerten {
 
 inline constexpr std::int32_t KEINE_ZEILE = -1;
+// A line number whose line was deleted after the run.
+inline constexpr std::int32_t ZEILE_GELOESCHT = -2;
 
 struct ZeilenHerkunft {
   std::vector<std::int32_t> quelle;
@@ -45,7 +47,7 @@ struct HerkunftDerAnsichten {
 };
 
 // A line number after lines were inserted or deleted before it in the list it points into:
-// moved along, or KEINE_ZEILE when the line itself was deleted.
+// moved along, or ZEILE_GELOESCHT when the line itself was deleted (anzahl < 0: lines ab..ab-anzahl-1).
 void ZeilenNummernVerschieben(std::vector<std::int32_t>& nummern, std::int32_t ab, std::int32_t anzahl);
 
 }  // namespace auswerten

@@ -170,9 +170,9 @@ TEST(Herkunft, ZeilennummernFolgenEingefuegtenUndGeloeschtenZeilen) {
 
   std::vector<std::int32_t> nummern{KEINE_ZEILE, 0, 4, 5, 6, 9};
   ZeilenNummernVerschieben(nummern, 5, -2);  // lines 5 and 6 deleted
-  EXPECT_EQ(nummern, (std::vector<std::int32_t>{KEINE_ZEILE, 0, 4, KEINE_ZEILE, KEINE_ZEILE, 7}));
+  EXPECT_EQ(nummern, (std::vector<std::int32_t>{KEINE_ZEILE, 0, 4, ZEILE_GELOESCHT, ZEILE_GELOESCHT, 7}));
   ZeilenNummernVerschieben(nummern, 4, 3);  // three lines in front of line 4
-  EXPECT_EQ(nummern, (std::vector<std::int32_t>{KEINE_ZEILE, 0, 7, KEINE_ZEILE, KEINE_ZEILE, 10}));
+  EXPECT_EQ(nummern, (std::vector<std::int32_t>{KEINE_ZEILE, 0, 7, ZEILE_GELOESCHT, ZEILE_GELOESCHT, 10}));
 }
 
 }  // namespace
