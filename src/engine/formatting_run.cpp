@@ -145,13 +145,14 @@ void FormatierLauf::ZielZeilenZuordnen() {
   std::vector<std::int32_t> zielVon(static_cast<std::size_t>(quelle_.Count()), KEINE_ZEILE);
   const auto& ziel = h.ZielMemo.quelle;
   for (std::size_t i = 0; i < ziel.size(); ++i)
-    if (ziel[i] != KEINE_ZEILE) zielVon[static_cast<std::size_t>(ziel[i])] = static_cast<std::int32_t>(i);
+    if (ziel[i] >= 0 && ziel[i] < quelle_.Count())
+      zielVon[static_cast<std::size_t>(ziel[i])] = static_cast<std::int32_t>(i);
   for (ZeilenHerkunft* ansicht :
        {&h.FilterListeMemo, &h.ModulObjektListMemo, &h.AufrufMemo, &h.ModuleMemo, &h.UmlauteMemo, &h.VerweiseAusMemo}) {
     ansicht->ziel.resize(ansicht->quelle.size());
     for (std::size_t i = 0; i < ansicht->quelle.size(); ++i) {
       const std::int32_t q = ansicht->quelle[i];
-      ansicht->ziel[i] = q == KEINE_ZEILE ? KEINE_ZEILE : zielVon[static_cast<std::size_t>(q)];
+      ansicht->ziel[i] = q >= 0 && q < quelle_.Count() ? zielVon[static_cast<std::size_t>(q)] : KEINE_ZEILE;
     }
   }
 }
