@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <optional>
 #include <string>
 
 #include "engine/formatting_run.h"
@@ -41,22 +42,30 @@ ZeilenListe Beispiel(const std::string& name) {
 
 struct Gedruckt {
   const char* ansicht;
-  std::regex muster;  // group 1: the line number from 1
-  bool ziel;          // a line of ZielMemo, else a source line
+  std::string_view marke;  // the number follows, after blanks
+  bool amAnfang;           // the mark starts the line
+  bool ziel;               // a line of ZielMemo, else a source line
 };
+
+// The number from 1 that follows the mark in the line, if it has one there.
+std::optional<std::int32_t> Nummer(std::string_view zeile, const Gedruckt& g) {
+  const auto p = zeile.find(g.marke);
+  if (p == std::string_view::npos || (g.amAnfang && p != 0)) return std::nullopt;
+  std::string_view rest = zeile.substr(p + g.marke.size());
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  std::int32_t n = 0;
+  if (std::from_chars(rest.data(), rest.data() + rest.size(), n).ec != std::errc()) return std::nullopt;
+  return n;
+}
 
 // Every printed line number of the derived views with the line it stands in front of.
 TEST(Herkunft, StimmtMitDenGedrucktenZeilennummernUeberein) {
   const Gedruckt gedruckt[] = {
-      {"FilterListeMemo", std::regex("^ Q-Zeile: <(\\d+)>"), false},
-      {"ModuleMemo", std::regex("\tQ_Zeile: \\[(\\d+)\\]"), false},
-      {"ModuleMemo", std::regex("\tZ_Zeile: \\[(\\d+)\\]"), true},
-      {"UmlauteMemo", std::regex("^ Q-Zeile:= *(\\d+)"), false},
-      {"UmlauteMemo", std::regex("\t Z-Zeile:= *(\\d+)"), true},
-      {"ModulObjektListMemo", std::regex(" Q-Zeile: <(\\d+)>"), false},
-      {"ModulObjektListMemo", std::regex(" Z-Zeile: \\{(\\d+)\\}"), true},
-      {"ModulObjektListMemo", std::regex("\t Q-Zeile:= *(\\d+)"), false},
-      {"ModulObjektListMemo", std::regex("\t Z-Zeile:= *(\\d+)"), true},
+      {"FilterListeMemo", " Q-Zeile: <", true, false},       {"ModuleMemo", "\tQ_Zeile: [", false, false},
+      {"ModuleMemo", "\tZ_Zeile: [", false, true},           {"UmlauteMemo", " Q-Zeile:= ", true, false},
+      {"UmlauteMemo", "\t Z-Zeile:= ", false, true},         {"ModulObjektListMemo", " Q-Zeile: <", false, false},
+      {"ModulObjektListMemo", " Z-Zeile: {", false, true},   {"ModulObjektListMemo", "\t Q-Zeile:= ", false, false},
+      {"ModulObjektListMemo", "\t Z-Zeile:= ", false, true},
   };
   std::map<std::size_t, int> geprueft;  // per printed number: how many were checked
   for (const auto& probe : Proben()) {
@@ -76,10 +85,10 @@ TEST(Herkunft, StimmtMitDenGedrucktenZeilennummernUeberein) {
       ASSERT_EQ(herkunft->quelle.size(), static_cast<std::size_t>(liste->Count()));
       ASSERT_EQ(herkunft->ziel.size(), static_cast<std::size_t>(liste->Count()));
       for (std::int32_t i = 0; i < liste->Count(); ++i) {
-        const std::string zeile(liste->Get(i));
-        std::smatch m;
-        if (!std::regex_search(zeile, m, g.muster)) continue;
-        const std::int32_t erwartet = std::stoi(m[1]) - 1;
+        const std::string_view zeile = liste->Get(i);
+        const auto nummer = Nummer(zeile, g);
+        if (!nummer) continue;
+        const std::int32_t erwartet = *nummer - 1;
         EXPECT_EQ(g.ziel ? herkunft->Ziel(i) : herkunft->Quelle(i), erwartet)
             << probe.beispiel << " " << g.ansicht << " line " << i + 1 << ": " << zeile;
         ++geprueft[k];
