@@ -24,6 +24,7 @@
 #include "app/editor.h"
 #include "app/export_commands.h"
 #include "app/export_folder.h"
+#include "app/navigation.h"
 #include "app/open_dialog.h"
 #include "app/option_page.h"
 #include "app/search_commands.h"
@@ -80,6 +81,7 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   SeitenInhalt inhalt = SeitenAnlegen(*PageDock_);
   editoren_ = std::move(inhalt.editoren);
   optionen_ = inhalt.optionen;
+  navigation_ = new Navigation(*PageDock_, editoren_, this);
   spalte->addWidget(PageDock_, 1);
 
   auto* Panel3 = Leiste("Panel3", mitte);
@@ -170,6 +172,7 @@ void TForm1::UebernehmeBtnClick() {
     PageDock_->setCurrentWidget(PageDock_->findChild<QWidget*>(QStringLiteral("QuellPage")));
 
   LaufSperre(true);
+  navigation_->Leeren();
   letzteAnzeigeMs_ = 0;
   uhr_.start();
   const auto zwischendurch = [this] { Zwischendurch(); };
@@ -213,7 +216,10 @@ void TForm1::UebernehmeBtnClick() {
                  QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromLocal8Bit(e.what())));
   }
   const bool abgebrochen = abbrechen_;
-  if (!abgebrochen) HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
+  if (!abgebrochen) {
+    HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
+    navigation_->HerkunftUebernehmen(std::move(ansichten.herkunft));
+  }
   LaufSperre(false);
   if (schliessenNachLauf_) {
     schliessenNachLauf_ = false;
@@ -307,6 +313,7 @@ bool TForm1::QuelleLaden(const QString& pfad) {
       std::function<void()> zwischendurch;
       if (gesperrt) zwischendurch = [this] { Zwischendurch(); };
       Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, zwischendurch);
+      navigation_->Leeren();  // the jumps led into the text just replaced
     }
   } catch (const std::bad_alloc&) {
     // A file too large for the memory: the window stays as it was and usable.

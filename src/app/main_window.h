@@ -23,6 +23,7 @@ class TfrmFindRplc;
 namespace auswerten::app {
 
 class Editor;
+class Navigation;
 class OptionSeite;
 
 class TForm1 final : public QMainWindow {
@@ -44,6 +45,7 @@ class TForm1 final : public QMainWindow {
   QString TMPPFAD() const;
   bool LaufAktiv() const { return laufAktiv_; }
   search::TfrmFindRplc* frmFindRplc() const { return frmFindRplc_; }
+  Navigation* Sprungnavigation() const { return navigation_; }
 
   // The formatting run that Start calls; tests and benchmarks may put their own in its place.
   using LaufFunktion =
@@ -100,6 +102,7 @@ class TForm1 final : public QMainWindow {
   OptionSeite* optionen_ = nullptr;
   std::map<QString, Editor*> editoren_;
   search::TfrmFindRplc* frmFindRplc_ = nullptr;  // a child: lives as long as the window
+  Navigation* navigation_ = nullptr;             // a child as well
 
   LaufFunktion lauf_ = &auswerten::UebernehmeBtnClick;
   LaufZustand zustand_;

@@ -51,6 +51,7 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
       Arbeitslisten listen;
     };
     auto& [QuellMemo, ansichten, zustand, listen] = *new Lauf;
+    ansichten.herkunftAufzeichnen = false;  // navigation only: nothing of it is written
     std::string fehler;
     if (!EingabeLesen(aufruf.eingabe, QuellMemo, fehler))
       return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);

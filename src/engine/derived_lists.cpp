@@ -56,6 +56,8 @@ void FormatierLauf::FilterTypEintrag() {
     filter_.Append(std::move(vorsatz));
   else
     filter_.Voranstellen(filter_.Count() - 1, vorsatz);
+  // The entry now starts with this line's number: the jump goes where the number says.
+  filter_.HerkunftSetzen(filter_.Count() - 1, ZEILENNR);
 }
 
 void FormatierLauf::AufrufEintrag() {
@@ -64,18 +66,18 @@ void FormatierLauf::AufrufEintrag() {
   std::string zeile;
   if (!z_.ISTOPJEKTLISTE) zeile = std::to_string(z_.MODULNR) + ".\t" + m.MODUL_NAME + "\t";
   zeile += std::to_string(z_.OBJEKTNR) + ".\t" + o.OBJEKT_NAME + "\t" + ZEILENWERT;
-  ans_.AufrufMemo.Append(std::move(zeile));
+  aufrufe_.Append(std::move(zeile));
 }
 
 void FormatierLauf::AusfuehrungsAufrufEintrag() {
-  ans_.AufrufMemo.Append(std::to_string(z_.MODULNR) + ".\t" + z_.AKT_MODUL_WERTBEREICH.MODUL_NAME + "\t" +
-                         std::to_string(z_.OBJEKTNR) + ".\t" + z_.OBJEKTBEZEICHNUNG + "\t" + ZEILENWERT);
+  aufrufe_.Append(std::to_string(z_.MODULNR) + ".\t" + z_.AKT_MODUL_WERTBEREICH.MODUL_NAME + "\t" +
+                  std::to_string(z_.OBJEKTNR) + ".\t" + z_.OBJEKTBEZEICHNUNG + "\t" + ZEILENWERT);
 }
 
 void FormatierLauf::ModulObjektAufrufZeile() { modulObjektListe_.Append("\t\t" + NurAscii(ZEILENWERT, false)); }
 
 void FormatierLauf::VerweisEintrag() {
-  auto& verweise = ans_.VerweiseAusMemo;
+  auto& verweise = verweise_;
   verweise.Append(std::to_string(verweise.Count() + 1) + "\t" + S + "\tObjekt\t" +
                   z_.AKT_OBJEKT_WERTBEREICH.OBJEKT_NAME + "\tModul\t" + z_.AKT_MODUL_WERTBEREICH.MODUL_NAME);
 }
@@ -84,7 +86,7 @@ void FormatierLauf::ModulUmlautPruefung() {
   if (!opt_.Umlaute_Filtern_Chk) return;
   auto& m = z_.AKT_MODUL_WERTBEREICH;
   m.UMLAUTGEF = UmlauteGefunden(S) > 0;
-  if (m.UMLAUTGEF) ans_.UmlauteMemo.Append(UmlautZeile(m.POS_QUELLE, m.POS_ZIEL, m.ZEILE));
+  if (m.UMLAUTGEF) umlaute_.Append(UmlautZeile(m.POS_QUELLE, m.POS_ZIEL, m.ZEILE));
 }
 
 void FormatierLauf::ObjektUmlautPruefung() {
@@ -93,13 +95,13 @@ void FormatierLauf::ObjektUmlautPruefung() {
   std::string text = o.OBJEKT_NAME;
   if (opt_.PruefenNameUndBezeichnungChk) text += o.OBJEKT_BEZEICHNUNG;
   o.UMLAUTGEF = UmlauteGefunden(text) > 0;
-  if (o.UMLAUTGEF) ans_.UmlauteMemo.Append(UmlautZeile(o.POS_QUELLE, o.POS_ZIEL, o.ZEILE));
+  if (o.UMLAUTGEF) umlaute_.Append(UmlautZeile(o.POS_QUELLE, o.POS_ZIEL, o.ZEILE));
 }
 
 void FormatierLauf::SchnittstellenNachtrag() {
   auto& m = z_.AKT_MODUL_WERTBEREICH;
   m.CCU = BlankWeg(z_.SCHNITTSTELLENBEZEICHNUNG);
-  auto& umlaute = ans_.UmlauteMemo;
+  auto& umlaute = umlaute_;
   if (umlaute.Count() == 0) return;
   umlaute.Anhaengen(umlaute.Count() - 1, "\t <" + m.CCU + ">");
 }

@@ -3,6 +3,7 @@
 #include "engine/formatting_run.h"
 
 #include <limits>
+#include <vector>
 
 #include "engine/formatting_run_internal.h"
 #include "engine/header_analysis.h"
@@ -42,6 +43,11 @@ void Davor(std::string& s, std::string_view label) {
   s.insert(0, kopf);
 }
 
+// The origin array of one view, or none when the run records nothing.
+ZeilenHerkunft* Herkunft(Ansichten& a, ZeilenHerkunft HerkunftDerAnsichten::*ansicht) {
+  return a.herkunftAufzeichnen ? &(a.herkunft.*ansicht) : nullptr;
+}
+
 }  // namespace
 
 std::int32_t SattPlus(std::int32_t a, std::int32_t b) {
@@ -78,8 +84,15 @@ FormatierLauf::FormatierLauf(const ZeilenListe& quelle, const Optionen& optionen
       opt_(optionen),
       ans_(ansichten),
       z_(zustand),
-      filter_(ansichten.FilterListeMemo),
-      modulObjektListe_(ansichten.ModulObjektListMemo) {}
+      ziel_(ansichten.ZielMemo, Herkunft(ansichten, &HerkunftDerAnsichten::ZielMemo), &herkunftQuelle_),
+      filter_(ansichten.FilterListeMemo, Herkunft(ansichten, &HerkunftDerAnsichten::FilterListeMemo), &herkunftQuelle_),
+      modulObjektListe_(ansichten.ModulObjektListMemo, Herkunft(ansichten, &HerkunftDerAnsichten::ModulObjektListMemo),
+                        &herkunftQuelle_),
+      aufrufe_(ansichten.AufrufMemo, Herkunft(ansichten, &HerkunftDerAnsichten::AufrufMemo), &herkunftQuelle_),
+      module_(ansichten.ModuleMemo, Herkunft(ansichten, &HerkunftDerAnsichten::ModuleMemo), &herkunftQuelle_),
+      umlaute_(ansichten.UmlauteMemo, Herkunft(ansichten, &HerkunftDerAnsichten::UmlauteMemo), &herkunftQuelle_),
+      verweise_(ansichten.VerweiseAusMemo, Herkunft(ansichten, &HerkunftDerAnsichten::VerweiseAusMemo),
+                &herkunftQuelle_) {}
 
 bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   // The references are not cleared: they accumulate over runs.
@@ -89,6 +102,10 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   ans_.AufrufMemo.Clear();
   ans_.ModuleMemo.Clear();
   ans_.UmlauteMemo.Clear();
+  ans_.herkunft.Clear();
+  // The references of earlier runs stay, with no origin: their source is gone.
+  if (ans_.herkunftAufzeichnen)
+    ans_.herkunft.VerweiseAusMemo.quelle.assign(static_cast<std::size_t>(ans_.VerweiseAusMemo.Count()), KEINE_ZEILE);
 
   IMMODUL = false;
   z_.IM_MAKRO = false;
@@ -110,6 +127,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   bool vollstaendig = true;
   for (ZEILENNR = ABZEILE; ZEILENNR < anzahl; ++ZEILENNR) {
     const bool weiter = !fortschritt || fortschritt(ZEILENNR, maximum);
+    herkunftQuelle_ = ZEILENNR;
     ZeileVerarbeiten();
     if (!weiter) {
       vollstaendig = ZEILENNR == maximum;
@@ -118,7 +136,25 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   }
   filter_.Einloesen();
   modulObjektListe_.Einloesen();
+  if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();
   return vollstaendig;
+}
+
+void FormatierLauf::ZielZeilenZuordnen() {
+  auto& h = ans_.herkunft;
+  std::vector<std::int32_t> zielVon(static_cast<std::size_t>(quelle_.Count()), KEINE_ZEILE);
+  const auto& ziel = h.ZielMemo.quelle;
+  for (std::size_t i = 0; i < ziel.size(); ++i)
+    if (ziel[i] >= 0 && ziel[i] < quelle_.Count())
+      zielVon[static_cast<std::size_t>(ziel[i])] = static_cast<std::int32_t>(i);
+  for (ZeilenHerkunft* ansicht :
+       {&h.FilterListeMemo, &h.ModulObjektListMemo, &h.AufrufMemo, &h.ModuleMemo, &h.UmlauteMemo, &h.VerweiseAusMemo}) {
+    ansicht->ziel.resize(ansicht->quelle.size());
+    for (std::size_t i = 0; i < ansicht->quelle.size(); ++i) {
+      const std::int32_t q = ansicht->quelle[i];
+      ansicht->ziel[i] = q >= 0 && q < quelle_.Count() ? zielVon[static_cast<std::size_t>(q)] : KEINE_ZEILE;
+    }
+  }
 }
 
 void FormatierLauf::ZeileVerarbeiten() {
@@ -130,7 +166,7 @@ void FormatierLauf::ZeileVerarbeiten() {
 
   if (S.empty()) {
     if (!z_.VORZEILEWARLEER) {
-      ans_.ZielMemo.Append({});
+      ziel_.Append({});
       z_.VORZEILEWARLEER = true;
     }
     return;

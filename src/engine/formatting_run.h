@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/line_list.h"
+#include "engine/line_origin.h"
 #include "engine/options.h"
 #include "model/run_state.h"
 
@@ -20,6 +21,9 @@ struct Ansichten {
   ZeilenListe UmlauteMemo;
   ZeilenListe VerweiseAusMemo;  // accumulates over runs: the caller passes the current references in
   std::string HW_Panel = ".";
+  // Where the lines came from, for navigation; each run records it afresh unless switched off.
+  bool herkunftAufzeichnen = true;
+  HerkunftDerAnsichten herkunft;
 };
 
 // Called for every processed line with (line index, last line index); returning false stops the

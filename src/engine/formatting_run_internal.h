@@ -66,14 +66,24 @@ class FormatierLauf {
   void ObjektUmlautPruefung();
   void SchnittstellenNachtrag();
 
+  // The ZielMemo line each derived line's source produced: the last one written for it.
+  void ZielZeilenZuordnen();
+
   std::int32_t QuellZeile() const { return ZEILENNR + 1; }
 
   const ZeilenListe& quelle_;
   const Optionen opt_;  // a copy: the options count as read at the start of the run
   Ansichten& ans_;
   LaufZustand& z_;
+  // The source line that the views record as the origin of what they get (ZEILENNR in the loop).
+  std::int32_t herkunftQuelle_ = KEINE_ZEILE;
+  LaufSicht ziel_;
   LaufSicht filter_;
   LaufSicht modulObjektListe_;
+  LaufSicht aufrufe_;
+  LaufSicht module_;
+  LaufSicht umlaute_;
+  LaufSicht verweise_;
 
   std::int32_t POSZZ = 0;
   std::int32_t ZUSCHLAG = 0;

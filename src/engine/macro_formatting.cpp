@@ -39,7 +39,7 @@ void FormatierLauf::AnweisungsZeile() {
     // than the output text (a blank before a colon was dropped there).
     if (p > 0 && S[p - 1] != BLANK) ZEILENWERT.insert(std::min(p, ZEILENWERT.size()), "  ");
     VorspannDavor(POSZZ, " ");
-    ans_.ZielMemo.Append(ZEILENWERT);
+    ziel_.Append(ZEILENWERT);
     return;
   }
 
@@ -50,7 +50,7 @@ void FormatierLauf::AnweisungsZeile() {
   else
     TEILS = S;
 
-  auto& ziel = ans_.ZielMemo;
+  auto& ziel = ziel_;
   const std::string_view t = TEILS;  // compared by its length first
   const auto statementEintrag = [this](bool haken) {
     if (haken) QuellZeilenEintrag(">\t\t", ZEILENWERT);
@@ -106,7 +106,7 @@ void FormatierLauf::DarstellungsZeile() {
   z_.IN_DEFINITATION = false;
   if (opt_.DarstellunginAnsicht) QuellZeilenEintrag(">\t", ZEILENWERT);
   VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
-  ans_.ZielMemo.Append(ZEILENWERT);
+  ziel_.Append(ZEILENWERT);
 }
 
 void FormatierLauf::VerbundenZeile() {
@@ -114,12 +114,12 @@ void FormatierLauf::VerbundenZeile() {
   z_.IM_MAKRO = false;
   if (opt_.VerbundenmitAnschluss) QuellZeilenEintrag(">\t", ZEILENWERT);
   VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
-  ans_.ZielMemo.Append(ZEILENWERT);
+  ziel_.Append(ZEILENWERT);
 }
 
 void FormatierLauf::AusfuehrungBeiZeile() {
   VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
-  ans_.ZielMemo.Append(z_.IM_MAKRO ? "// " + ZEILENWERT : ZEILENWERT);
+  ziel_.Append(z_.IM_MAKRO ? "// " + ZEILENWERT : ZEILENWERT);
   if (opt_.Ausfuehrenbei) {
     QuellZeilenEintrag(">\t", ZEILENWERT);
     if (z_.IM_MAKRO) AusfuehrungsAufrufEintrag();
@@ -129,7 +129,7 @@ void FormatierLauf::AusfuehrungBeiZeile() {
 void FormatierLauf::AusfuehrungZeile() {
   if (opt_.Ausfuehrenbei) QuellZeilenEintrag(">\t", ZEILENWERT);
   VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
-  ans_.ZielMemo.Append(z_.IM_MAKRO ? "// " + ZEILENWERT : ZEILENWERT);
+  ziel_.Append(z_.IM_MAKRO ? "// " + ZEILENWERT : ZEILENWERT);
   if (opt_.Ausfuehrenbei && z_.IM_MAKRO) AusfuehrungsAufrufEintrag();
 }
 
@@ -138,37 +138,37 @@ void FormatierLauf::DefinitionenZeile() {
   z_.IN_DEFINITATION = true;
   if (opt_.DefinitationenCheck) QuellZeilenEintrag(">\t", ZEILENWERT);
   VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
-  ans_.ZielMemo.Append(ZEILENWERT);
+  ziel_.Append(ZEILENWERT);
 }
 
 void FormatierLauf::NotizOderRaumZeile(std::string_view kommentar) {
   z_.IM_MAKRO = false;
   z_.IN_DEFINITATION = false;
   if (!IMMODUL) {
-    ans_.ZielMemo.Append({});
-    if (opt_.KommentarCheck) ans_.ZielMemo.Append(std::string(kommentar));
+    ziel_.Append({});
+    if (opt_.KommentarCheck) ziel_.Append(std::string(kommentar));
   }
-  ans_.ZielMemo.Append(ZEILENWERT);
+  ziel_.Append(ZEILENWERT);
 }
 
 void FormatierLauf::ProjektZeile() {
   z_.IM_MAKRO = false;
   z_.IN_DEFINITATION = false;
   VorspannDavor(ZUSCHLAG, " ", OHNE_TRENNER);
-  ans_.ZielMemo.Append(ZEILENWERT);
+  ziel_.Append(ZEILENWERT);
 }
 
 void FormatierLauf::MakroZeile() {
-  ans_.ZielMemo.Append({});
+  ziel_.Append({});
   z_.IN_DEFINITATION = false;
-  if (opt_.KommentarCheck) ans_.ZielMemo.Append("// --------Makro--------");
-  ans_.ZielMemo.Append(ZEILENWERT);
+  if (opt_.KommentarCheck) ziel_.Append("// --------Makro--------");
+  ziel_.Append(ZEILENWERT);
   z_.IM_MAKRO = true;
 }
 
 void FormatierLauf::AndereLabelZeile() {
   VorspannDavor(POSZZ, ERSATZZZ);
-  ans_.ZielMemo.Append(ZEILENWERT);
+  ziel_.Append(ZEILENWERT);
   if (opt_.DefinitationenCheck && z_.IN_DEFINITATION) QuellZeilenEintrag(">\t\t", ZEILENWERT);
 }
 

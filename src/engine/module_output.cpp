@@ -20,7 +20,7 @@ void FormatierLauf::ModulZeile() {
   z_.MODULNR = SattPlus(z_.MODULNR, 1);
   m.NR = z_.MODULNR;
   m.POS_QUELLE = QuellZeile();
-  m.POS_ZIEL = ans_.ZielMemo.Count() + (opt_.KommentarCheck ? 3 : 2);
+  m.POS_ZIEL = ziel_.Count() + (opt_.KommentarCheck ? 3 : 2);
   if (!z_.ISTOPJEKTLISTE) z_.OBJEKTNR = 0;
 
   filter_.Append({});
@@ -28,8 +28,8 @@ void FormatierLauf::ModulZeile() {
   modulObjektListe_.Append({});
   if (opt_.KommentarCheck) {
     modulObjektListe_.Append("// [" + std::to_string(z_.MODULNR) + "] --------- Modul --------- 1   " + " Q-Zeile: <" +
-                             std::to_string(QuellZeile()) + ">" + " Z-Zeile: {" +
-                             std::to_string(ans_.ZielMemo.Count() + 3) + "}");
+                             std::to_string(QuellZeile()) + ">" + " Z-Zeile: {" + std::to_string(ziel_.Count() + 3) +
+                             "}");
   }
   modulObjektListe_.Append(m.ZEILE);
   modulObjektListe_.Append({});  // later collects the module's type and address
@@ -39,13 +39,13 @@ void FormatierLauf::ModulZeile() {
   else
     QuellZeilenEintrag(">\t", ZEILENWERT);
 
-  ans_.ZielMemo.Append({});
-  if (opt_.KommentarCheck) ans_.ZielMemo.Append("// [" + std::to_string(z_.MODULNR) + "]  -------- MODUL -------   ");
+  ziel_.Append({});
+  if (opt_.KommentarCheck) ziel_.Append("// [" + std::to_string(z_.MODULNR) + "]  -------- MODUL -------   ");
 
   ModulUmlautPruefung();
 
-  ans_.ZielMemo.Append(m.ZEILE);
-  ans_.ZielMemo.Append({});
+  ziel_.Append(m.ZEILE);
+  ziel_.Append({});
 
   POSZZ = ZUSCHLAG;
   IMMODUL = true;
@@ -71,7 +71,7 @@ void FormatierLauf::TypZeile() {
 
   if (opt_.ModulObjektTypAusgabeChk) FilterTypEintrag();
 
-  ans_.ZielMemo.Append(ZEILENWERT);
+  ziel_.Append(ZEILENWERT);
   POSZZ = ZUSCHLAG;
 }
 
@@ -86,9 +86,8 @@ void FormatierLauf::ObjektZeile() {
   o.ZEILE = WandelnObjektTyp(ZEILENWERT, BLANK, TAB, opt_.ModulObjektName_Lang_Chk, z_);
 
   if (z_.ISTOPJEKTLISTE && opt_.KommentarCheck) {
-    modulObjektListe_.Append("// Objekt-Nr:= " + Rechtsbuendig(z_.OBJEKTNR, 3) +
-                             "\t Q-Zeile:= " + Rechtsbuendig(QuellZeile(), 4) +
-                             "\t Z-Zeile:= " + Rechtsbuendig(ans_.ZielMemo.Count() + 2, 4));
+    modulObjektListe_.Append("// Objekt-Nr:= " + Rechtsbuendig(z_.OBJEKTNR, 3) + "\t Q-Zeile:= " +
+                             Rechtsbuendig(QuellZeile(), 4) + "\t Z-Zeile:= " + Rechtsbuendig(ziel_.Count() + 2, 4));
   }
   modulObjektListe_.Append("Nr:= " + Rechtsbuendig(z_.OBJEKTNR, 3) + "\t" + o.ZEILE);
 
@@ -98,7 +97,7 @@ void FormatierLauf::ObjektZeile() {
   else
     QuellZeilenEintrag(">\t", o.ZEILE);
 
-  auto& ziel = ans_.ZielMemo;
+  auto& ziel = ziel_;
   if (z_.ISTOPJEKTLISTE) {
     ziel.Append({});
     if (opt_.KommentarCheck) filter_.Append(" //   " + std::to_string(z_.OBJEKTNR) + ".  ----- Objekt ----");
@@ -133,7 +132,7 @@ void FormatierLauf::ModulAdressZeile() {
   modulObjektListe_.Voranstellen(n - 2, "Nr :=  " + std::to_string(m.NR) + "\t" + z_.SCHNITTSTELLENBEZEICHNUNG + "\t");
   modulObjektListe_.Anhaengen(n - 1, "\t" + ZEILENWERT);
 
-  std::string zeile = std::to_string(ans_.ModuleMemo.Count() + 1);
+  std::string zeile = std::to_string(module_.Count() + 1);
   zeile += '\t';
   zeile += z_.SCHNITTSTELLENBEZEICHNUNG;
   zeile += '\t';
@@ -145,7 +144,9 @@ void FormatierLauf::ModulAdressZeile() {
   zeile += "\tQ_Zeile: [" + std::to_string(m.POS_QUELLE) + "]";
   zeile += "\tZ_Zeile: [" + std::to_string(m.POS_ZIEL) + "]";
   zeile += "\tZ_Module_Objekte: [" + std::to_string(modulObjektListe_.Count() - 1) + "]";
-  ans_.ModuleMemo.Append(std::move(zeile));
+  module_.Append(std::move(zeile));
+  // The entry stands for the module, as its Q_Zeile says.
+  module_.HerkunftSetzen(module_.Count() - 1, m.POS_QUELLE > 0 ? m.POS_QUELLE - 1 : KEINE_ZEILE);
 }
 
 void FormatierLauf::SchnittstelleErfassen() {

@@ -6,16 +6,21 @@ namespace auswerten {
 
 void LaufSicht::Append(std::string_view zeile) {
   Einloesen();
+  if (herkunft_) herkunft_->quelle.push_back(QuelleFuer(zeile));
   liste_.Append(zeile);
 }
 
 void LaufSicht::Insert(std::int32_t i, std::string_view zeile) {
   Einloesen();
+  if (i < 0 || i > liste_.Count()) return;
+  if (herkunft_) herkunft_->quelle.insert(herkunft_->quelle.begin() + i, QuelleFuer(zeile));
   liste_.Insert(i, zeile);
 }
 
 void LaufSicht::Delete(std::int32_t i) {
   Einloesen();
+  if (i < 0 || i >= liste_.Count()) return;
+  if (herkunft_) herkunft_->quelle.erase(herkunft_->quelle.begin() + i);
   liste_.Delete(i);
 }
 
@@ -26,6 +31,7 @@ std::string_view LaufSicht::Get(std::int32_t i) {
 
 void LaufSicht::Anhaengen(std::int32_t i, std::string_view text) {
   if (i < 0 || i >= liste_.Count()) return;
+  if (!text.empty()) TextDazu(i);
   liste_.Anhaengen(i, text);
 }
 
@@ -35,6 +41,7 @@ void LaufSicht::Voranstellen(std::int32_t i, std::string_view text) {
     Einloesen();
     vorsatzZeile_ = i;
   }
+  if (!text.empty()) TextDazu(i);
   vorsatzUmgekehrt_.append(text.rbegin(), text.rend());
 }
 
@@ -49,6 +56,16 @@ void LaufSicht::Einloesen() {
   liste_.Voranstellen(vorsatzZeile_, vorsatzUmgekehrt_);
   vorsatzUmgekehrt_.clear();
   vorsatzZeile_ = -1;
+}
+
+void LaufSicht::HerkunftSetzen(std::int32_t i, std::int32_t quelle) {
+  if (herkunft_ && i >= 0 && i < liste_.Count()) herkunft_->quelle[static_cast<std::size_t>(i)] = quelle;
+}
+
+void LaufSicht::TextDazu(std::int32_t i) {
+  if (!herkunft_) return;
+  auto& q = herkunft_->quelle[static_cast<std::size_t>(i)];
+  if (q == KEINE_ZEILE) q = *quelleJetzt_;
 }
 
 }  // namespace auswerten

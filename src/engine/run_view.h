@@ -2,6 +2,10 @@
 // a view (the module address line, the type entry of the filtered view); done directly, a long run
 // of such lines would copy an ever longer line again and again. The prefixes are collected here and
 // put in place only when the line is needed or the list changes otherwise.
+//
+// With an origin array the view also records for each line the source line being processed when
+// the line was written. An empty line gets none (the run writes those as separators) until text
+// is put at its end or start.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +13,16 @@
 #include <string_view>
 
 #include "engine/line_list.h"
+#include "engine/line_origin.h"
 
 namespace auswerten {
 
 class LaufSicht {
  public:
   explicit LaufSicht(ZeilenListe& liste) : liste_(liste) {}
+  // quelleJetzt: the run's current source line, read at every write.
+  LaufSicht(ZeilenListe& liste, ZeilenHerkunft* herkunft, const std::int32_t* quelleJetzt)
+      : liste_(liste), herkunft_(herkunft), quelleJetzt_(quelleJetzt) {}
   LaufSicht(const LaufSicht&) = delete;
   LaufSicht& operator=(const LaufSicht&) = delete;
   ~LaufSicht() { Einloesen(); }
@@ -32,8 +40,16 @@ class LaufSicht {
   // Puts the collected prefix in place.
   void Einloesen();
 
+  // Records line i as coming from source line quelle (an entry that stands for an earlier line).
+  void HerkunftSetzen(std::int32_t i, std::int32_t quelle);
+
  private:
+  std::int32_t QuelleFuer(std::string_view zeile) const { return zeile.empty() ? KEINE_ZEILE : *quelleJetzt_; }
+  void TextDazu(std::int32_t i);
+
   ZeilenListe& liste_;
+  ZeilenHerkunft* herkunft_ = nullptr;  // null: nothing recorded
+  const std::int32_t* quelleJetzt_ = nullptr;
   std::int32_t vorsatzZeile_ = -1;
   std::string vorsatzUmgekehrt_;  // the prefixes reversed: prepending becomes appending
 };

@@ -32,5 +32,31 @@ TEST(LaufSicht, VorangestellteTexteWieDirektVorangestellt) {
   EXPECT_EQ(liste.Zeilen(), (Zeilen{"0a", "!<34512bx", ">c", "d"}));
 }
 
+// Each line records the source line current when it was written; an empty line none until it gets
+// text, and a prefix or an end leaves a recorded source alone.
+TEST(LaufSicht, ZeichnetDieHerkunftDerZeilenAuf) {
+  ZeilenListe liste;
+  ZeilenHerkunft h;
+  std::int32_t jetzt = 4;
+  {
+    LaufSicht sicht(liste, &h, &jetzt);
+    sicht.Append("a");
+    sicht.Append({});
+    sicht.Append({});
+    sicht.Append({});
+    jetzt = 5;
+    sicht.Anhaengen(2, "x");
+    sicht.Voranstellen(3, "y");
+    sicht.Voranstellen(0, "p");
+    sicht.Anhaengen(0, "q");
+    sicht.Insert(1, "b");
+    sicht.Insert(9, "nie");
+    sicht.Delete(0);
+    sicht.Delete(-1);
+  }
+  EXPECT_EQ(liste.Zeilen(), (Zeilen{"b", "", "x", "y"}));
+  EXPECT_EQ(h.quelle, (std::vector<std::int32_t>{5, KEINE_ZEILE, 5, 5}));
+}
+
 }  // namespace
 }  // namespace auswerten

@@ -1,0 +1,77 @@
+// Jumps between the views: from a line of ZielMemo or a derived view to the source line it came
+// from, from a derived line to its place in ZielMemo, and back and forward along the jumps.
+//
+// The origin arrays of the last run are kept per editor and follow the user's edits: a change
+// that adds or removes lines (the component's modification notice with its line count) inserts or
+// deletes entries at the same place, and moves the line numbers that point into the edited editor.
+// That costs one memmove of the array per such change, whatever the size of the view; markers per
+// line would do the same but cost a marker per line of a million-line view.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "engine/line_origin.h"
+
+class QMenu;
+class QTabWidget;
+
+namespace auswerten::app {
+
+class Editor;
+
+class Navigation final : public QObject {
+  Q_OBJECT
+
+ public:
+  // editoren: the window's editors by name; the pages are found through the page control.
+  Navigation(QTabWidget& seiten, const std::map<QString, Editor*>& editoren, QObject* parent = nullptr);
+
+  // The origins of a finished run, for the views as they now stand.
+  void HerkunftUebernehmen(HerkunftDerAnsichten herkunft);
+  // No jumps any more (a new run starts, a new source is loaded); the history goes as well.
+  void Leeren();
+
+  // The source line and the ZielMemo line of a line of the editor, from 0: KEINE_ZEILE when it has
+  // none, ZEILE_GELOESCHT when the line it came from was deleted since.
+  std::int32_t QuellzeileVon(const Editor* editor, std::int32_t zeile) const;
+  std::int32_t ZielzeileVon(const Editor* editor, std::int32_t zeile) const;
+
+  // The jumps; false when the line offers none.
+  bool ZurQuellzeile(Editor* editor, std::int32_t zeile);
+  bool ZurZielzeile(Editor* editor, std::int32_t zeile);
+  bool Zurueck();
+  bool Vor();
+  bool KannZurueck() const { return stelle_ > 0; }
+  bool KannVor() const { return stelle_ + 1 < verlauf_.size(); }
+
+  // The editor's own menu with the jump entries for the line added; the caller owns it.
+  QMenu* Kontextmenue(Editor* editor, std::int32_t zeile);
+
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+ private:
+  struct Stelle {
+    QPointer<Editor> editor;
+    std::int32_t zeile = 0;
+  };
+
+  void Geaendert(Editor* editor, int position, int art, int zeilenDazu);
+  bool Springen(Editor* von, std::int32_t vonZeile, Editor* nach, std::int32_t zeile);
+  void Zeigen(const Stelle& stelle);
+  Stelle Hier() const;
+
+  QTabWidget& seiten_;
+  std::map<QString, Editor*> editoren_;
+  Editor* quelle_ = nullptr;
+  Editor* ziel_ = nullptr;
+  std::map<const Editor*, ZeilenHerkunft> herkunft_;
+  std::vector<Stelle> verlauf_;
+  std::size_t stelle_ = 0;  // the entry of verlauf_ shown now
+};
+
+}  // namespace auswerten::app
