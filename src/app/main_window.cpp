@@ -32,6 +32,7 @@
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
 #include "engine/input_file.h"
+#include "engine/list_names.h"
 #include "engine/meldungen.h"
 
 namespace auswerten::app {
@@ -193,17 +194,10 @@ void TForm1::UebernehmeBtnClick() {
     Freigeben(quelle);
 
     // The seven views come back in one piece each.
-    const std::pair<const char*, ZeilenListe*> ziele[] = {{"ZielMemo", &ansichten.ZielMemo},
-                                                          {"FilterListeMemo", &ansichten.FilterListeMemo},
-                                                          {"ModulObjektListMemo", &ansichten.ModulObjektListMemo},
-                                                          {"AufrufMemo", &ansichten.AufrufMemo},
-                                                          {"ModuleMemo", &ansichten.ModuleMemo},
-                                                          {"UmlauteMemo", &ansichten.UmlauteMemo},
-                                                          {"VerweiseAusMemo", &ansichten.VerweiseAusMemo}};
-    for (const auto& [name, zeilen] : ziele) {
+    for (const auto& [name, liste] : ANSICHT_NAMEN) {
       if (abbrechen_) break;
-      Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen, zwischendurch);
-      Freigeben(*zeilen);
+      Memo(QString::fromLatin1(name))->SetzeZeilen(ansichten.*liste, zwischendurch);
+      Freigeben(ansichten.*liste);
     }
   } catch (const std::exception& e) {
     // Out of memory on a giant printout: the window must not stay locked.

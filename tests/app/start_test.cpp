@@ -17,25 +17,13 @@
 #include "app_test_support.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/list_names.h"
 #include "search/find_replace_dialog.h"
 
 namespace auswerten::app::test {
 namespace {
 
 using StartTest = FensterTest;
-
-const char* const kAnsichten[] = {"ZielMemo",   "FilterListeMemo", "ModulObjektListMemo", "AufrufMemo",
-                                  "ModuleMemo", "UmlauteMemo",     "VerweiseAusMemo"};
-
-const ZeilenListe& Ansicht(const Ansichten& a, const std::string& name) {
-  if (name == "ZielMemo") return a.ZielMemo;
-  if (name == "FilterListeMemo") return a.FilterListeMemo;
-  if (name == "ModulObjektListMemo") return a.ModulObjektListMemo;
-  if (name == "AufrufMemo") return a.AufrufMemo;
-  if (name == "ModuleMemo") return a.ModuleMemo;
-  if (name == "UmlauteMemo") return a.UmlauteMemo;
-  return a.VerweiseAusMemo;
-}
 
 // What the engine gives for the source, the options and the references as they stand.
 Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, const ZeilenListe& verweise) {
@@ -47,10 +35,10 @@ Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, co
 }
 
 void ErwarteAnsichten(StartTest& t, TForm1& fenster, const Ansichten& erwartet) {
-  for (const char* name : kAnsichten) {
+  for (const auto& [name, liste] : ANSICHT_NAMEN) {
     SCOPED_TRACE(name);
     // An editor holds one empty line as no line.
-    ZeilenListe soll = Ansicht(erwartet, name);
+    ZeilenListe soll = erwartet.*liste;
     if (soll.Count() == 1 && soll.Get(0).empty()) soll.Clear();
     EXPECT_EQ(fenster.Memo(QString::fromLatin1(name))->Zeilen(), soll);
   }
@@ -136,9 +124,9 @@ TEST_F(StartTest, GeaenderteOptionenGeltenFuerDenNaechstenLauf) {
 TEST_F(StartTest, NachDemLaufLaesstSichJedeAenderungZuruecknehmen) {
   Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
   fenster_->UebernehmeBtnClick();
-  for (const char* name : kAnsichten) {
-    SCOPED_TRACE(name);
-    Editor& ed = Memo(name);
+  for (const auto& ansicht : ANSICHT_NAMEN) {
+    SCOPED_TRACE(ansicht.name);
+    Editor& ed = Memo(std::string(ansicht.name).c_str());
     const std::string gefuellt = ed.Text();
     EXPECT_FALSE(ed.isUndoAvailable());
     ed.SetzeCaret({1, 1});
