@@ -96,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
              "\xCE\xA3\xCE\x91\xCE\xA3", 0, 6},
         Fall{"Kyrillisch", "\xD0\x9C\xD0\x98\xD0\xA0", 0, 0, "\xD0\xBC\xD0\xB8\xD1\x80", "", "e", 1,
              "\xD0\x9C\xD0\x98\xD0\xA0", 0, 6},
+        // Capital A with stroke (two bytes) folds to a small letter of three bytes.
+        Fall{"FaltungAendertDieLaenge", "x\xC8\xBAy", 0, 0, "\xE2\xB1\xA5", "", "e", 1, "x\xC8\xBAy", 1, 3},
+        Fall{"KyrillischErweitert", "\xEA\x99\x80", 0, 0, "\xEA\x99\x81", "", "e", 1, "\xEA\x99\x80", 0, 3},
         Fall{"NichtMittenInEinemZeichen", "\xC3\xA4", 0, 0, "\xA4", "", "ce", 0, "\xC3\xA4", 0, 0},
         Fall{"UngueltigesByteNurAlsSolches", "\xC3x\xC3\xA4", 0, 0, "\xC3", "", "e", 1, "\xC3x\xC3\xA4", 0, 1},
         // Replacing.
