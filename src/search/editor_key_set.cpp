@@ -368,8 +368,7 @@ class Tastenbehandlung : public QObject {
     long letzteZeile = ZeileVon(ende);
     // A selection that ends at the start of a line does not take that line along.
     if (ende > anfang && letzteZeile > ersteZeile && ZeilenAnfang(letzteZeile) == ende) --letzteZeile;
-    const SammelAenderung sammlung(editor_);
-    Senden(Sci::SCI_BEGINUNDOACTION);
+    const EditorRueckgaengigGruppe gruppe(editor_);
     for (long zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
       if (einruecken) {
         editor_.indent(static_cast<int>(zeile));
@@ -377,7 +376,6 @@ class Tastenbehandlung : public QObject {
         editor_.unindent(static_cast<int>(zeile));
       }
     }
-    Senden(Sci::SCI_ENDUNDOACTION);
   }
 
   void LesezeichenSetzen(int nummer) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "fake_search_target.h"
@@ -119,6 +120,22 @@ TEST(SuchOperation, AllesErsetzenIstEinRueckgaengigSchritt) {
   TestZiel ziel("a a a");
   SuchenUndErsetzen(ziel, "a", "b", Optionen("ae"), CursorPunkt(ziel));
   EXPECT_EQ(ziel.gruppen, 1);
+}
+
+// An editor that fails in the middle of "alles ersetzten" (out of memory) still gets its undo
+// group closed, or every later edit would join it.
+TEST(SuchOperation, FehlerImErsetzenSchliesstDieGruppe) {
+  struct Scheiternd : TestZiel {
+    using TestZiel::TestZiel;
+    void Ersetzen(std::size_t von, std::size_t bis, std::string_view neu) override {
+      if (++aufrufe == 2) throw std::bad_alloc();
+      TestZiel::Ersetzen(von, bis, neu);
+    }
+    int aufrufe = 0;
+  } ziel("a a a");
+  EXPECT_THROW(SuchenUndErsetzen(ziel, "a", "b", Optionen("ae"), CursorPunkt(ziel)), std::bad_alloc);
+  EXPECT_EQ(ziel.gruppen, 1);
+  EXPECT_EQ(ziel.offeneGruppen, 0);
 }
 
 TEST(SuchOperation, NurLesenErsetztNichtsUndZaehltNichts) {
