@@ -1,11 +1,11 @@
-// The key set every editor of the window shares: the component's defaults, rebound where ours
-// differ, plus the commands the component lacks (bookmarks, selection modes, highlighting the word
-// at the caret, ...), run by a key handler installed on the editor.
+// The key set every editor of the window shares: the component's commands rebound where ours
+// differ (editor_key_table.h), the bookmark margin and the word highlighting, and the key handler
+// for the commands the component lacks (editor_commands.h).
 #pragma once
 
 class QsciScintilla;
 
-namespace auswerten::search {
+namespace auswerten::app {
 
 // Markers of the bookmarks 0 to 9 (kErsterLesezeichenMarker + number) and the indicator that
 // highlights every occurrence of a word.
@@ -14,6 +14,7 @@ inline constexpr int kWortMarkierung = 20;
 // The margin that shows the bookmarks.
 inline constexpr int kLesezeichenRand = 1;
 
+// Called once per editor at construction.
 void TastenbelegungEinrichten(QsciScintilla& editor);
 
-}  // namespace auswerten::search
+}  // namespace auswerten::app
