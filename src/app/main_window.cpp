@@ -33,7 +33,7 @@
 #include "engine/formatting_run.h"
 #include "engine/input_file.h"
 #include "engine/list_names.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 
 namespace auswerten::app {
 

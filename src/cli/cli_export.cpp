@@ -3,7 +3,7 @@
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
 #include "engine/list_names.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 #include "export/export_format.h"
 #include "export/file_naming.h"
 #include "export/pages.h"

@@ -16,7 +16,7 @@
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
 #include "engine/input_file.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 
 namespace {
 

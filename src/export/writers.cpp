@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/file_io.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 #include "export/file_naming.h"
 #include "export/html_exporter.h"
 #include "export/line_views.h"

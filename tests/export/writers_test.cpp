@@ -8,7 +8,7 @@
 #include <new>
 
 #include "engine/file_io.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 
 namespace auswerten {
 namespace {
