@@ -179,7 +179,6 @@ void TForm1::UebernehmeBtnClick() {
   ZeilenListe quelle;
   try {
     ansichten.VerweiseAusMemo = Memo(QStringLiteral("VerweiseAusMemo"))->Zeilen();
-    ansichten.HW_Panel = HW_Panel_->text().toStdString();
     // The source is read-only from here on, so it may be read with turns for the window.
     quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
     // Room for the target listing (about one and a half lines per source line): growing a list of
@@ -207,7 +206,7 @@ void TForm1::UebernehmeBtnClick() {
                  QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromLocal8Bit(e.what())));
   }
   const bool abgebrochen = abbrechen_;
-  if (!abgebrochen) HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
+  if (!abgebrochen) HW_Panel_->setText(QString::fromStdString(DruckartKennung(ansichten.druckart)));
   LaufSperre(false);
   if (schliessenNachLauf_) {
     schliessenNachLauf_ = false;

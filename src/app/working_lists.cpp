@@ -35,15 +35,13 @@ void BitBtn1Click(TForm1& form, LaufZustand& zustand) {
   Arbeitslisten listen;
   for (const auto& m : ARBEITSLISTEN_NAMEN)
     if (auto* memo = form.findChild<QPlainTextEdit*>(QString::fromLatin1(m.name))) listen.*m.liste = AusMemo(*memo);
-  listen.BitBtn1 = knopf->text().toStdString();
-  listen.HW_Panel = form.HW_PanelCaption().toStdString();
 
   auswerten::BitBtn1Click(form.Memo(QStringLiteral("QuellMemo"))->Zeilen(), listen, zustand);
 
   for (const auto& m : ARBEITSLISTEN_NAMEN) {
     if (auto* memo = form.findChild<QPlainTextEdit*>(QString::fromLatin1(m.name))) InMemo(*memo, listen.*m.liste);
   }
-  knopf->setText(QString::fromStdString(listen.BitBtn1));
+  knopf->setText(QString::number(listen.zeichenInZiel1));
 }
 
 }  // namespace auswerten::app

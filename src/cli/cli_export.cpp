@@ -24,9 +24,9 @@ std::string MitSchraegstrich(std::string ordner) {
 
 }  // namespace
 
-CliAusgabe::CliAusgabe(std::string ordner, std::string HW_Panel, std::string eingabe)
+CliAusgabe::CliAusgabe(std::string ordner, std::string kennung, std::string eingabe)
     : ordner_(MitSchraegstrich(std::move(ordner))),
-      HW_Panel_(std::move(HW_Panel)),
+      kennung_(std::move(kennung)),
       eingabe_(std::move(eingabe)),
       satz_(ordner_) {}
 
@@ -44,7 +44,7 @@ bool CliAusgabe::Schreiben(const std::string& format, const std::string& name, c
   quelle.hintergrund = name == "ZielMemo" ? ZIELMEMO_HINTERGRUND : 0xFFFFFF;
 
   const ExportFormat art = ExportFormatAusName(format).value_or(ExportFormat::Text);
-  const std::string datei = ExportDateiName(ordner_, HW_Panel_, name, Endung(art));
+  const std::string datei = ExportDateiName(ordner_, kennung_, name, Endung(art));
   std::string grund;
   const std::string zwischen = satz_.Zwischenordner(grund);
   if (zwischen.empty()) {

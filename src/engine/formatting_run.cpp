@@ -105,7 +105,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   const std::int32_t maximum = anzahl - 1;
 
   std::int32_t ABZEILE = 0;
-  ans_.HW_Panel = UebernehmeKopfDaten(quelle_, ABZEILE, z_);
+  ans_.druckart = UebernehmeKopfDaten(quelle_, ABZEILE, z_);
 
   bool vollstaendig = true;
   for (ZEILENNR = ABZEILE; ZEILENNR < anzahl; ++ZEILENNR) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/header_analysis.h"
 #include "engine/line_list.h"
 #include "engine/options.h"
 #include "model/run_state.h"
@@ -19,7 +20,7 @@ struct Ansichten {
   ZeilenListe ModuleMemo;
   ZeilenListe UmlauteMemo;
   ZeilenListe VerweiseAusMemo;  // accumulates over runs: the caller passes the current references in
-  std::string HW_Panel = ".";
+  Druckart druckart = Druckart::KeineKennung;
 };
 
 // Called for every processed line with (line index, last line index); returning false stops the

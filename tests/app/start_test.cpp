@@ -42,7 +42,7 @@ void ErwarteAnsichten(StartTest& t, TForm1& fenster, const Ansichten& erwartet) 
     if (soll.Count() == 1 && soll.Get(0).empty()) soll.Clear();
     EXPECT_EQ(fenster.Memo(QString::fromLatin1(name))->Zeilen(), soll);
   }
-  EXPECT_EQ(fenster.HW_PanelCaption().toStdString(), erwartet.HW_Panel);
+  EXPECT_EQ(fenster.HW_PanelCaption().toStdString(), DruckartKennung(erwartet.druckart));
   (void)t;
 }
 
@@ -190,7 +190,7 @@ TEST_F(StartTest, WaehrendDesLaufsGesperrtDanachFrei) {
     pruefeSperre(true);
     fenster_->UebernehmeBtnClick();  // a second Start while running does nothing
     a.ZielMemo.Append("fertig");
-    a.HW_Panel = "[Modul]";
+    a.druckart = Druckart::Modul;
     return true;
   });
   fenster_->UebernehmeBtnClick();
@@ -271,17 +271,14 @@ TEST_F(StartTest, BlockaufteilungFuelltDieVerborgenenMemos) {
     auswerten::BitBtn1Click(quelle, erwartet, zustand);
     fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
   }
-  const std::pair<const char*, const ZeilenListe*> memos[] = {
-      {"TempMemo", &erwartet.TempMemo},       {"Modul_Memo", &erwartet.Modul_Memo},
-      {"Objekt_Memo", &erwartet.Objekt_Memo}, {"Makro_Memo", &erwartet.Makro_Memo},
-      {"KopfMemo", &erwartet.KopfMemo},       {"Ziel1", &erwartet.Ziel1}};
-  for (const auto& [name, zeilen] : memos) {
-    std::string text = zeilen->Text();
+  for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN) {
+    std::string text = (erwartet.*liste).Text();
     if (!text.empty()) text.pop_back();
     EXPECT_EQ(fenster_->findChild<QPlainTextEdit*>(QString::fromLatin1(name))->toPlainText().toStdString(), text)
         << name;
   }
-  EXPECT_EQ(fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text().toStdString(), erwartet.BitBtn1);
+  EXPECT_EQ(fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text().toStdString(),
+            std::to_string(erwartet.zeichenInZiel1));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(Robustheit, SchlechteEingaben) {
     EXPECT_TRUE(e.vollstaendig);
     EXPECT_FALSE(e.Ziel().empty());
   }
-  EXPECT_EQ(StarteText(nurCr).ansichten.HW_Panel, "[Modul]");
+  EXPECT_EQ(StarteText(nurCr).ansichten.druckart, Druckart::Modul);
   EXPECT_TRUE(StarteText("").Ziel().empty());
 }
 
