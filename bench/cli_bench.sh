@@ -1,87 +1,76 @@
 #!/usr/bin/env bash
-# Times the batch tool (formatting run and text export of every view) on generated printouts of
-# 1,000,000 and 100,000 lines: wall time and peak memory of each, and the ratio of the two times.
-# Targets on a 2-core machine: at most 1.0 s and 800 MB for the large one, ratio at most 12.
+# Times the batch tool on generated printouts (bench/printouts.sh): the formatting run and the
+# text export of all eight views. Every figure is the median of RUNS runs (default 5), printed
+# beside its baseline and the ratio:
+#   - 1,000,000 lines: wall time against `cat input input input input > file` in the same run,
+#     and peak memory;
+#   - 4,000,000 lines: time against the 1,000,000-line time, peak memory against the input plus
+#     twice the largest view;
+#   - 1,000,000 lines of macros nested 300 deep (text views), and 200,000 nested WENN without
+#     ENDEWENN (all three formats): peak memory against the input and the largest view.
+# Targets: 1M <= 0.35 s and <= 8x cat, <= 200 MiB; 4M <= 4.5x the 1M time, peak <= input + 2x the
+# largest view; deep nesting <= 1 GiB.
+#   bench/cli_bench.sh [OTHER_CLI]   also measures another build (e.g. an older one) for comparison
+# Needs GNU time (/usr/bin/time, Debian package "time").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${AUSWERTEN_BUILD:-build}
+runs=${RUNS:-5}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" -j2 --target auswerten-cli >/dev/null
-cli=$build/auswerten-cli
+tools=("$build/auswerten-cli")
+[ $# -gt 0 ] && tools+=("$1")
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
-# A module list made of repeated module blocks: module, type, interface and address lines,
-# objects with macros (nested WENN, assignments, calls), notes, rooms; about 40 bytes a line.
-erzeuge() {
-  awk -v zeilen="$1" 'BEGIN {
-    print "Projektdruck vom 12.03.2023"; print "LISTE MODULE"; print "Projekt: Lastprobe"; print ""
-    n = 4; m = 0
-    while (n < zeilen) {
-      m++
-      z[1] = "Modul: KM" m " Unterverteilung Erdgeschoss Haus " m " Nord"
-      z[2] = "Typ: Schaltmodul 8fach 16 A mit Handbedienung"
-      z[3] = "Schnittstelle: CAN " (m % 4) " Hauptlinie Erdgeschoss"
-      z[4] = "Adresse: " (m % 250) " Linie " (m % 16) " Segment " (m % 4)
-      z[5] = "Raum: K\xc3\xbcche und Hauswirtschaftsraum " m
-      z[6] = ""
-      k = 6
-      for (o = 1; o <= 3; o++) {
-        z[++k] = "Objekt: Licht" o "_" m " Ausgang Deckenleuchte Wohnbereich " o
-        z[++k] = "Typ: Schalter mit R\xc3\xbcckmeldung und Zeitfunktion"
-        z[++k] = "Verbunden mit Anschluss A" o " Klemme " (o + 4) " Kanal " m % 8
-        z[++k] = "Darstellung in Ansicht: Grundriss Erdgeschoss Geschoss " (m % 3)
-        z[++k] = "Makro: Lichtsteuerung_Wohnbereich_" m "_" o
-        z[++k] = "Ausf\xc3\xbchrung bei \xc3\x84nderung von Taster" o "_Eingang Wohnbereich Erdgeschoss"
-        z[++k] = "WENN Taster" o "_Eingang = EIN UND Anwesenheit = EIN DANN"
-        z[++k] = "  Licht" o "_Wohnbereich := EIN"
-        z[++k] = "  WENN Helligkeit_Aussen < 200 ODER Nachtbetrieb = EIN DANN"
-        z[++k] = "    STARTUHR(Nachlauf_Wohnbereich_" o ", 120)"
-        z[++k] = "  SONST   // Tageslicht reicht aus"
-        z[++k] = "    AUFRUFEN Szene_Alles_Aus Wohnbereich " o
-        z[++k] = "  ENDEWENN"
-        z[++k] = "SONST"
-        z[++k] = "  Licht" o "_Wohnbereich:=AUS"
-        z[++k] = "  STARTE Rollladen_Flur_Ost Abw\xc3\xa4rts " o
-        z[++k] = "ENDEWENN"
-        z[++k] = "Notizen: gepr\xc3\xbcft am 01.03.2023 durch Elektrofachbetrieb"
-        z[++k] = ""
-      }
-      for (i = 1; i <= k && n < zeilen; i++) { print z[i]; n++ }
-    }
-  }'
-}
+bench/printouts.sh listing 1000000 >"$arbeit/1m.txt"
+bench/printouts.sh listing 4000000 >"$arbeit/4m.txt"
+bench/printouts.sh deep 1000000 >"$arbeit/deep.txt"
+bench/printouts.sh unclosed 200000 >"$arbeit/unclosed.txt"
 
+mib() { awk -v b="$1" 'BEGIN { printf "%.0f", b / 1048576 }'; }
+median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+# median seconds and median peak KiB of a command, over $runs runs
 miss() {
-  local eingabe=$1 ausgabe=$2
-  /usr/bin/time -v "$cli" --out "$ausgabe" "$eingabe" 2>"$arbeit/zeit.txt" >/dev/null
-  local wand speicher
-  wand=$(grep "Elapsed (wall clock)" "$arbeit/zeit.txt" | awk '{print $NF}')
-  speicher=$(grep "Maximum resident set size" "$arbeit/zeit.txt" | awk '{print $NF}')
-  # m:ss.cc to seconds
-  awk -v w="$wand" -v s="$speicher" 'BEGIN { n = split(w, t, ":"); sek = t[n] + (n > 1 ? t[n-1] * 60 : 0);
-    printf "%.2f %d\n", sek, s / 1024 }'
-}
-
-erzeuge 1000000 >"$arbeit/gross.txt"
-erzeuge 100000 >"$arbeit/klein.txt"
-echo "input: $(wc -l <"$arbeit/gross.txt") lines, $(($(stat -c %s "$arbeit/gross.txt") / 1000000)) MB; $(wc -l <"$arbeit/klein.txt") lines"
-
-# The best of three runs each, so a busy machine disturbs the figures less.
-bestes() {
-  local beste="" zeile
-  for _ in 1 2 3; do
-    zeile=$(miss "$1" "$arbeit/aus")
-    if [ -z "$beste" ] || awk -v a="${zeile%% *}" -v b="${beste%% *}" 'BEGIN { exit !(a < b) }'; then beste=$zeile; fi
+  local zeiten=() spitzen=()
+  for _ in $(seq "$runs"); do
+    rm -rf "$arbeit/aus"
+    /usr/bin/time -f "%e %M" -o "$arbeit/zeit" "$@" >/dev/null
+    read -r s k <"$arbeit/zeit"
+    zeiten+=("$s")
+    spitzen+=("$k")
   done
-  echo "$beste"
+  echo "$(printf '%s\n' "${zeiten[@]}" | median) $(printf '%s\n' "${spitzen[@]}" | median)"
 }
-gross=$(bestes "$arbeit/gross.txt")
-klein=$(bestes "$arbeit/klein.txt")
-read -r g_s g_mb <<<"$gross"
-read -r k_s k_mb <<<"$klein"
-echo "1,000,000 lines: ${g_s} s wall, ${g_mb} MB peak"
-echo "  100,000 lines: ${k_s} s wall, ${k_mb} MB peak"
-awk -v g="$g_s" -v k="$k_s" 'BEGIN { if (k <= 0) k = 0.01; printf "ratio 1M/100k: %.1f\n", g / k }'
+
+# the size of the largest file of the last run's text export
+groesste() { find "$arbeit/aus" -type f -printf '%s\n' | sort -g | tail -1; }
+
+read -r cat_s _ < <(miss sh -c "cat '$arbeit/1m.txt' '$arbeit/1m.txt' '$arbeit/1m.txt' '$arbeit/1m.txt' >'$arbeit/cat.out'")
+rm -f "$arbeit/cat.out"
+echo "inputs: 1M $(mib "$(stat -c %s "$arbeit/1m.txt")") MiB, 4M $(mib "$(stat -c %s "$arbeit/4m.txt")") MiB," \
+  "deep $(mib "$(stat -c %s "$arbeit/deep.txt")") MiB, unclosed $(mib "$(stat -c %s "$arbeit/unclosed.txt")") MiB;" \
+  "$runs runs each, medians"
+echo "baseline: cat input x4 > file: ${cat_s} s"
+
+for cli in "${tools[@]}"; do
+  echo "== $cli"
+  read -r s1 k1 < <(miss "$cli" --out "$arbeit/aus" "$arbeit/1m.txt")
+  echo "1M lines: ${s1} s = $(awk -v a="$s1" -v b="$cat_s" 'BEGIN { printf "%.1f", a / (b > 0 ? b : 0.01) }')x cat" \
+    "(target <= 0.35 s, <= 8x); peak $(mib $((k1 * 1024))) MiB (target <= 200)"
+  read -r s4 k4 < <(miss "$cli" --out "$arbeit/aus" "$arbeit/4m.txt")
+  gross=$(groesste)
+  grenze=$(($(stat -c %s "$arbeit/4m.txt") + 2 * gross))
+  echo "4M lines: ${s4} s = $(awk -v a="$s4" -v b="$s1" 'BEGIN { printf "%.2f", a / b }')x the 1M time" \
+    "(target <= 4.5); peak $(mib $((k4 * 1024))) MiB against input + 2x largest view $(mib "$grenze") MiB"
+  read -r sd kd < <(miss "$cli" --out "$arbeit/aus" "$arbeit/deep.txt")
+  echo "deep nesting 1M lines: ${sd} s; peak $(mib $((kd * 1024))) MiB (target <= 1024);" \
+    "largest view $(mib "$(groesste)") MiB, all files $(mib "$(du -sb "$arbeit/aus" | cut -f1)") MiB"
+  read -r su ku < <(miss "$cli" --out "$arbeit/aus" --format txt,html,rtf "$arbeit/unclosed.txt")
+  echo "unclosed WENN 200k lines, txt+html+rtf: ${su} s; peak $(mib $((ku * 1024))) MiB; input" \
+    "$(mib "$(stat -c %s "$arbeit/unclosed.txt")") MiB, largest view $(mib "$(groesste)") MiB," \
+    "all files $(mib "$(du -sb "$arbeit/aus" | cut -f1)") MiB"
+done

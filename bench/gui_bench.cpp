@@ -48,7 +48,7 @@ ZeilenListe Ausdruck(std::int32_t zeilen) {
       "",
   };
   ZeilenListe liste;
-  liste.Zeilen().reserve(static_cast<std::size_t>(zeilen));
+  liste.Reservieren(static_cast<std::size_t>(zeilen), 24 * static_cast<std::size_t>(zeilen));
   liste.Append("Projekt: Benchmark");
   liste.Append("LISTE MODULE");
   char puffer[128];

@@ -1,5 +1,5 @@
 # QScintilla for Qt 6 ships no CMake config or pkg-config file; build an imported target by hand.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Gui PrintSupport Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Gui PrintSupport)
 find_path(QSCINTILLA_INCLUDE_DIR Qsci/qsciscintilla.h
           HINTS ${Qt6Widgets_INCLUDE_DIRS} /usr/include/x86_64-linux-gnu/qt6 /usr/include/qt6
           PATH_SUFFIXES qt6)

@@ -4,6 +4,7 @@
 #include "app/lexer.h"
 #include "app/memory.h"
 
+#include <cstring>
 #include <new>
 
 namespace auswerten::app {
@@ -14,7 +15,6 @@ QColor AlsFarbe(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rg
 
 // Large texts go in and out in pieces of this size, with a turn for the window in between.
 constexpr std::size_t kStueck = std::size_t{1} << 20;
-constexpr std::size_t kZeilenJeStueck = 32768;
 
 // The loader reports a full memory by its status, not by an exception.
 void Hinzufuegen(DokumentLader& lader, const char* daten, std::size_t laenge) {
@@ -25,24 +25,13 @@ void Hinzufuegen(DokumentLader& lader, const char* daten, std::size_t laenge) {
 }  // namespace
 
 void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
-  // Lines go in through a piece-sized buffer: no copy of the whole text is ever made.
-  std::string stueck;
-  stueck.reserve(kStueck + 4096);
-  const auto abgeben = [&] {
-    Hinzufuegen(lader, stueck.data(), stueck.size());
-    stueck.clear();
-    if (zwischendurch) zwischendurch();
-  };
-  for (const auto& z : zeilen.Zeilen()) {
-    if (!stueck.empty() && stueck.size() + z.size() + 1 > kStueck) abgeben();
-    if (z.size() >= kStueck) {
-      Hinzufuegen(lader, z.data(), z.size());
-    } else {
-      stueck += z;
-    }
-    stueck += '\n';
+  // The list's buffer is the text with every line followed by LF: it goes in as it is, in pieces.
+  const std::string_view text = zeilen.Daten();
+  for (std::size_t i = 0; i < text.size(); i += kStueck) {
+    const std::size_t n = std::min(kStueck, text.size() - i);
+    Hinzufuegen(lader, text.data() + i, n);
+    if (zwischendurch && i + n < text.size()) zwischendurch();
   }
-  if (!stueck.empty()) Hinzufuegen(lader, stueck.data(), stueck.size());
 }
 
 Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWidget* parent)
@@ -143,8 +132,7 @@ void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwische
     SetzeText({});
     return;
   }
-  std::size_t groesse = 0;
-  for (const auto& z : zeilen.Zeilen()) groesse += z.size() + 1;
+  const std::size_t groesse = zeilen.Daten().size();
   const bool geladen = DokumentLaden(
       groesse, [&](DokumentLader& lader) { ZeilenEinfuellen(lader, zeilen, zwischendurch); }, zwischendurch);
   if (!geladen) SetzeText(zeilen.Text(), zwischendurch);
@@ -163,29 +151,22 @@ void Editor::DokumentEinstellen() {
 
 ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {
   ZeilenListe liste;
-  auto& zeilen = liste.Zeilen();
-  zeilen.reserve(static_cast<std::size_t>(SendScintilla(SCI_GETLINECOUNT)));
   const auto laenge = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
   if (laenge == 0) return liste;
-  // The text is read in place; splitting follows TextZuZeilen.
-  const auto* text = reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+  liste.Reservieren(static_cast<std::size_t>(SendScintilla(SCI_GETLINECOUNT)), laenge + 1);
+  // The text is read in place, in pieces that end after an LF, so they split as the whole would.
   std::size_t anfang = 0;
-  std::size_t i = 0;
-  while (i < laenge) {
-    const char c = text[i];
-    if (c != '\n' && c != '\r') {
-      ++i;
-      continue;
+  while (anfang < laenge) {
+    const auto* text = reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    std::size_t ende = std::min(laenge, anfang + kStueck);
+    if (ende < laenge) {
+      const void* lf = std::memchr(text + ende, '\n', laenge - ende);
+      ende = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) + 1 : laenge;
     }
-    zeilen.emplace_back(text + anfang, i - anfang);
-    i += (c == '\r' && i + 1 < laenge && text[i + 1] == '\n') ? 2 : 1;
-    anfang = i;
-    if (zwischendurch && zeilen.size() % kZeilenJeStueck == 0) {
-      zwischendurch();
-      text = reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    }
+    liste.TextAnhaengen(std::string_view(text + anfang, ende - anfang));
+    anfang = ende;
+    if (zwischendurch && anfang < laenge) zwischendurch();
   }
-  if (anfang < laenge) zeilen.emplace_back(text + anfang, laenge - anfang);
   return liste;
 }
 

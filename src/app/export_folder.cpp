@@ -1,9 +1,12 @@
 #include "app/export_folder.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include "build_info.h"
 
 namespace auswerten::app {
 
@@ -27,14 +30,38 @@ bool Beschreibbar(const QString& ordner) {
   return probe.open();
 }
 
+bool Unterhalb(const QString& ordner, const QString& praefix) {
+  // Compared without links, so that /bin -> usr/bin and similar aliases count as the install.
+  const QString o = QFileInfo(ordner).canonicalFilePath();
+  const QString p = QFileInfo(praefix).canonicalFilePath();
+  // A prefix of "/" would make every folder an install.
+  if (o.isEmpty() || p.isEmpty() || p == QLatin1String("/")) return false;
+  return o == p || o.startsWith(MitSchraegstrich(p));
+}
+
+bool Fremd(const QString& ordner) {
+  const QFileInfo info(ordner);
+  return info.exists() && info.ownerId() != ::geteuid();
+}
+
 }  // namespace
 
-QString ExportOrdnerBestimmen(const QString& PRGPFAD, const QString& dokumente) {
+QString InstallPraefix() { return QStringLiteral(AUSWERTEN_INSTALL_PRAEFIX); }
+
+bool InstalliertesProgramm(const QString& PRGPFAD, const QString& praefix) {
+  return Unterhalb(PRGPFAD, praefix) || Fremd(PRGPFAD);
+}
+
+QString ExportOrdnerBestimmen(const QString& PRGPFAD, const QString& dokumente, const QString& praefix) {
   const QString prg = MitSchraegstrich(PRGPFAD);
+  const QString ersatz = MitSchraegstrich(dokumente) + QStringLiteral("Export/");
+  if (InstalliertesProgramm(prg, praefix)) {
+    QDir().mkpath(ersatz);
+    return ersatz;
+  }
   QString ordner = prg + QStringLiteral("Export/");
   if (!OrdnerVorhandenOderAngelegt(ordner)) ordner = prg;
   if (Beschreibbar(ordner)) return ordner;
-  const QString ersatz = MitSchraegstrich(dokumente) + QStringLiteral("Export/");
   QDir().mkpath(ersatz);
   return ersatz;
 }

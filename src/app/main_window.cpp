@@ -183,7 +183,7 @@ void TForm1::UebernehmeBtnClick() {
     quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
     // Room for the target listing (about one and a half lines per source line): growing a list of
     // a million lines in the middle of the run would copy it all at once.
-    ansichten.ZielMemo.Zeilen().reserve(2 * static_cast<std::size_t>(quelle.Count()));
+    ansichten.ZielMemo.Reservieren(2 * static_cast<std::size_t>(quelle.Count()), 2 * quelle.Daten().size());
     FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
     FortSchritt_->setValue(0);
     if (!abbrechen_)
@@ -229,14 +229,8 @@ bool TForm1::FortschrittMelden(int zeile, int) {
 }
 
 void TForm1::Freigeben(ZeilenListe& liste) {
-  // Millions of lines freed at once would hold the window for a noticeable moment.
-  constexpr std::size_t kJeSchritt = 65536;
-  auto& zeilen = liste.Zeilen();
-  while (!zeilen.empty()) {
-    zeilen.resize(zeilen.size() - std::min(zeilen.size(), kJeSchritt));
-    Zwischendurch();
-  }
-  zeilen.shrink_to_fit();
+  // Two blocks per list: given back at once, without holding the window.
+  liste.Freigeben();
 }
 
 void TForm1::Zwischendurch() {

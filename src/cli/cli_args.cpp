@@ -1,14 +1,19 @@
 #include "cli/cli_args.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "build_info.h"
 
 namespace auswerten {
 
 namespace {
 
 constexpr std::array<std::string_view, 3> FORMATE = {"txt", "html", "rtf"};
+constexpr std::string_view HAKENWERTE = "1, 0, true, false, on, off";
 
 std::string Aufzaehlung(auto const& namen) {
   std::string r;
@@ -17,6 +22,12 @@ std::string Aufzaehlung(auto const& namen) {
     r += n;
   }
   return r;
+}
+
+std::string Optionsnamen() {
+  std::vector<std::string_view> namen;
+  for (const auto& o : OptionsTabelle()) namen.push_back(o.name);
+  return Aufzaehlung(namen);
 }
 
 bool FormateLesen(std::string_view wert, CliAufruf& aufruf, std::string& fehler) {
@@ -53,9 +64,7 @@ bool OptionSetzen(std::string_view zuweisung, Optionen& optionen, std::string& f
   const std::string_view name = zuweisung.substr(0, gleich);
   const OptionsSteuerelement* option = FindeOption(name);
   if (gleich == std::string_view::npos || !option) {
-    std::vector<std::string_view> namen;
-    for (const auto& o : OptionsTabelle()) namen.push_back(o.name);
-    fehler = "unbekannte Option \"" + std::string(name) + "\" in --set NAME=WERT; erlaubt: " + Aufzaehlung(namen);
+    fehler = "unbekannte Option \"" + std::string(name) + "\" in --set NAME=WERT; erlaubt: " + Optionsnamen();
     return false;
   }
   const std::string_view wert = zuweisung.substr(gleich + 1);
@@ -65,10 +74,65 @@ bool OptionSetzen(std::string_view zuweisung, Optionen& optionen, std::string& f
   }
   if (!HakenLesen(wert, optionen.*(option->haken))) {
     fehler = "ung\xC3\xBCltiger Wert \"" + std::string(wert) + "\" f\xC3\xBCr " + std::string(name) +
-             "; erlaubt: 1, 0, true, false, on, off";
+             "; erlaubt: " + std::string(HAKENWERTE);
     return false;
   }
   return true;
+}
+
+bool AusgabeOrdnerSetzen(const std::string& wert, CliAufruf& aufruf, std::string& fehler) {
+  if (wert.empty()) {
+    fehler = "--out braucht einen Ordner";
+    return false;
+  }
+  if (wert == "-") {
+    fehler =
+        "--out - ist nicht m\xC3\xB6glich: das Programm schreibt mehrere Dateien (eine je Ansicht und Format) "
+        "und braucht daf\xC3\xBCr einen Ordner";
+    return false;
+  }
+  aufruf.ausgabeOrdner = wert;
+  return true;
+}
+
+bool EingabeSetzen(const std::string& arg, CliAufruf& aufruf, std::string& fehler) {
+  if (!aufruf.eingabe.empty()) {
+    fehler = "mehr als eine Eingabedatei: \"" + aufruf.eingabe + "\" und \"" + arg + "\"";
+    return false;
+  }
+  if (arg.empty()) {
+    fehler = "leerer Name der Eingabedatei";
+    return false;
+  }
+  aufruf.eingabe = arg;
+  return true;
+}
+
+enum LangeOption : int { OPT_SET = 256, OPT_SPLIT };
+
+constexpr option LANGE_OPTIONEN[] = {
+    {"out", required_argument, nullptr, 'o'},
+    {"format", required_argument, nullptr, 'f'},
+    {"set", required_argument, nullptr, OPT_SET},
+    {"split", no_argument, nullptr, OPT_SPLIT},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+// Leading ':': a missing value is reported as ':' instead of '?'. Options may follow the input
+// (getopt_long's usual reordering); "--" ends them.
+constexpr const char* KURZE_OPTIONEN = ":o:f:hV";
+
+// The option that getopt_long has just rejected, as the user wrote it.
+std::string AbgelehntesArgument(char* const* argv) {
+  if (optopt > 0 && optopt < OPT_SET) return std::string("-") + static_cast<char>(optopt);
+  return argv[optind - 1];
+}
+
+std::string Optionsname(char* const* argv) {
+  for (const auto& o : LANGE_OPTIONEN)
+    if (o.name && o.val == optopt) return "--" + std::string(o.name);
+  return argv[optind - 1];
 }
 
 }  // namespace
@@ -78,63 +142,102 @@ std::string Verwendung() {
          "EINGABE\n";
 }
 
+std::string Version() { return "auswerten-cli " AUSWERTEN_VERSION "\n"; }
+
+std::string Hilfe() {
+  std::string h = Verwendung();
+  h += "\n"
+       "Formatiert den Ausdruck EINGABE wie \"Start\" im Fenster und schreibt jede Ansicht wie die\n"
+       "Befehle \"alles nach ...\" als Datei in einen Ordner. EINGABE \"-\" liest die Standardeingabe.\n"
+       "EINGABE ist eine Textdatei oder der PDF-Ausdruck selbst (am Inhalt erkannt, nicht am Namen).\n"
+       "\n"
+       "Optionen:\n"
+       "  -o, --out=ORDNER      Zielordner, wird bei Bedarf angelegt (Vorgabe: Export); \"-\" geht nicht,\n"
+       "                        weil mehrere Dateien entstehen\n"
+       "  -f, --format=LISTE    Formate, durch Komma getrennt, auch mehrfach (Vorgabe: txt)\n"
+       "      --set NAME=WERT   setzt eine Einstellung der Seite \"Option\", auch mehrfach\n"
+       "      --split           schreibt zus\xC3\xA4tzlich die Arbeitslisten der Blockaufteilung\n"
+       "  -h, --help            zeigt diese Hilfe und endet\n"
+       "  -V, --version         zeigt die Version und endet\n"
+       "      --                alles Weitere ist die EINGABE, auch wenn es mit \"-\" beginnt\n"
+       "\n"
+       "Formate: txt (Text, .TXT), html (HTML, .HTML), rtf (RTF, .RTF). Die Dateinamen beginnen mit der\n"
+       "Kennung des Ausdrucks (M_, O_ oder k_) und enden mit dem Namen der Ansicht, z. B. M_ZielMemo.TXT;\n"
+       "jede geschriebene Datei wird auf der Standardausgabe genannt.\n"
+       "\n"
+       "Namen f\xC3\xBCr --set, mit Vorgabe und Beschriftung auf der Seite \"Option\"\n"
+       "(K\xC3\xA4stchen nehmen " +
+       std::string(HAKENWERTE) + "):\n";
+  const Optionen vorgabe;
+  for (const auto& o : OptionsTabelle()) {
+    std::string eintrag =
+        "  " + std::string(o.name) + "=" + (o.istCheckbox ? (vorgabe.*(o.haken) ? "1" : "0") : vorgabe.*(o.text));
+    eintrag.resize(std::max<std::size_t>(eintrag.size() + 1, 36), ' ');
+    std::string_view caption = o.caption;
+    while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+    h += eintrag + std::string(caption) + "\n";
+  }
+  h += "\n"
+       "R\xC3\xBC"
+       "ckgabewerte:\n"
+       "  0  alle Dateien geschrieben\n"
+       "  1  die Eingabe ist nicht lesbar oder eine Datei nicht schreibbar (die Meldung nennt Datei und Grund)\n"
+       "  2  falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
+       "\n"
+       "Beispiel:\n"
+       "  auswerten-cli --out Ausgabe --format txt,html --set EinrueckenChk=1 modulliste.txt\n";
+  return h;
+}
+
 bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf, std::string& fehler) {
-  bool nurEingabe = false;
-  for (std::size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& arg = argumente[i];
-    if (nurEingabe || arg.empty() || arg[0] != '-' || arg == "-") {
-      if (!aufruf.eingabe.empty()) {
-        fehler = "mehr als eine Eingabedatei: \"" + aufruf.eingabe + "\" und \"" + arg + "\"";
+  // getopt_long wants a writable argv and keeps its position in globals: a private copy, and a full
+  // restart (optind 0) so that the parser can be used more than once in a process.
+  std::vector<std::string> kopie;
+  kopie.reserve(argumente.size() + 1);
+  kopie.emplace_back("auswerten-cli");
+  kopie.insert(kopie.end(), argumente.begin(), argumente.end());
+  std::vector<char*> argv;
+  for (auto& a : kopie) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(kopie.size());
+
+  optind = 0;
+  opterr = 0;
+  for (;;) {
+    const int kennung = getopt_long(argc, argv.data(), KURZE_OPTIONEN, LANGE_OPTIONEN, nullptr);
+    if (kennung == -1) break;
+    switch (kennung) {
+      case 'o':
+        if (!AusgabeOrdnerSetzen(optarg, aufruf, fehler)) return false;
+        break;
+      case 'f':
+        if (!FormateLesen(optarg, aufruf, fehler)) return false;
+        break;
+      case OPT_SET:
+        if (!OptionSetzen(optarg, aufruf.optionen, fehler)) return false;
+        break;
+      case OPT_SPLIT:
+        aufruf.aufteilen = true;
+        break;
+      case 'h':
+        aufruf.hilfe = true;
+        break;
+      case 'V':
+        aufruf.version = true;
+        break;
+      case ':':
+        fehler = Optionsname(argv.data()) + " braucht einen Wert";
         return false;
-      }
-      if (arg.empty()) {
-        fehler = "leerer Name der Eingabedatei";
+      default:
+        fehler = "unbekanntes Argument \"" + AbgelehntesArgument(argv.data()) + "\"";
         return false;
-      }
-      aufruf.eingabe = arg;
-      continue;
-    }
-    if (arg == "--") {
-      nurEingabe = true;
-      continue;
-    }
-    if (arg == "-h" || arg == "--help") {
-      aufruf.hilfe = true;
-      continue;
-    }
-    if (arg == "--split") {
-      aufruf.aufteilen = true;
-      continue;
-    }
-    // Options with a value: "--name WERT" or "--name=WERT".
-    std::string name = arg;
-    std::string wert;
-    if (const auto gleich = arg.find('='); gleich != std::string::npos) {
-      name = arg.substr(0, gleich);
-      wert = arg.substr(gleich + 1);
-    } else if (arg == "--out" || arg == "--format" || arg == "--set") {
-      if (i + 1 >= argumente.size()) {
-        fehler = arg + " braucht einen Wert";
-        return false;
-      }
-      wert = argumente[++i];
-    }
-    if (name == "--out") {
-      if (wert.empty()) {
-        fehler = "--out braucht einen Ordner";
-        return false;
-      }
-      aufruf.ausgabeOrdner = wert;
-    } else if (name == "--format") {
-      if (!FormateLesen(wert, aufruf, fehler)) return false;
-    } else if (name == "--set") {
-      if (!OptionSetzen(wert, aufruf.optionen, fehler)) return false;
-    } else {
-      fehler = "unbekanntes Argument \"" + arg + "\"";
-      return false;
     }
   }
-  if (aufruf.hilfe) return true;
+  // What is left, moved to the end by getopt_long, are the inputs.
+  for (int i = optind; i < argc; ++i)
+    if (!EingabeSetzen(argv[static_cast<std::size_t>(i)], aufruf, fehler)) return false;
+
+  if (aufruf.hilfe || aufruf.version) return true;
   if (aufruf.eingabe.empty()) {
     fehler = "keine Eingabedatei angegeben";
     return false;

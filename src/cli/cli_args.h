@@ -14,13 +14,22 @@ struct CliAufruf {
   Optionen optionen;
   bool aufteilen = false;  // --split
   bool hilfe = false;
-  std::string eingabe;
+  bool version = false;
+  std::string eingabe;  // "-": standard input
 };
+
+// The name of the input that stands for standard input.
+inline constexpr const char* STANDARDEINGABE = "-";
 
 // Fills `aufruf` from the arguments (without the program name). False and a message naming the
 // allowed names or values when an argument is wrong.
 bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf, std::string& fehler);
 
+// The one-line synopsis shown with every usage error.
 std::string Verwendung();
+// --help: every option, the names --set takes, the formats, the exit codes and an example.
+std::string Hilfe();
+// --version: "auswerten-cli" and the project version.
+std::string Version();
 
 }  // namespace auswerten

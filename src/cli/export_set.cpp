@@ -15,11 +15,6 @@ namespace auswerten {
 
 namespace {
 
-std::string OrdnerVon(const std::string& pfad) {
-  const auto schraeg = pfad.rfind('/');
-  return schraeg == std::string::npos ? "." : pfad.substr(0, schraeg == 0 ? 1 : schraeg);
-}
-
 // Holds an exclusive lock on a folder for its lifetime; released by the system if the run dies.
 class OrdnerSperre {
  public:

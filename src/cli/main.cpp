@@ -1,5 +1,6 @@
 // auswerten-cli: formats a printout like the Start command and writes every view like the
 // "alles nach ..." export commands.
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,11 +12,10 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_export.h"
-#include "cli/speicher.h"
+#include "cli/cli_input.h"
 #include "cli/standard_output.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
-#include "engine/input_file.h"
 #include "engine/messages.h"
 
 namespace {
@@ -43,8 +43,7 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
   using namespace auswerten;
   const char* schritt = "Lesen von";
   try {
-    // Never freed: the process ends right after the run, and freeing millions of lines one by one
-    // would only cost time.
+    // Never freed: the process ends right after the run, which gives the memory back at once.
     struct Lauf {
       ZeilenListe QuellMemo;
       Ansichten ansichten;
@@ -52,12 +51,9 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
       Arbeitslisten listen;
     };
     auto& [QuellMemo, ansichten, zustand, listen] = *new Lauf;
-    {
-      std::string text, fehler;
-      if (!EingabeDateiLesen(aufruf.eingabe, text, &fehler))
-        return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
-      QuellMemo.SetText(text);
-    }
+    std::string fehler;
+    if (!EingabeLesen(aufruf.eingabe, QuellMemo, fehler))
+      return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
 
     std::error_code ec;
     std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);
@@ -100,14 +96,16 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
 
 int main(int argc, char** argv) {
   using namespace auswerten;
-  SpeicherEinstellen(argv);
+  // The system's reasons in messages (strerror) in the user's language and character set.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   CliAufruf aufruf;
   std::string fehler;
   if (!ArgumenteLesen(std::vector<std::string>(argv + 1, argv + argc), aufruf, fehler)) {
     std::cerr << "auswerten-cli: " << fehler << '\n' << Verwendung();
     return FALSCHER_AUFRUF;
   }
-  if (aufruf.hilfe) return Ausgeben(Verwendung()) ? ERFOLG : FEHLER;
+  if (aufruf.hilfe || aufruf.version) return Ausgeben(aufruf.hilfe ? Hilfe() : Version()) ? ERFOLG : FEHLER;
 
   const int code = Ausfuehren(aufruf);
   std::cerr.flush();

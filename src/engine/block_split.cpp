@@ -19,10 +19,10 @@ constexpr const char* kObjekt = "-------------- Objekt------------";
 constexpr const char* kMakro = "------Makro-------";
 
 // Only a form feed after the first position cuts: one at the very start is kept with the line.
-std::string FormfeedSchnitt(const std::string& zeile) {
+std::string FormfeedSchnitt(std::string_view zeile) {
   const std::size_t ff = zeile.find(FF);
-  if (ff == std::string::npos || ff == 0) return zeile;
-  return zeile.substr(ff + 1);
+  if (ff == std::string_view::npos || ff == 0) return std::string(zeile);
+  return std::string(zeile.substr(ff + 1));
 }
 
 bool IstBlockAnfang(const std::string& S, const LaufZustand& zustand) {
@@ -63,8 +63,8 @@ void ObjektZeile(const std::string& S, Arbeitslisten& l, LaufZustand& z) {
   if (z.IM_MODUL) {
     // A module of one line lends an empty text as its missing second-to-last and second line.
     const std::int32_t n = l.Modul_Memo.Count();
-    const std::string vorletzte = l.Modul_Memo.Get(n - 2);
-    const std::string letzte = l.Modul_Memo.Get(n - 1);
+    const std::string vorletzte(l.Modul_Memo.Get(n - 2));
+    const std::string letzte(l.Modul_Memo.Get(n - 1));
     l.Objekt_Memo.Append(vorletzte);
     l.Objekt_Memo.Append(letzte);
     l.Ziel1.Append(vorletzte);
@@ -74,9 +74,11 @@ void ObjektZeile(const std::string& S, Arbeitslisten& l, LaufZustand& z) {
     // working lists quadratically until memory runs out.
     const std::size_t laenge = l.Modul_Memo.Get(1).size() + 2 + l.Modul_Memo.Get(0).size();
     if (laenge <= MODUL_ZEILE_MAX_LAENGE) {
-      std::string zusammen = l.Modul_Memo.Get(1) + "  " + l.Modul_Memo.Get(0);
+      std::string zusammen(l.Modul_Memo.Get(1));
+      zusammen += "  ";
+      zusammen += l.Modul_Memo.Get(0);
       l.Modul_Memo.Clear();
-      l.Modul_Memo.Append(std::move(zusammen));
+      l.Modul_Memo.Append(zusammen);
     }
   }
   KennungAktivSchalten(KENNUNGEN::OBJEKT, z);
@@ -149,7 +151,8 @@ void BlockVerteilen(std::int32_t& ABZEILE, Arbeitslisten& listen, LaufZustand& z
 
 std::int64_t ZeichenImGanzenText(const ZeilenListe& liste) {
   std::int64_t anzahl = 0;
-  for (const std::string& zeile : liste.Zeilen()) {
+  for (std::int32_t i = 0; i < liste.Count(); ++i) {
+    const std::string_view zeile = liste.Get(i);
     std::size_t pos = 0;
     while (pos < zeile.size()) {
       pos += std::max<std::size_t>(1, Utf8SequenzLaenge(zeile, pos));

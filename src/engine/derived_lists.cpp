@@ -1,5 +1,6 @@
 // Entries of the derived views: filtered view, calls list, call lines of the module/object list,
 // references and the umlaut report.
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -27,13 +28,18 @@ std::string Rechtsbuendig(std::int32_t zahl, int breite) {
 
 void FormatierLauf::AusgabeFilterMemo(std::string_view S_VORSPANN, std::int32_t NR, std::string_view ZUSATZ_1,
                                       std::string_view INFO, std::string_view ZUSATZ_2, std::string_view ERGAENZUNG) {
-  std::string zeile(S_VORSPANN);
-  if (NR != KEINE_NUMMER) zeile += std::to_string(NR);
+  // Built in a buffer kept from entry to entry: one entry for most lines of a listing.
+  std::string& zeile = eintrag_;
+  zeile.assign(S_VORSPANN);
+  if (NR != KEINE_NUMMER) {
+    char zahl[16];
+    zeile.append(zahl, static_cast<std::size_t>(std::to_chars(zahl, zahl + sizeof zahl, NR).ptr - zahl));
+  }
   zeile += ZUSATZ_1;
   zeile += LinksTrimmen(INFO);
   zeile += ZUSATZ_2;
   zeile += ERGAENZUNG;
-  filter_.Append(std::move(zeile));
+  filter_.Append(zeile);
 }
 
 void FormatierLauf::QuellZeilenEintrag(std::string_view tail, std::string_view text) {
@@ -93,9 +99,9 @@ void FormatierLauf::ObjektUmlautPruefung() {
 void FormatierLauf::SchnittstellenNachtrag() {
   auto& m = z_.AKT_MODUL_WERTBEREICH;
   m.CCU = BlankWeg(z_.SCHNITTSTELLENBEZEICHNUNG);
-  auto& umlaute = ans_.UmlauteMemo.Zeilen();
-  if (umlaute.empty()) return;
-  umlaute.back() += "\t <" + m.CCU + ">";
+  auto& umlaute = ans_.UmlauteMemo;
+  if (umlaute.Count() == 0) return;
+  umlaute.Anhaengen(umlaute.Count() - 1, "\t <" + m.CCU + ">");
 }
 
 }  // namespace auswerten

@@ -20,13 +20,13 @@ void NurGrund(std::string* fehler, int err) {
   if (fehler) *fehler = std::strerror(err);
 }
 
+}  // namespace
+
 std::string OrdnerVon(const std::string& pfad) {
   const auto schraeg = pfad.rfind('/');
   if (schraeg == std::string::npos) return ".";
   return schraeg == 0 ? "/" : pfad.substr(0, schraeg);
 }
-
-}  // namespace
 
 bool DateiLesen(const std::string& pfad, std::string& inhalt, std::string* fehler) {
   const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);

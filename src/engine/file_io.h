@@ -52,6 +52,9 @@ class ErsatzDatei {
   int fd_ = -1;
 };
 
+// The folder a path names a file in ("." for a bare name).
+std::string OrdnerVon(const std::string& pfad);
+
 // Flushes the entries of a folder (renames in it) to disk; failures are ignored, the data is safe.
 void OrdnerSichern(const std::string& ordner);
 

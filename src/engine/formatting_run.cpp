@@ -199,18 +199,20 @@ void FormatierLauf::PhrasenUmschreiben() {
 }
 
 void FormatierLauf::LabelVerteilen() {
-  if (TEILS == "DARSTELLUNG_IN_ANSICHT:") return DarstellungsZeile();
-  if (TEILS == "VERBUNDEN_MIT_ANSCHLUSS:") return VerbundenZeile();
-  if (TEILS == "AUSF\xC3\x9CHRUNG_BEI:") return AusfuehrungBeiZeile();
-  if (TEILS == "AUSFUEHRUNG:") return AusfuehrungZeile();
-  if (TEILS == "DEFINITIONEN:") return DefinitionenZeile();
-  if (TEILS == "NOTIZEN:") return NotizOderRaumZeile("// --------Notizen--------");
-  if (TEILS == "RAUM:") return NotizOderRaumZeile("// -------Raum---------");
-  if (TEILS == "PROJEKT:") return ProjektZeile();
-  if (TEILS == "OBJEKT:") return ObjektZeile();
-  if (TEILS == "MAKRO:") return MakroZeile();
-  if (TEILS == "MODUL:") return ModulZeile();
-  if (TEILS == "TYP:") return TypZeile();
+  // As a view the label is compared by its length first: most labels differ from it there.
+  const std::string_view t = TEILS;
+  if (t == "DARSTELLUNG_IN_ANSICHT:") return DarstellungsZeile();
+  if (t == "VERBUNDEN_MIT_ANSCHLUSS:") return VerbundenZeile();
+  if (t == "AUSF\xC3\x9CHRUNG_BEI:") return AusfuehrungBeiZeile();
+  if (t == "AUSFUEHRUNG:") return AusfuehrungZeile();
+  if (t == "DEFINITIONEN:") return DefinitionenZeile();
+  if (t == "NOTIZEN:") return NotizOderRaumZeile("// --------Notizen--------");
+  if (t == "RAUM:") return NotizOderRaumZeile("// -------Raum---------");
+  if (t == "PROJEKT:") return ProjektZeile();
+  if (t == "OBJEKT:") return ObjektZeile();
+  if (t == "MAKRO:") return MakroZeile();
+  if (t == "MODUL:") return ModulZeile();
+  if (t == "TYP:") return TypZeile();
   if (IMMODUL) ModulAdressZeile();
   AndereLabelZeile();
 }

@@ -83,6 +83,7 @@ class FormatierLauf {
   std::string ZEILENWERT;
   std::string S;
   std::string TEILS;
+  std::string eintrag_;  // the filtered-view entry being built
 
   struct VorspannMerker {
     std::int32_t breite = -1;

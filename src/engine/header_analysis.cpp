@@ -62,7 +62,7 @@ std::string DruckartKennung(Druckart art) {
 
 Druckart UebernehmeKopfDaten(const ZeilenListe& QuellMemo, std::int32_t& ABZEILE, LaufZustand& zustand) {
   for (std::int32_t i = ABZEILE; i <= 10; ++i) {
-    const std::string& zeile = QuellMemo.Get(i);
+    const std::string_view zeile = QuellMemo.Get(i);
     if (BlankWeg(zeile).empty()) continue;
     switch (WelcherListenTyp(zeile)) {
       case LISTENTYP::LISTE_OBJEKTE:

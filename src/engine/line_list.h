@@ -1,6 +1,15 @@
 // A list of lines: the views, the working lists and the source, as the engine sees them.
+//
+// The lines are stored back to back in one byte buffer, each followed by LF, with the end offset of
+// every line beside it: a million-line view is two allocations, not a million. The buffer is the
+// list's whole text as it is (Daten()), so writers and editors take it in large pieces without a
+// copy. Lines are addressed by a dense index 0..Count()-1 that Insert and Delete shift like a
+// vector's, so an array of per-line data kept beside a list stays in step when it gets the same
+// operations. Changes near the end (append, change one of the last lines) cost only the bytes
+// after the changed line; the formatting run changes nothing else.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,35 +20,60 @@ namespace auswerten {
 class ZeilenListe {
  public:
   ZeilenListe() = default;
-  explicit ZeilenListe(std::vector<std::string> zeilen) : zeilen_(std::move(zeilen)) {}
+  explicit ZeilenListe(const std::vector<std::string>& zeilen);
+  ZeilenListe(const ZeilenListe& andere);
+  ZeilenListe(ZeilenListe&& andere) noexcept;
+  ZeilenListe& operator=(const ZeilenListe& andere);
+  ZeilenListe& operator=(ZeilenListe&& andere) noexcept;
+  ~ZeilenListe();
 
-  void Clear() { zeilen_.clear(); }
-  void Append(std::string zeile) { zeilen_.push_back(std::move(zeile)); }
-  std::int32_t Count() const { return static_cast<std::int32_t>(zeilen_.size()); }
-  // An index outside 0..Count()-1 reads as the empty text.
-  const std::string& Get(std::int32_t i) const;
+  // Empties the list; the memory is kept for the next lines. Freigeben returns it as well.
+  void Clear();
+  void Freigeben();
+  // Room for this many lines and bytes (LFs included), so a list of known size never moves.
+  void Reservieren(std::size_t zeilen, std::size_t bytes);
+
+  void Append(std::string_view zeile);
+  std::int32_t Count() const { return static_cast<std::int32_t>(ende_.size()); }
+  // Valid until the list next changes. An index outside 0..Count()-1 reads as the empty text.
+  std::string_view Get(std::int32_t i) const;
   // Outside 0..Count()-1 (Insert: 0..Count()) these do nothing.
-  void Replace(std::int32_t i, std::string zeile);
-  void Insert(std::int32_t i, std::string zeile);
+  void Replace(std::int32_t i, std::string_view zeile);
+  void Insert(std::int32_t i, std::string_view zeile);
   void Delete(std::int32_t i);
+  // Text at the end or at the start of line i; nothing happens outside 0..Count()-1.
+  void Anhaengen(std::int32_t i, std::string_view text);
+  void Voranstellen(std::int32_t i, std::string_view text);
 
-  // Every line followed by LF.
-  std::string Text() const;
+  // Every line followed by LF: the buffer itself, valid until the list next changes.
+  std::string_view Daten() const { return {daten_, groesse_}; }
+  std::string Text() const { return std::string(Daten()); }
   // Split at CR LF, LF or a lone CR; the empty text gives no line, a final break no extra line.
   void SetText(std::string_view text);
+  // The lines of the text appended, split as SetText splits. A text given in pieces that each
+  // end right after an LF gives the lines of the whole text.
+  void TextAnhaengen(std::string_view text);
 
   // Reads the file as input text (see input_text.h); false and a reason when it cannot be read.
   bool LoadFromFile(const std::string& pfad, std::string* fehler = nullptr);
   // Each line followed by CR LF, the last one too; written atomically.
   bool SaveToFile(const std::string& pfad, std::string* fehler = nullptr) const;
 
-  const std::vector<std::string>& Zeilen() const { return zeilen_; }
-  std::vector<std::string>& Zeilen() { return zeilen_; }
+  // A copy of the lines, one string each: for comparisons, not for large lists.
+  std::vector<std::string> Zeilen() const;
 
-  bool operator==(const ZeilenListe&) const = default;
+  bool operator==(const ZeilenListe& andere) const;
 
  private:
-  std::vector<std::string> zeilen_;
+  std::size_t Anfang(std::int32_t i) const { return i == 0 ? 0 : static_cast<std::size_t>(ende_[i - 1]); }
+  // Replaces the bytes von..bis by neu and moves the ends of the lines from abZeile on.
+  void Spleissen(std::size_t von, std::size_t bis, std::string_view neu, std::int32_t abZeile);
+  void Platz(std::size_t bytes);
+
+  char* daten_ = nullptr;  // malloc'd: large buffers grow by remapping, not by copying
+  std::size_t groesse_ = 0;
+  std::size_t kapazitaet_ = 0;
+  std::vector<std::uint64_t> ende_;  // offset after the LF of each line
 };
 
 // The line-splitting rule of SetText, usable without a list.

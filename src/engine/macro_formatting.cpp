@@ -51,22 +51,23 @@ void FormatierLauf::AnweisungsZeile() {
     TEILS = S;
 
   auto& ziel = ans_.ZielMemo;
+  const std::string_view t = TEILS;  // compared by its length first
   const auto statementEintrag = [this](bool haken) {
     if (haken) QuellZeilenEintrag(">\t\t", ZEILENWERT);
   };
 
-  if (TEILS == "MAKRO") {
+  if (t == "MAKRO") {
     VorspannDavor(POSZZ, " ");
     ziel.Append(ZEILENWERT);
-  } else if (TEILS == "STARTUHR(" || TEILS == "STARTUHR") {
+  } else if (t == "STARTUHR(" || t == "STARTUHR") {
     statementEintrag(opt_.StartUhrChk);
     VorspannDavor(POSZZ, " ");
     ziel.Append(ZEILENWERT);
-  } else if (TEILS == "SCHREIBEDATEI(" || TEILS == "SCHREIBEDATEI") {
+  } else if (t == "SCHREIBEDATEI(" || t == "SCHREIBEDATEI") {
     statementEintrag(opt_.SchreibDateiChk);
     VorspannDavor(POSZZ, " ");
     ziel.Append(ZEILENWERT);
-  } else if (TEILS == "AUFRUFEN" || TEILS == "STARTE") {
+  } else if (t == "AUFRUFEN" || t == "STARTE") {
     if (opt_.StarteChk) {
       ZEILENWERT = ErsetzeChar(ZEILENWERT, BLANK, TAB);
       statementEintrag(true);
@@ -75,22 +76,22 @@ void FormatierLauf::AnweisungsZeile() {
     VorspannDavor(POSZZ, " ");
     ziel.Append(ZEILENWERT);
     if (opt_.StarteChk) ModulObjektAufrufZeile();
-  } else if (TEILS == "WARTE") {
+  } else if (t == "WARTE") {
     statementEintrag(opt_.WarteChk);
     VorspannDavor(POSZZ, " ");
     ziel.Append(ZEILENWERT);
-  } else if (TEILS == "ENDEWENN") {
+  } else if (t == "ENDEWENN") {
     statementEintrag(opt_.WennEndewenn);
     POSZZ = SattMinus(POSZZ, ZUSCHLAG);
     if (POSZZ < ZUSCHLAG) POSZZ = ZUSCHLAG;
     VorspannDavor(POSZZ, ERSATZZZ);
     ziel.Append(ZEILENWERT);
-  } else if (TEILS == "WENN") {
+  } else if (t == "WENN") {
     statementEintrag(opt_.WennEndewenn);
     VorspannDavor(POSZZ, ERSATZZZ);
     ziel.Append(ZEILENWERT);
     POSZZ = SattPlus(POSZZ, ZUSCHLAG);
-  } else if (TEILS == "SONST") {
+  } else if (t == "SONST") {
     statementEintrag(opt_.WennEndewenn);
     VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), ERSATZZZ);
     ziel.Append(ZEILENWERT);

@@ -4,14 +4,14 @@
 
 namespace auswerten {
 
-void LaufSicht::Append(std::string zeile) {
+void LaufSicht::Append(std::string_view zeile) {
   Einloesen();
-  liste_.Append(std::move(zeile));
+  liste_.Append(zeile);
 }
 
-void LaufSicht::Insert(std::int32_t i, std::string zeile) {
+void LaufSicht::Insert(std::int32_t i, std::string_view zeile) {
   Einloesen();
-  liste_.Insert(i, std::move(zeile));
+  liste_.Insert(i, zeile);
 }
 
 void LaufSicht::Delete(std::int32_t i) {
@@ -19,14 +19,14 @@ void LaufSicht::Delete(std::int32_t i) {
   liste_.Delete(i);
 }
 
-const std::string& LaufSicht::Get(std::int32_t i) {
+std::string_view LaufSicht::Get(std::int32_t i) {
   Einloesen();
   return liste_.Get(i);
 }
 
 void LaufSicht::Anhaengen(std::int32_t i, std::string_view text) {
   if (i < 0 || i >= liste_.Count()) return;
-  liste_.Zeilen()[static_cast<std::size_t>(i)] += text;
+  liste_.Anhaengen(i, text);
 }
 
 void LaufSicht::Voranstellen(std::int32_t i, std::string_view text) {
@@ -45,10 +45,8 @@ void LaufSicht::Einloesen() {
     vorsatzZeile_ = -1;
     return;
   }
-  std::string& zeile = liste_.Zeilen()[static_cast<std::size_t>(vorsatzZeile_)];
   std::reverse(vorsatzUmgekehrt_.begin(), vorsatzUmgekehrt_.end());
-  vorsatzUmgekehrt_ += zeile;
-  zeile.swap(vorsatzUmgekehrt_);
+  liste_.Voranstellen(vorsatzZeile_, vorsatzUmgekehrt_);
   vorsatzUmgekehrt_.clear();
   vorsatzZeile_ = -1;
 }

@@ -20,10 +20,10 @@ class LaufSicht {
   ~LaufSicht() { Einloesen(); }
 
   std::int32_t Count() const { return liste_.Count(); }
-  void Append(std::string zeile);
-  void Insert(std::int32_t i, std::string zeile);
+  void Append(std::string_view zeile);
+  void Insert(std::int32_t i, std::string_view zeile);
   void Delete(std::int32_t i);
-  const std::string& Get(std::int32_t i);
+  std::string_view Get(std::int32_t i);
 
   // Text at the end or at the start of line i; nothing happens outside 0..Count()-1.
   void Anhaengen(std::int32_t i, std::string_view text);

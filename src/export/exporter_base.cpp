@@ -1,6 +1,9 @@
 #include "export/exporter_base.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/file_io.h"
@@ -44,41 +47,108 @@ void ExporterBasis::ExportiereZeilen(const std::vector<std::string>& zeilen) {
 }
 
 void ExporterBasis::ExportiereZeilen(std::span<const std::string_view> zeilen) {
-  if (!highlighter_) throw std::logic_error("export without a highlighter");
-  Clear();
-  if (zeilen.empty()) return;
-
   std::size_t umfang = 0;
   for (const auto& z : zeilen) umfang += z.size();
-  // Room for the codes as well, so the buffer is not copied while it grows.
-  ausgabe_.reserve(3 * umfang + 16 * zeilen.size() + 4096);
+  if (!highlighter_) throw std::logic_error("export without a highlighter");
+  if (zeilen.empty()) return Clear();
+  Beginnen(umfang, zeilen.size());
+  for (const auto& zeile : zeilen) ZeileExportieren(zeile);
+  Beenden();
+  ausgabe_.insert(0, GetHeader());
+  ausgabe_ += GetFooter();
+}
 
-  std::array<GezeichnetesAttribut, highlight::kAnzahlTokenArten> attribute;
+namespace {
+
+// The body of a large document, kept in a temporary file until the header is known.
+class Zwischenablage {
+ public:
+  ~Zwischenablage() {
+    if (datei_) std::fclose(datei_);
+  }
+  void Ablegen(std::string_view text) {
+    if (!datei_) datei_ = std::tmpfile();
+    if (!datei_ || std::fwrite(text.data(), 1, text.size(), datei_) != text.size())
+      throw std::runtime_error("no room for the body of an export");
+  }
+  void Abgeben(TextSenke& ziel, std::size_t stueck) {
+    if (!datei_) return;
+    std::rewind(datei_);
+    std::string puffer(stueck, '\0');
+    for (;;) {
+      const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), datei_);
+      if (n > 0) ziel.Schreiben(std::string_view(puffer.data(), n));
+      if (n < puffer.size()) break;
+    }
+    if (std::ferror(datei_)) throw std::runtime_error("the body of an export could not be read back");
+  }
+
+ private:
+  std::FILE* datei_ = nullptr;
+};
+
+}  // namespace
+
+void ExporterBasis::ExportiereText(std::string_view text, TextSenke& ziel) {
+  if (!highlighter_) throw std::logic_error("export without a highlighter");
+  if (text.empty()) return Clear();
+  Beginnen(std::min(text.size(), rumpfImSpeicher_ / 3), 0);
+  Zwischenablage ablage;
+  const char* const anfang = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    // The lines as TextZuZeilen splits them: at CR LF, LF or a lone CR; LF is found quickly.
+    const void* lf = std::memchr(anfang + i, '\n', n - i);
+    const std::size_t bisLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) : n;
+    const void* cr = std::memchr(anfang + i, '\r', bisLf - i);
+    const std::size_t umbruch = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - anfang) : bisLf;
+    ZeileExportieren(text.substr(i, umbruch - i));
+    if (ausgabe_.size() >= rumpfImSpeicher_) {
+      ablage.Ablegen(ausgabe_);
+      ausgabe_.clear();
+    }
+    if (umbruch >= n) break;
+    i = umbruch + ((text[umbruch] == '\r' && umbruch + 1 < n && text[umbruch + 1] == '\n') ? 2 : 1);
+  }
+  Beenden();
+  ziel.Schreiben(GetHeader());
+  ablage.Abgeben(ziel, std::size_t{1} << 20);
+  ziel.Schreiben(ausgabe_);
+  ziel.Schreiben(GetFooter());
+  std::string().swap(ausgabe_);
+}
+
+void ExporterBasis::Beginnen(std::size_t umfang, std::size_t zeilen) {
+  if (!highlighter_) throw std::logic_error("export without a highlighter");
+  Clear();
+  // Room for the codes as well, so the buffer is not copied while it grows.
+  ausgabe_.reserve(3 * umfang + 16 * zeilen + 4096);
   for (int art = 0; art < highlight::kAnzahlTokenArten; ++art) {
     const highlight::Attribut& a = highlighter_->AttributFuer(static_cast<highlight::TokenArt>(art));
     // A token without a colour of its own has the font colour.
-    attribute[static_cast<std::size_t>(art)] = {a.farbe.value_or(schrift_.farbe), StileVon(a)};
+    attribute_[static_cast<std::size_t>(art)] = {a.farbe.value_or(schrift_.farbe), StileVon(a)};
   }
+}
 
-  std::vector<highlight::Token> tokens;
-  for (const auto& zeile : zeilen) {
-    highlighter_->Tokenisiere(zeile, tokens);
-    // Tokens that change nothing join the text run before them, written in one go.
-    std::size_t lauf = 0;
-    for (const auto& t : tokens) {
-      const GezeichnetesAttribut& a = attribute[static_cast<std::size_t>(t.art)];
-      const bool nurLeerraum = t.art == highlight::TokenArt::Leerraum;
-      if (!erstesToken_ && !Wechselt(a, nurLeerraum)) continue;
-      FuegeTextAn(zeile.substr(lauf, t.start - lauf));
-      lauf = t.start;
-      Attributwechsel(a, nurLeerraum);
-    }
-    FuegeTextAn(zeile.substr(lauf));
-    FormatNewline();
+void ExporterBasis::ZeileExportieren(std::string_view zeile) {
+  highlighter_->Tokenisiere(zeile, tokens_);
+  // Tokens that change nothing join the text run before them, written in one go.
+  std::size_t lauf = 0;
+  for (const auto& t : tokens_) {
+    const GezeichnetesAttribut& a = attribute_[static_cast<std::size_t>(t.art)];
+    const bool nurLeerraum = t.art == highlight::TokenArt::Leerraum;
+    if (!erstesToken_ && !Wechselt(a, nurLeerraum)) continue;
+    FuegeTextAn(zeile.substr(lauf, t.start - lauf));
+    lauf = t.start;
+    Attributwechsel(a, nurLeerraum);
   }
+  FuegeTextAn(zeile.substr(lauf));
+  FormatNewline();
+}
+
+void ExporterBasis::Beenden() {
   if (!erstesToken_) FormatAfterLastAttribute();
-  ausgabe_.insert(0, GetHeader());
-  ausgabe_ += GetFooter();
 }
 
 bool ExporterBasis::Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) const {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text_sink.h"
 #include "highlight/highlighter.h"
 
 namespace auswerten {
@@ -54,6 +55,13 @@ class ExporterBasis {
   // footer. Throws std::logic_error when no highlighter is set.
   void ExportiereZeilen(std::span<const std::string_view> zeilen);
   void ExportiereZeilen(const std::vector<std::string>& zeilen);
+  // The lines of the text (split as the line lists split it) into the sink: the same bytes as
+  // ExportiereZeilen, without a copy of the text. The header lists what the body uses, so the body
+  // waits until the end; beyond a few MiB it waits in a temporary file, not in memory. Writes
+  // nothing for the empty text. The output of the exporter stays empty.
+  void ExportiereText(std::string_view text, TextSenke& ziel);
+  // How much of the body ExportiereText keeps in memory (32 MiB unless set).
+  void SetzeRumpfImSpeicher(std::size_t bytes) { rumpfImSpeicher_ = bytes; }
   const std::string& Ausgabe() const { return ausgabe_; }
   std::string NimmAusgabe() { return std::move(ausgabe_); }
   // Writes the output to the file atomically; false (and a reason) when that fails.
@@ -90,6 +98,10 @@ class ExporterBasis {
     std::uint32_t vordergrund;
     SchriftStile stile;
   };
+  // The steps of an export: set up, one line after the other, close the last attribute.
+  void Beginnen(std::size_t umfang, std::size_t zeilen);
+  void ZeileExportieren(std::string_view zeile);
+  void Beenden();
   bool Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) const;
   void Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerraum);
   // Appends text with the replacement table applied.
@@ -106,6 +118,9 @@ class ExporterBasis {
   std::array<bool, 256> wirdErsetzt_{};
 
   std::string ausgabe_;
+  std::size_t rumpfImSpeicher_ = std::size_t{32} << 20;
+  std::array<GezeichnetesAttribut, highlight::kAnzahlTokenArten> attribute_{};
+  std::vector<highlight::Token> tokens_;
   bool erstesToken_ = true;
   std::uint32_t letzterHintergrund_ = 0xFFFFFF;
   std::uint32_t letzterVordergrund_ = 0x000000;

@@ -1,4 +1,5 @@
 // The RTF escaping of non-ASCII text for a document that declares code page 1252.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -25,6 +26,44 @@ void UnicodeEscape(std::string& ziel, std::uint16_t einheit) {
 }
 
 }  // namespace
+
+namespace {
+
+bool IstAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+}  // namespace
+
+void UmlautSenke::Schreiben(std::string_view text) {
+  // A cut right after an ASCII byte never splits a character: no UTF-8 sequence holds one.
+  constexpr std::size_t kStueck = std::size_t{1} << 20;
+  if (!rest_.empty()) {
+    std::size_t k = 0;
+    while (k < text.size() && !IstAscii(text[k])) ++k;
+    rest_ += text.substr(0, k == text.size() ? k : k + 1);
+    if (k == text.size()) return;
+    ziel_.Schreiben(ErsetzeUmlaute(rest_));
+    rest_.clear();
+    text.remove_prefix(k + 1);
+  }
+  while (!text.empty()) {
+    std::size_t n = std::min(kStueck, text.size());
+    while (n < text.size() && !IstAscii(text[n - 1])) ++n;
+    if (n == text.size() && !IstAscii(text[n - 1])) {
+      std::size_t a = n;
+      while (a > 0 && !IstAscii(text[a - 1])) --a;
+      if (a > 0) ziel_.Schreiben(ErsetzeUmlaute(text.substr(0, a)));
+      rest_.assign(text.substr(a));
+      return;
+    }
+    ziel_.Schreiben(ErsetzeUmlaute(text.substr(0, n)));
+    text.remove_prefix(n);
+  }
+}
+
+void UmlautSenke::Beenden() {
+  if (!rest_.empty()) ziel_.Schreiben(ErsetzeUmlaute(rest_));
+  rest_.clear();
+}
 
 std::string ErsetzeUmlaute(std::string_view MitUmlaute) {
   const std::string_view text = MitUmlaute;

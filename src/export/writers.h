@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/line_list.h"
+#include "engine/text_sink.h"
 #include "highlight/highlighter.h"
 
 namespace auswerten {
@@ -19,6 +20,14 @@ struct ExportQuelle {
   std::uint32_t hintergrund = 0xFFFFFF;               // RGB
 };
 
+// What each writer puts into its file, written to any sink instead; titel is the file-name part
+// the HTML and RTF documents carry. HTML and RTF need Memo.highlighter and Memo.zeilen.
+void ExportiereTextNach(const ZeilenListe& zeilen, TextSenke& ziel);
+void ExportiereHtmlNach(const ExportQuelle& Memo, const std::string& titel, TextSenke& ziel);
+void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, TextSenke& ziel);
+
+// The files: written through a temporary file, so a failure leaves the old file as it was. Grund
+// gets the reason of a failure (the system's, or SPEICHER_FEHLT); the caller names the file.
 void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK, std::string* Grund = nullptr);
 void ExportNachHTML(const ExportQuelle& Memo, const std::string& DateiName_, bool& OK, std::string* Grund = nullptr);
 void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK, std::string* Grund = nullptr);
@@ -26,5 +35,19 @@ void ExportNachRTF(const ExportQuelle& Memo_, const std::string& DateiName_, boo
 // for "Ä"), every other character of the code page as "\'xx", any other character as "\uN?"
 // (UTF-16, signed); bytes that are not UTF-8 stay as they are.
 std::string ErsetzeUmlaute(std::string_view MitUmlaute);
+
+// Passes the text on through ErsetzeUmlaute, in pieces of about 1 MiB: however the text comes in,
+// what arrives is ErsetzeUmlaute of the whole. Bytes at the end of a piece that may belong to a
+// character continued in the next piece wait for it (or for Beenden).
+class UmlautSenke final : public TextSenke {
+ public:
+  explicit UmlautSenke(TextSenke& ziel) : ziel_(ziel) {}
+  void Schreiben(std::string_view text) override;
+  void Beenden();
+
+ private:
+  TextSenke& ziel_;
+  std::string rest_;
+};
 
 }  // namespace auswerten

@@ -335,7 +335,7 @@ TEST(BlockSplit, ModulZeileWaechstNichtUeberDieGrenze) {
   }
   const auto e = Teilen(quelle);
   ASSERT_EQ(e.listen.Modul_Memo.Count(), 1);
-  const std::string& zeile = e.listen.Modul_Memo.Get(0);
+  const std::string_view zeile = e.listen.Modul_Memo.Get(0);
   EXPECT_LE(zeile.size(), 4096u);
   EXPECT_GT(zeile.size(), 4090u);
   EXPECT_TRUE(zeile.ends_with("  MODUL M"));

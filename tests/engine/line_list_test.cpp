@@ -57,6 +57,37 @@ TEST(ZeilenListe, ZeilenOperationen) {
   EXPECT_EQ(l.Text(), "");
 }
 
+// The lines share one buffer: every change in the middle moves the lines after it, and a text
+// taken from the list itself must survive the buffer growing or moving under it.
+TEST(ZeilenListe, AenderungenMittenImPufferUndTexteAusDerListeSelbst) {
+  ZeilenListe l({"eins", "zwei", "drei"});
+  l.Replace(1, "zwei und mehr");
+  l.Replace(0, "");
+  l.Anhaengen(2, "!");
+  l.Voranstellen(1, ">");
+  l.Insert(1, "neu");
+  EXPECT_EQ(l.Zeilen(), (std::vector<std::string>{"", "neu", ">zwei und mehr", "drei!"}));
+  l.Delete(1);
+  EXPECT_EQ(l.Text(), "\n>zwei und mehr\ndrei!\n");
+  for (int i = 0; i < 200; ++i) l.Append(l.Get(1));  // grows the buffer many times
+  l.Replace(0, l.Get(2));
+  l.Insert(0, l.Get(1));
+  l.Anhaengen(1, l.Get(1));
+  EXPECT_EQ(l.Get(0), ">zwei und mehr");
+  EXPECT_EQ(l.Get(1), "drei!drei!");
+  EXPECT_EQ(l.Get(202), ">zwei und mehr");
+  EXPECT_EQ(l.Count(), 204);
+  // A break inside a line stays inside it; only the text of the whole list splits there.
+  ZeilenListe m;
+  m.Append("a\nb");
+  m.Append("c\r");
+  EXPECT_EQ(m.Count(), 2);
+  EXPECT_EQ(m.Get(0), "a\nb");
+  EXPECT_EQ(m.Text(), "a\nb\nc\r\n");
+  EXPECT_EQ(ZeilenListe(m) == m, true);
+  EXPECT_EQ(m == ZeilenListe({"a", "b", "c\r"}), false);
+}
+
 TEST(ZeilenListe, TextZuZeilen) {
   struct Fall {
     std::string text;
@@ -105,6 +136,15 @@ TEST_F(TempOrdner, LadenUndSpeichernMitCrLf) {
     ASSERT_TRUE(l.SaveToFile(aus));
     EXPECT_EQ(Lies(aus), f.gespeichert);
   }
+}
+
+TEST_F(TempOrdner, SpeichernSchreibtJedeZeileWieSieIst) {
+  ZeilenListe l;
+  l.Append("a\nb");
+  l.Append("c\r");
+  const auto aus = (ordner_ / "aus.txt").string();
+  ASSERT_TRUE(l.SaveToFile(aus));
+  EXPECT_EQ(Lies(aus), "a\nb\r\nc\r\r\n");
 }
 
 TEST_F(TempOrdner, Windows1252WirdUtf8UndUtf8BleibtUnveraendert) {

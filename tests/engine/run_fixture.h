@@ -15,13 +15,13 @@ struct LaufErgebnis {
   LaufZustand zustand;
   bool vollstaendig = false;
 
-  const Zeilen& Ziel() const { return ansichten.ZielMemo.Zeilen(); }
-  const Zeilen& Filter() const { return ansichten.FilterListeMemo.Zeilen(); }
-  const Zeilen& ModulObjekte() const { return ansichten.ModulObjektListMemo.Zeilen(); }
-  const Zeilen& Module() const { return ansichten.ModuleMemo.Zeilen(); }
-  const Zeilen& Aufrufe() const { return ansichten.AufrufMemo.Zeilen(); }
-  const Zeilen& Umlaute() const { return ansichten.UmlauteMemo.Zeilen(); }
-  const Zeilen& Verweise() const { return ansichten.VerweiseAusMemo.Zeilen(); }
+  Zeilen Ziel() const { return ansichten.ZielMemo.Zeilen(); }
+  Zeilen Filter() const { return ansichten.FilterListeMemo.Zeilen(); }
+  Zeilen ModulObjekte() const { return ansichten.ModulObjektListMemo.Zeilen(); }
+  Zeilen Module() const { return ansichten.ModuleMemo.Zeilen(); }
+  Zeilen Aufrufe() const { return ansichten.AufrufMemo.Zeilen(); }
+  Zeilen Umlaute() const { return ansichten.UmlauteMemo.Zeilen(); }
+  Zeilen Verweise() const { return ansichten.VerweiseAusMemo.Zeilen(); }
 };
 
 inline LaufErgebnis Starte(const Zeilen& quelle, const Optionen& optionen = {}) {

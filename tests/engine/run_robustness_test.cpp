@@ -71,7 +71,7 @@ TEST(Robustheit, LangeFolgenVonAdressUndTypzeilenBleibenLinear) {
   for (int i = 0; i < 50000; ++i) roh += "Adresse: 1\nTyp: t\n";
   const auto e = StarteText(roh);
   EXPECT_EQ(e.Module().size(), 50000u);
-  const std::string& erste = e.ModulObjekte()[2];
+  const std::string erste = e.ModulObjekte()[2];
   EXPECT_EQ(erste.substr(erste.size() - 20), "Nr :=  1\t\tMODUL: K\tA");
   EXPECT_EQ(e.Filter().back().substr(0, 23), " Q-Zeile: <100001>\tTyp:");
 }

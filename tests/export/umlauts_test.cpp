@@ -34,5 +34,25 @@ TEST(ErsetzeUmlaute, MaskiertJedesNichtAsciiZeichenFuerCodepage1252) {
   for (const auto& f : faelle) EXPECT_EQ(ErsetzeUmlaute(f.ein), f.aus) << f.ein;
 }
 
+// The RTF writer escapes on the way to the file, in whatever pieces the text comes: cut anywhere,
+// even inside a character, it must give the escaping of the whole text.
+TEST(UmlautSenke, StueckeWieDerGanzeText) {
+  const std::string texte[] = {"Küche ä€😀 x", "\xC3(ä\xFF\xE2\x82", "ßß", "😀😀"};
+  for (const std::string& text : texte) {
+    const std::string ganz = ErsetzeUmlaute(text);
+    for (std::size_t a = 0; a <= text.size(); ++a) {
+      for (std::size_t b = a; b <= text.size(); ++b) {
+        StringSenke aus;
+        UmlautSenke senke(aus);
+        senke.Schreiben(std::string_view(text).substr(0, a));
+        senke.Schreiben(std::string_view(text).substr(a, b - a));
+        senke.Schreiben(std::string_view(text).substr(b));
+        senke.Beenden();
+        EXPECT_EQ(aus.Text(), ganz) << text << " cut at " << a << ", " << b;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace auswerten

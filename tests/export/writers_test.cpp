@@ -9,6 +9,10 @@
 
 #include "engine/file_io.h"
 #include "engine/messages.h"
+#include "engine/text_sink.h"
+#include "export/html_exporter.h"
+#include "export/line_views.h"
+#include "export/rtf_exporter.h"
 
 namespace auswerten {
 namespace {
@@ -101,6 +105,88 @@ TEST_F(Writer, TextJedeZeileMitCrLfUndUeberschreibt) {
   ExportNachText(Quelle(highlight::SynAnySyn1()), pfad, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(Inhalt(pfad), "MAKRO Küche\r\n\r\n  WENN x\xff\r\n");
+}
+
+TEST_F(Writer, TextTeiltZeilenAnUmbruechenInDerZeile) {
+  // The editor's whole text split into lines: a break inside a line ends a line of the file.
+  zeilen_.Append("a\rb");
+  zeilen_.Append("c\r");
+  zeilen_.Append("d\n");
+  zeilen_.Append("e\r\r");
+  const std::string pfad = Pfad("t.TXT");
+  bool ok = false;
+  ExportNachText(Quelle(highlight::SynAnySyn1()), pfad, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Inhalt(pfad), "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n\r\n");
+}
+
+// Line ends come out the same however the text is cut into pieces on its way.
+TEST(CrLfSenke, StueckeWieDerGanzeText) {
+  const std::string faelle[] = {"a\r\nb", "a\rb\r", "\r\n\r\n", "a\n\rb\r\r\n", "ab", "", "\n", "x\r"};
+  for (const std::string& text : faelle) {
+    StringSenke ganz;
+    CrLfSenke g(ganz);
+    g.Schreiben(text);
+    g.Beenden();
+    for (std::size_t schnitt = 0; schnitt <= text.size(); ++schnitt) {
+      StringSenke geteilt;
+      CrLfSenke t(geteilt);
+      t.Schreiben(std::string_view(text).substr(0, schnitt));
+      t.Schreiben(std::string_view(text).substr(schnitt));
+      t.Beenden();
+      EXPECT_EQ(geteilt.Text(), ganz.Text()) << text << " cut at " << schnitt;
+    }
+    // Every break is CR LF, also after the last line.
+    if (!text.empty()) {
+      EXPECT_TRUE(ganz.Text().ends_with("\r\n")) << text;
+    }
+  }
+}
+
+// A view of several MiB goes to the file in pieces; the file must equal the document made in one
+// piece and escaped as a whole (umlauts, other characters and invalid bytes at every offset).
+TEST_F(Writer, GrosseAnsichtGleichDemDokumentAusEinemStueck) {
+  const std::string muster[] = {"WENN Küche = 1 DANN", "  Straße €5 {x}\\", "\xff\xc3 Ä😀 // Kommentar", "é"};
+  std::string zeile;
+  for (int i = 0; zeilen_.Daten().size() < (std::size_t{5} << 20); ++i) {
+    zeile.assign(static_cast<std::size_t>(i % 7), ' ');
+    zeile += muster[i % 4];
+    zeilen_.Append(zeile);
+  }
+  const auto ansichten = TextZuZeilenAnsichten(zeilen_.Daten());
+
+  TRtfSynExport rtf;
+  rtf.SetzeHighlighter(&highlight::SynAnySyn1());
+  rtf.SetzeTitel("g.RTF");
+  rtf.ExportiereZeilen(ansichten);
+  StringSenke rtfErwartet;
+  CrLfSenke crlf(rtfErwartet);
+  crlf.Schreiben(ErsetzeUmlaute(rtf.Ausgabe()));
+  crlf.Beenden();
+  bool ok = false;
+  ExportNachRTF(Quelle(highlight::SynAnySyn1()), Pfad("g.RTF"), ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(Inhalt(Pfad("g.RTF")) == rtfErwartet.Text());
+
+  HtmlExporter html;
+  html.SetzeHighlighter(&highlight::SynAnySyn1());
+  html.SetzeTitel("g.HTML");
+  html.ExportiereZeilen(ansichten);
+  ok = false;
+  ExportNachHTML(Quelle(highlight::SynAnySyn1()), Pfad("g.HTML"), ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(Inhalt(Pfad("g.HTML")) == html.Ausgabe());
+
+  // A body beyond what stays in memory waits in a temporary file: the same bytes.
+  for (const std::size_t imSpeicher : {std::size_t{1}, std::size_t{100000}}) {
+    StringSenke gestueckelt;
+    HtmlExporter klein;
+    klein.SetzeHighlighter(&highlight::SynAnySyn1());
+    klein.SetzeTitel("g.HTML");
+    klein.SetzeRumpfImSpeicher(imSpeicher);
+    klein.ExportiereText(zeilen_.Daten(), gestueckelt);
+    EXPECT_TRUE(gestueckelt.Text() == html.Ausgabe()) << imSpeicher;
+  }
 }
 
 TEST_F(Writer, RtfZweiterDurchgangMaskiertUndEndetJedeZeileMitCrLf) {

@@ -1,0 +1,39 @@
+// A file written piece by piece and put in place only when complete: the pieces go through a
+// large buffer into a temporary file beside the target (file_io.h: links and permissions kept,
+// flushed to disk), which Abschliessen renames over it. A failure never leaves a half-written
+// file, and the target keeps its old content.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/file_io.h"
+#include "engine/text_sink.h"
+
+namespace auswerten {
+
+class AtomareDatei final : public TextSenke {
+ public:
+  explicit AtomareDatei(const std::string& pfad);
+  AtomareDatei(const AtomareDatei&) = delete;
+  AtomareDatei& operator=(const AtomareDatei&) = delete;
+
+  // After a failure the rest is ignored; Abschliessen reports it.
+  void Schreiben(std::string_view text) override;
+  // Writes what is left, flushes, closes and renames; false and the system's reason (the caller
+  // names the file) when any step failed. Without it the temporary file is removed.
+  bool Abschliessen(std::string* fehler = nullptr);
+
+ private:
+  bool Leeren();
+
+  ErsatzDatei datei_;
+  bool offen_ = false;
+  std::string grund_;  // reason of the first failure
+  std::unique_ptr<char[]> puffer_;
+  std::size_t belegt_ = 0;
+};
+
+}  // namespace auswerten

@@ -1,0 +1,100 @@
+// The window program's command line: the file it opens at start, --help and --version.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "app/command_line.h"
+#include "app_test_support.h"
+#include "build_info.h"
+
+namespace auswerten::app::test {
+namespace {
+
+TEST(FensterBefehlszeile, Argumente) {
+  const struct {
+    QStringList argumente;
+    bool hilfe, version;
+    QString datei;
+    bool fehler;
+  } faelle[] = {
+      {{QStringLiteral("auswerten")}, false, false, {}, false},
+      {{QStringLiteral("auswerten"), QStringLiteral("/a b/Küche.txt")},
+       false,
+       false,
+       QStringLiteral("/a b/Küche.txt"),
+       false},
+      {{QStringLiteral("auswerten"), QStringLiteral("--"), QStringLiteral("-x.txt")},
+       false,
+       false,
+       QStringLiteral("-x.txt"),
+       false},
+      {{QStringLiteral("auswerten"), QStringLiteral("a"), QStringLiteral("b")}, false, false, {}, true},
+      {{QStringLiteral("auswerten"), QStringLiteral("--bunt")}, false, false, {}, true},
+      {{QStringLiteral("auswerten"), QStringLiteral("-h")}, true, false, {}, false},
+      // Before the toolkit has taken its own options out, --version must still be seen.
+      {{QStringLiteral("auswerten"), QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version")},
+       false,
+       true,
+       {},
+       true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
+    const FensterAufruf a = FensterArgumenteLesen(f.argumente);
+    EXPECT_EQ(a.hilfe, f.hilfe);
+    EXPECT_EQ(a.version, f.version);
+    EXPECT_EQ(a.datei, f.datei);
+    EXPECT_EQ(!a.fehler.isEmpty(), f.fehler) << a.fehler.toStdString();
+  }
+}
+
+using FensterStartdatei = FensterTest;
+
+TEST_F(FensterStartdatei, DateiAusDerBefehlszeileLandetImQuellMemo) {
+  const QString pfad = prg_.path() + QStringLiteral("/Ausdruck Küche.txt");
+  QFile datei(pfad);
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.write(
+      "LISTE MODULE\r\nModul: K1 K\xFC"
+      "che\n");
+  datei.close();
+  const FensterAufruf aufruf = FensterArgumenteLesen({QStringLiteral("auswerten"), pfad});
+  ASSERT_EQ(aufruf.datei, pfad);
+  ASSERT_TRUE(fenster_->QuelleLaden(aufruf.datei));
+  EXPECT_EQ(Memo("QuellMemo").Zeilen(), ZeilenListe({"LISTE MODULE",
+                                                     "Modul: K1 K\xC3\xBC"
+                                                     "che"}));
+  EXPECT_TRUE(meldungen_.isEmpty());
+
+  // An unreadable file: a message naming it, and the source page keeps what it had.
+  const QString fehlt = prg_.path() + QStringLiteral("/fehlt.txt");
+  EXPECT_FALSE(fenster_->QuelleLaden(FensterArgumenteLesen({QStringLiteral("auswerten"), fehlt}).datei));
+  ASSERT_EQ(meldungen_.size(), 1);
+  EXPECT_TRUE(meldungen_[0].contains(fehlt));
+  EXPECT_EQ(Memo("QuellMemo").Zeilen().Count(), 2);
+}
+
+// The real program, without any display: --help and --version must not need one.
+TEST(FensterProgramm, HilfeUndVersionOhneAnzeige) {
+  App();
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) umgebung.remove(QString::fromLatin1(name));
+  const auto lauf = [&](const QString& option) {
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(AUSWERTEN_GUI), {option});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardError(), QByteArray());
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  EXPECT_EQ(lauf(QStringLiteral("--version")), QStringLiteral("auswerten " AUSWERTEN_VERSION "\n"));
+  const QString hilfe = lauf(QStringLiteral("--help"));
+  for (const char* teil : {"DATEI", "--help", "--version", "QuellPage"})
+    EXPECT_TRUE(hilfe.contains(QString::fromLatin1(teil))) << teil;
+}
+
+}  // namespace
+}  // namespace auswerten::app::test
