@@ -7,6 +7,7 @@
 #include "engine/file_io.h"
 #include "engine/file_stream.h"
 #include "engine/input_text.h"
+#include "engine/line_breaks.h"
 
 namespace auswerten {
 
@@ -168,45 +169,27 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
     const std::string kopie(text);  // growing would move it
     return TextAnhaengen(kopie);
   }
-  const bool mitCr = std::memchr(anfang, '\r', n) != nullptr;
+  const bool mitCr = HatCr(text);
   if (ende_.empty()) ende_.reserve(n / 24 + 1);
   Platz(groesse_ + n + 1);
   if (!mitCr) {
-    // The usual text: the bytes as they are, the line ends found with memchr.
-    char* const neu = daten_ + groesse_;
-    std::memcpy(neu, anfang, n);
+    // The usual text: the bytes as they are, copied at once; the line ends found in place.
+    const std::size_t alt = groesse_;
+    std::memcpy(daten_ + alt, anfang, n);
     groesse_ += n;
     if (anfang[n - 1] != '\n') daten_[groesse_++] = '\n';
-    const char* p = neu;
-    const char* const ende = daten_ + groesse_;
-    while (p < ende) {
-      const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
-      ende_.push_back(static_cast<std::uint64_t>(lf + 1 - daten_));
-      p = lf + 1;
-    }
+    FuerJedeZeile(std::string_view(daten_ + alt, groesse_ - alt), false, [&](std::string_view zeile) {
+      ende_.push_back(static_cast<std::uint64_t>(zeile.data() + zeile.size() + 1 - daten_));
+    });
     return;
   }
-  std::size_t i = 0;
-  std::size_t lauf = 0;
-  while (i < n) {
-    const char c = anfang[i];
-    if (c != '\n' && c != '\r') {
-      ++i;
-      continue;
-    }
-    std::memcpy(daten_ + groesse_, anfang + lauf, i - lauf);
-    groesse_ += i - lauf;
+  // Each break, whatever it was, becomes the LF after its line.
+  FuerJedeZeile(text, true, [&](std::string_view zeile) {
+    if (!zeile.empty()) std::memcpy(daten_ + groesse_, zeile.data(), zeile.size());
+    groesse_ += zeile.size();
     daten_[groesse_++] = '\n';
     ende_.push_back(groesse_);
-    i += (c == '\r' && i + 1 < n && anfang[i + 1] == '\n') ? 2 : 1;
-    lauf = i;
-  }
-  if (lauf < n) {
-    std::memcpy(daten_ + groesse_, anfang + lauf, n - lauf);
-    groesse_ += n - lauf;
-    daten_[groesse_++] = '\n';
-    ende_.push_back(groesse_);
-  }
+  });
 }
 
 std::vector<std::string> ZeilenListe::Zeilen() const {
