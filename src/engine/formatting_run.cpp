@@ -148,8 +148,7 @@ void FormatierLauf::ZeileVerarbeiten() {
   PhrasenUmschreiben();
 
   ZEILENWERT = S;
-  for (char& c : S)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : S) c = AsciiGross(c);
 
   if (IMMODUL && S.find(V_SCHNITTSTELLE) != std::string::npos) SchnittstelleErfassen();
 
