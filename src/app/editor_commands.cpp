@@ -219,7 +219,7 @@ class Tastenbehandlung : public QObject {
     if (handle >= 0) Senden(Sci::SCI_MARKERDELETEHANDLE, static_cast<unsigned long>(handle));
     const long cursor = Cursor();
     const long zeile = ZeileVon(cursor);
-    handle = Senden(Sci::SCI_MARKERADD, static_cast<unsigned long>(zeile), kErsterLesezeichenMarker + nummer);
+    handle = Senden(Sci::SCI_MARKERADD, static_cast<unsigned long>(zeile), ERSTER_LESEZEICHEN_MARKER + nummer);
     spalten_[static_cast<std::size_t>(nummer)] = cursor - ZeilenAnfang(zeile);
   }
 
@@ -246,12 +246,12 @@ class Tastenbehandlung : public QObject {
 
   void WortMarkieren() {
     const long laenge = Senden(Sci::SCI_GETLENGTH);
-    Senden(Sci::SCI_SETINDICATORCURRENT, kWortMarkierung);
+    Senden(Sci::SCI_SETINDICATORCURRENT, WORT_MARKIERUNG);
     // Whether anything is highlighted is read from the text itself: replacing the text drops the
     // highlighting without a key.
-    const long ersterWechsel = Senden(Sci::SCI_INDICATOREND, kWortMarkierung, 0);
+    const long ersterWechsel = Senden(Sci::SCI_INDICATOREND, WORT_MARKIERUNG, 0);
     const bool markiert =
-        Senden(Sci::SCI_INDICATORVALUEAT, kWortMarkierung, 0) != 0 || (ersterWechsel > 0 && ersterWechsel < laenge);
+        Senden(Sci::SCI_INDICATORVALUEAT, WORT_MARKIERUNG, 0) != 0 || (ersterWechsel > 0 && ersterWechsel < laenge);
     if (markiert) {
       Senden(Sci::SCI_INDICATORCLEARRANGE, 0, laenge);
       return;

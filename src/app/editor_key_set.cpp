@@ -40,21 +40,21 @@ void StandardbefehleAnpassen(QsciScintilla& editor) {
 void LesezeichenUndMarkierungEinrichten(QsciScintilla& editor) {
   unsigned maske = 0;
   for (int nummer = 0; nummer < 10; ++nummer) {
-    const int marker = kErsterLesezeichenMarker + nummer;
+    const int marker = ERSTER_LESEZEICHEN_MARKER + nummer;
     editor.markerDefine(static_cast<char>('0' + nummer), marker);
     editor.setMarkerForegroundColor(QColor(Qt::white), marker);
     editor.setMarkerBackgroundColor(QColor(0, 0, 160), marker);
     maske |= 1U << marker;
   }
-  editor.setMarginType(kLesezeichenRand, QsciScintilla::SymbolMargin);
-  editor.setMarginMarkerMask(kLesezeichenRand, editor.marginMarkerMask(kLesezeichenRand) | static_cast<int>(maske));
-  if (editor.marginWidth(kLesezeichenRand) < 16) editor.setMarginWidth(kLesezeichenRand, 16);
+  editor.setMarginType(LESEZEICHEN_RAND, QsciScintilla::SymbolMargin);
+  editor.setMarginMarkerMask(LESEZEICHEN_RAND, editor.marginMarkerMask(LESEZEICHEN_RAND) | static_cast<int>(maske));
+  if (editor.marginWidth(LESEZEICHEN_RAND) < 16) editor.setMarginWidth(LESEZEICHEN_RAND, 16);
 
-  editor.indicatorDefine(QsciScintilla::RoundBoxIndicator, kWortMarkierung);
+  editor.indicatorDefine(QsciScintilla::RoundBoxIndicator, WORT_MARKIERUNG);
   // Translucent and under the text, so the highlighted words stay readable.
-  editor.setIndicatorForegroundColor(QColor(255, 160, 0, 90), kWortMarkierung);
-  editor.setIndicatorOutlineColor(QColor(255, 140, 0, 200), kWortMarkierung);
-  editor.setIndicatorDrawUnder(true, kWortMarkierung);
+  editor.setIndicatorForegroundColor(QColor(255, 160, 0, 90), WORT_MARKIERUNG);
+  editor.setIndicatorOutlineColor(QColor(255, 140, 0, 200), WORT_MARKIERUNG);
+  editor.setIndicatorDrawUnder(true, WORT_MARKIERUNG);
 }
 
 }  // namespace

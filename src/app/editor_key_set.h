@@ -7,12 +7,12 @@ class QsciScintilla;
 
 namespace auswerten::app {
 
-// Markers of the bookmarks 0 to 9 (kErsterLesezeichenMarker + number) and the indicator that
+// Markers of the bookmarks 0 to 9 (ERSTER_LESEZEICHEN_MARKER + number) and the indicator that
 // highlights every occurrence of a word.
-inline constexpr int kErsterLesezeichenMarker = 15;
-inline constexpr int kWortMarkierung = 20;
+inline constexpr int ERSTER_LESEZEICHEN_MARKER = 15;
+inline constexpr int WORT_MARKIERUNG = 20;
 // The margin that shows the bookmarks.
-inline constexpr int kLesezeichenRand = 1;
+inline constexpr int LESEZEICHEN_RAND = 1;
 
 // Called once per editor at construction.
 void TastenbelegungEinrichten(QsciScintilla& editor);

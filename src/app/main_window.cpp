@@ -297,7 +297,7 @@ bool TForm1::QuelleLaden(const QString& pfad) {
     gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), text, &fehler, seiteGelesen);
     if (gelesen && !(gesperrt && abbrechen_)) {
       ZeilenListe zeilen;
-      zeilen.SetText(text);
+      zeilen.SetzeText(text);
       text = std::string();
       // A long PDF fills the editor with the same turns of the event loop as its pages had.
       std::function<void()> zwischendurch;

@@ -156,7 +156,7 @@ void ZeilenListe::Voranstellen(std::int32_t i, std::string_view text) {
   Spleissen(a, a, text, i);
 }
 
-void ZeilenListe::SetText(std::string_view text) {
+void ZeilenListe::SetzeText(std::string_view text) {
   Clear();
   TextAnhaengen(text);
 }
@@ -205,7 +205,7 @@ bool ZeilenListe::operator==(const ZeilenListe& andere) const {
 
 std::vector<std::string> TextZuZeilen(std::string_view text) {
   ZeilenListe liste;
-  liste.SetText(text);
+  liste.SetzeText(text);
   return liste.Zeilen();
 }
 
@@ -214,7 +214,7 @@ bool ZeilenListe::LoadFromFile(const std::string& pfad, std::string* fehler) {
   if (!DateiLesen(pfad, roh, fehler)) return false;
   const std::string text = EingabeTextNachUtf8(roh);
   std::string().swap(roh);
-  SetText(text);
+  SetzeText(text);
   return true;
 }
 

@@ -115,7 +115,7 @@ void ExporterBasis::Beginnen(std::size_t umfang, std::size_t zeilen) {
   Clear();
   // Room for the codes as well, so the buffer is not copied while it grows.
   ausgabe_.reserve(3 * umfang + 16 * zeilen + 4096);
-  for (int art = 0; art < highlight::kAnzahlTokenArten; ++art) {
+  for (int art = 0; art < highlight::ANZAHL_TOKENARTEN; ++art) {
     const highlight::Attribut& a = highlighter_->AttributFuer(static_cast<highlight::TokenArt>(art));
     // A token without a colour of its own has the font colour.
     attribute_[static_cast<std::size_t>(art)] = {a.farbe.value_or(schrift_.farbe), StileVon(a)};

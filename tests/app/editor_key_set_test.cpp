@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
               22,
               22,
               [](const QsciScintilla& e) {
-                EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 2), 1L << (kErsterLesezeichenMarker + 3));
+                EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 2), 1L << (ERSTER_LESEZEICHEN_MARKER + 3));
               }},
         Zeile{"LesezeichenVersetzt",
               T,
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
               10,
               [](const QsciScintilla& e) {
                 EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 0), 0);
-                EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 1), 1L << (kErsterLesezeichenMarker + 1));
+                EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 1), 1L << (ERSTER_LESEZEICHEN_MARKER + 1));
               }},
         Zeile{"LesezeichenNichtGesetzt", T, 3, 3, {K(C, Qt::Key_5)}, T, 3, 3},
         Zeile{
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Tastenbelegung, AltMMarkiertJedesVorkommenUndWiederWeg) {
   Probe ed("ab x ab abc", 0, 0);
   const auto markiert = [&](long pos) {
-    return ed.e.SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(kWortMarkierung), pos) != 0;
+    return ed.e.SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(WORT_MARKIERUNG), pos) != 0;
   };
   ed.Druecken({K(A, Qt::Key_M)});
   for (long pos : {0L, 1L, 5L, 6L}) EXPECT_TRUE(markiert(pos)) << pos;

@@ -108,7 +108,7 @@ TEST(ZeilenListe, TextZuZeilen) {
   };
   for (const auto& f : faelle) {
     ZeilenListe l;
-    l.SetText(f.text);
+    l.SetzeText(f.text);
     EXPECT_EQ(l.Zeilen(), f.zeilen) << f.text;
   }
 }

@@ -12,7 +12,7 @@ namespace {
 
 LaufErgebnis StarteText(const std::string& roh, const Optionen& o = {}) {
   ZeilenListe quelle;
-  quelle.SetText(EingabeTextNachUtf8(roh));
+  quelle.SetzeText(EingabeTextNachUtf8(roh));
   LaufErgebnis e;
   e.vollstaendig = UebernehmeBtnClick(quelle, o, e.ansichten, e.zustand);
   return e;
