@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${AUSWERTEN_BENCH_BUILD:-build-bench}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DAUSWERTEN_BENCH=ON -DBUILD_TESTING=OFF \
-    -DAUSWERTEN_NUR_KERN=ON >/dev/null
+    -DAUSWERTEN_CORE_ONLY=ON >/dev/null
 fi
 cmake --build "$build" -j2 --target export_bench >/dev/null
 

@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CXX=${CXX:-clang++}
-ausgabe=fuzz/run_fuzzer
-quellen=(fuzz/run_fuzzer.cpp src/engine/*.cpp src/model/*.cpp)
+output=fuzz/run_fuzzer
+sources=(fuzz/run_fuzzer.cpp src/engine/*.cpp src/model/*.cpp)
 "$CXX" -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \
-  -fno-sanitize-recover=undefined -Isrc "${quellen[@]}" -o "$ausgabe"
-echo "built $ausgabe"
+  -fno-sanitize-recover=undefined -Isrc "${sources[@]}" -o "$output"
+echo "built $output"

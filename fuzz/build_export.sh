@@ -4,9 +4,9 @@
 # Usage: fuzz/build_export.sh [output]   then e.g.  ./export_fuzzer -max_total_time=600 corpus/
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ausgabe=${1:-build-fuzz/export_fuzzer}
-mkdir -p "$(dirname "$ausgabe")"
-quellen=(src/engine/*.cpp src/model/*.cpp src/highlight/*.cpp src/export/*.cpp)
+output=${1:-build-fuzz/export_fuzzer}
+mkdir -p "$(dirname "$output")"
+sources=(src/engine/*.cpp src/model/*.cpp src/highlight/*.cpp src/export/*.cpp)
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Isrc fuzz/export_fuzzer.cpp "${quellen[@]}" -o "$ausgabe"
-echo "built $ausgabe"
+  -Isrc fuzz/export_fuzzer.cpp "${sources[@]}" -o "$output"
+echo "built $output"

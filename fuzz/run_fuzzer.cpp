@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const std::string_view roh(reinterpret_cast<const char*>(daten + KOPF), groesse - KOPF);
 
   ZeilenListe quelle;
-  quelle.SetText(EingabeTextNachUtf8(roh));
+  quelle.SetzeText(EingabeTextNachUtf8(roh));
 
   Ansichten ansichten;
   LaufZustand zustand;

@@ -5,12 +5,12 @@ set(_packaging ${CMAKE_CURRENT_LIST_DIR})
 # Man pages get the project version and are installed compressed (Debian policy); the build folder
 # keeps both.
 function(auswerten_manpage name)
-  set(_seite ${CMAKE_BINARY_DIR}/man/${name}.1)
-  set(_ziel ${_seite}.gz)
-  configure_file(${_packaging}/man/${name}.1 ${_seite} @ONLY)
+  set(_page ${CMAKE_BINARY_DIR}/man/${name}.1)
+  set(_target ${_page}.gz)
+  configure_file(${_packaging}/man/${name}.1 ${_page} @ONLY)
   # A fixed time stamp keeps the archive the same from build to build.
-  file(ARCHIVE_CREATE OUTPUT ${_ziel} PATHS ${_seite} FORMAT raw COMPRESSION GZip MTIME 0)
-  install(FILES ${_ziel} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  file(ARCHIVE_CREATE OUTPUT ${_target} PATHS ${_page} FORMAT raw COMPRESSION GZip MTIME 0)
+  install(FILES ${_target} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
 auswerten_manpage(auswerten-cli)
@@ -25,8 +25,8 @@ if(TARGET auswerten)
   install(FILES ${_packaging}/auswerten.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
           RENAME example.c_seed_090035a8.auswerten.metainfo.xml)
   install(FILES ${_packaging}/icons/auswerten.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  foreach(_groesse 16 22 24 32 48 64 128 256)
-    install(FILES ${_packaging}/icons/${_groesse}x${_groesse}/auswerten.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_groesse}x${_groesse}/apps)
+  foreach(_size 16 22 24 32 48 64 128 256)
+    install(FILES ${_packaging}/icons/${_size}x${_size}/auswerten.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps)
   endforeach()
 endif()

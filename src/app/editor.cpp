@@ -1,6 +1,6 @@
 #include "app/editor.h"
 
-#include "app/editor_keys.h"
+#include "app/editor_key_set.h"
 #include "app/lexer.h"
 #include "app/memory.h"
 

@@ -8,7 +8,7 @@
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/main_window.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 #include "export/file_naming.h"
 
 namespace auswerten::app {

@@ -23,17 +23,17 @@ HighlightLexer::HighlightLexer(const highlight::SynAnySyn& highlighter, QColor h
 const char* HighlightLexer::language() const { return "Makro"; }
 
 QString HighlightLexer::description(int style) const {
-  static const char* const namen[highlight::kAnzahlTokenArten] = {
+  static const char* const namen[highlight::ANZAHL_TOKENARTEN] = {
       "Leerraum", "Bezeichner",   "Schluesselwort", "Konstante", "Objekt",
       "Zahl",     "Zeichenkette", "Symbol",         "Kommentar", "Variable"};
-  if (style < 0 || style >= highlight::kAnzahlTokenArten) return {};
+  if (style < 0 || style >= highlight::ANZAHL_TOKENARTEN) return {};
   return QString::fromLatin1(namen[style]);
 }
 
 const char* HighlightLexer::wordCharacters() const { return wortzeichen_.c_str(); }
 
 QColor HighlightLexer::defaultColor(int style) const {
-  if (style < 0 || style >= highlight::kAnzahlTokenArten) return QsciLexerCustom::defaultColor(style);
+  if (style < 0 || style >= highlight::ANZAHL_TOKENARTEN) return QsciLexerCustom::defaultColor(style);
   const Attribut& a = highlighter_.AttributFuer(static_cast<TokenArt>(style));
   if (!a.farbe) return QColor(Qt::black);
   return QColor::fromRgb(static_cast<QRgb>(*a.farbe));
@@ -43,7 +43,7 @@ QColor HighlightLexer::defaultPaper(int) const { return hintergrund_; }
 
 QFont HighlightLexer::defaultFont(int style) const {
   QFont schrift = EditorSchrift();
-  if (style < 0 || style >= highlight::kAnzahlTokenArten) return schrift;
+  if (style < 0 || style >= highlight::ANZAHL_TOKENARTEN) return schrift;
   const Attribut& a = highlighter_.AttributFuer(static_cast<TokenArt>(style));
   schrift.setBold(a.fett);
   schrift.setItalic(a.kursiv);

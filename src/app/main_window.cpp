@@ -33,7 +33,8 @@
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
 #include "engine/input_file.h"
-#include "engine/meldungen.h"
+#include "engine/list_names.h"
+#include "engine/messages.h"
 
 namespace auswerten::app {
 
@@ -181,7 +182,6 @@ void TForm1::UebernehmeBtnClick() {
   ZeilenListe quelle;
   try {
     ansichten.VerweiseAusMemo = Memo(QStringLiteral("VerweiseAusMemo"))->Zeilen();
-    ansichten.HW_Panel = HW_Panel_->text().toStdString();
     // The source is read-only from here on, so it may be read with turns for the window.
     quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
     // Room for the target listing (about one and a half lines per source line): growing a list of
@@ -196,17 +196,10 @@ void TForm1::UebernehmeBtnClick() {
     Freigeben(quelle);
 
     // The seven views come back in one piece each.
-    const std::pair<const char*, ZeilenListe*> ziele[] = {{"ZielMemo", &ansichten.ZielMemo},
-                                                          {"FilterListeMemo", &ansichten.FilterListeMemo},
-                                                          {"ModulObjektListMemo", &ansichten.ModulObjektListMemo},
-                                                          {"AufrufMemo", &ansichten.AufrufMemo},
-                                                          {"ModuleMemo", &ansichten.ModuleMemo},
-                                                          {"UmlauteMemo", &ansichten.UmlauteMemo},
-                                                          {"VerweiseAusMemo", &ansichten.VerweiseAusMemo}};
-    for (const auto& [name, zeilen] : ziele) {
+    for (const auto& [name, liste] : ANSICHT_NAMEN) {
       if (abbrechen_) break;
-      Memo(QString::fromLatin1(name))->SetzeZeilen(*zeilen, zwischendurch);
-      Freigeben(*zeilen);
+      Memo(QString::fromLatin1(name))->SetzeZeilen(ansichten.*liste, zwischendurch);
+      Freigeben(ansichten.*liste);
     }
   } catch (const std::exception& e) {
     // Out of memory on a giant printout: the window must not stay locked.
@@ -217,7 +210,7 @@ void TForm1::UebernehmeBtnClick() {
   }
   const bool abgebrochen = abbrechen_;
   if (!abgebrochen) {
-    HW_Panel_->setText(QString::fromStdString(ansichten.HW_Panel));
+    HW_Panel_->setText(QString::fromStdString(DruckartKennung(ansichten.druckart)));
     navigation_->HerkunftUebernehmen(std::move(ansichten.herkunft));
   }
   LaufSperre(false);

@@ -6,21 +6,11 @@
 #include "app/editor.h"
 #include "app/main_window.h"
 #include "engine/block_split.h"
+#include "engine/list_names.h"
 
 namespace auswerten::app {
 
 namespace {
-
-struct MemoBindung {
-  const char* name;
-  ZeilenListe Arbeitslisten::*liste;
-};
-
-constexpr MemoBindung kMemos[] = {
-    {"TempMemo", &Arbeitslisten::TempMemo},       {"Modul_Memo", &Arbeitslisten::Modul_Memo},
-    {"Objekt_Memo", &Arbeitslisten::Objekt_Memo}, {"Makro_Memo", &Arbeitslisten::Makro_Memo},
-    {"KopfMemo", &Arbeitslisten::KopfMemo},       {"Ziel1", &Arbeitslisten::Ziel1},
-};
 
 // A plain memo holds its lines joined by LF, without a final break, so that an empty last line
 // survives the way back.
@@ -43,17 +33,15 @@ void InMemo(QPlainTextEdit& memo, const ZeilenListe& zeilen) {
 void BitBtn1Click(TForm1& form, LaufZustand& zustand) {
   auto* knopf = form.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
   Arbeitslisten listen;
-  for (const auto& m : kMemos)
+  for (const auto& m : ARBEITSLISTEN_NAMEN)
     if (auto* memo = form.findChild<QPlainTextEdit*>(QString::fromLatin1(m.name))) listen.*m.liste = AusMemo(*memo);
-  listen.BitBtn1 = knopf->text().toStdString();
-  listen.HW_Panel = form.HW_PanelCaption().toStdString();
 
   auswerten::BitBtn1Click(form.Memo(QStringLiteral("QuellMemo"))->Zeilen(), listen, zustand);
 
-  for (const auto& m : kMemos) {
+  for (const auto& m : ARBEITSLISTEN_NAMEN) {
     if (auto* memo = form.findChild<QPlainTextEdit*>(QString::fromLatin1(m.name))) InMemo(*memo, listen.*m.liste);
   }
-  knopf->setText(QString::fromStdString(listen.BitBtn1));
+  knopf->setText(QString::number(listen.zeichenInZiel1));
 }
 
 }  // namespace auswerten::app

@@ -2,28 +2,13 @@
 
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
-#include "engine/meldungen.h"
+#include "engine/list_names.h"
+#include "engine/messages.h"
 #include "export/export_format.h"
 #include "export/file_naming.h"
 #include "export/pages.h"
 
 namespace auswerten {
-
-namespace {
-
-const ZeilenListe* AnsichtMitName(std::string_view name, const ZeilenListe& QuellMemo, const Ansichten& a) {
-  if (name == "QuellMemo") return &QuellMemo;
-  if (name == "ZielMemo") return &a.ZielMemo;
-  if (name == "ModulObjektListMemo") return &a.ModulObjektListMemo;
-  if (name == "ModuleMemo") return &a.ModuleMemo;
-  if (name == "FilterListeMemo") return &a.FilterListeMemo;
-  if (name == "AufrufMemo") return &a.AufrufMemo;
-  if (name == "UmlauteMemo") return &a.UmlauteMemo;
-  if (name == "VerweiseAusMemo") return &a.VerweiseAusMemo;
-  return nullptr;
-}
-
-}  // namespace
 
 const ZeilenListe& WieEditor(const ZeilenListe& liste) {
   static const ZeilenListe leer;
@@ -39,9 +24,9 @@ std::string MitSchraegstrich(std::string ordner) {
 
 }  // namespace
 
-CliAusgabe::CliAusgabe(std::string ordner, std::string HW_Panel, std::string eingabe)
+CliAusgabe::CliAusgabe(std::string ordner, std::string kennung, std::string eingabe)
     : ordner_(MitSchraegstrich(std::move(ordner))),
-      HW_Panel_(std::move(HW_Panel)),
+      kennung_(std::move(kennung)),
       eingabe_(std::move(eingabe)),
       satz_(ordner_) {}
 
@@ -59,7 +44,7 @@ bool CliAusgabe::Schreiben(const std::string& format, const std::string& name, c
   quelle.hintergrund = name == "ZielMemo" ? ZIELMEMO_HINTERGRUND : 0xFFFFFF;
 
   const ExportFormat art = ExportFormatAusName(format).value_or(ExportFormat::Text);
-  const std::string datei = ExportDateiName(ordner_, HW_Panel_, name, Endung(art));
+  const std::string datei = ExportDateiName(ordner_, kennung_, name, Endung(art));
   std::string grund;
   const std::string zwischen = satz_.Zwischenordner(grund);
   if (zwischen.empty()) {
@@ -95,19 +80,15 @@ bool CliAusgabe::Abschliessen() {
 bool CliAusgabe::SeitenSchreiben(const std::string& format, const ZeilenListe& QuellMemo, const Ansichten& ansichten) {
   for (const Seite& seite : Seiten()) {
     if (seite.editor.empty()) continue;
-    const ZeilenListe* zeilen = AnsichtMitName(seite.editor, QuellMemo, ansichten);
+    const ZeilenListe* zeilen = seite.editor == "QuellMemo" ? &QuellMemo : AnsichtMitName(seite.editor, ansichten);
     if (zeilen && !Schreiben(format, std::string(seite.editor), *zeilen)) return false;
   }
   return true;
 }
 
 bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
-  const std::pair<const char*, const ZeilenListe*> listen[] = {
-      {"TempMemo", &l.TempMemo},     {"Modul_Memo", &l.Modul_Memo}, {"Objekt_Memo", &l.Objekt_Memo},
-      {"Makro_Memo", &l.Makro_Memo}, {"KopfMemo", &l.KopfMemo},     {"Ziel1", &l.Ziel1},
-  };
-  for (const auto& [name, zeilen] : listen)
-    if (!Schreiben("txt", name, *zeilen)) return false;
+  for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN)
+    if (!Schreiben("txt", std::string(name), l.*liste)) return false;
   return true;
 }
 

@@ -21,8 +21,9 @@ const ZeilenListe& WieEditor(const ZeilenListe& liste);
 // Abschliessen, and a failure leaves it as it was.
 class CliAusgabe {
  public:
-  // `eingabe` is the input file, named in messages.
-  CliAusgabe(std::string ordner, std::string HW_Panel, std::string eingabe);
+  // `kennung` names the kind of printout ("[Modul]"): its letter starts the file names. `eingabe` is
+  // the input file, named in messages.
+  CliAusgabe(std::string ordner, std::string kennung, std::string eingabe);
 
   // Every page with an editor, in page order, in one format ("txt", "html", "rtf").
   bool SeitenSchreiben(const std::string& format, const ZeilenListe& QuellMemo, const Ansichten& ansichten);
@@ -40,7 +41,7 @@ class CliAusgabe {
   void Melden(std::string meldung, bool unveraendert);
 
   std::string ordner_;
-  std::string HW_Panel_;
+  std::string kennung_;
   std::string eingabe_;
   ExportSatz satz_;
   std::vector<std::string> dateien_;

@@ -33,7 +33,7 @@ bool EingabeLesen(const std::string& eingabe, ZeilenListe& QuellMemo, std::strin
   std::string roh;
   if (!StandardeingabeLesen(roh, fehler)) return false;
   if (!EingabeTextLesen(roh, "Standardeingabe", text, &fehler)) return false;
-  QuellMemo.SetText(text);
+  QuellMemo.SetzeText(text);
   return true;
 }
 

@@ -16,7 +16,7 @@
 #include "cli/standard_output.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 
 namespace {
 
@@ -65,15 +65,16 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
     schritt = "Formatieren von";
     UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand);
 
-    std::string caption = ansichten.HW_Panel;
+    // The caption the window's HW_Panel would show: the run's kind of printout, or the split's.
+    Druckart druckart = ansichten.druckart;
     if (aufruf.aufteilen) {
       schritt = "Aufteilen von";
-      listen.HW_Panel = caption;
       BitBtn1Click(QuellMemo, listen, zustand);
-      caption = listen.HW_Panel;
+      druckart = listen.druckart;
     }
+    const std::string caption = DruckartKennung(druckart);
 
-    if (!Ausgeben(ansichten.HW_Panel + '\n')) return FEHLER;
+    if (!Ausgeben(DruckartKennung(ansichten.druckart) + '\n')) return FEHLER;
     schritt = "Export von";
     CliAusgabe ausgabe(aufruf.ausgabeOrdner, caption, aufruf.eingabe);
     bool ok = true;

@@ -164,26 +164,25 @@ std::int64_t ZeichenImGanzenText(const ZeilenListe& liste) {
 }
 
 void BitBtn1Click(const ZeilenListe& QuellMemo, Arbeitslisten& listen, LaufZustand& zustand) {
-  listen.BitBtn1 = std::to_string(ZeichenImGanzenText(listen.Ziel1));
   listen.Ziel1.Clear();
   AuswertenDaten(QuellMemo, listen, zustand);
-  listen.BitBtn1 = std::to_string(ZeichenImGanzenText(listen.Ziel1));
+  listen.zeichenInZiel1 = ZeichenImGanzenText(listen.Ziel1);
 }
 
 void AuswertenDaten(const ZeilenListe& QuellMemo, Arbeitslisten& listen, LaufZustand& zustand) {
   zustand.INI_DATEN();
   LoeBlockMemos(listen);
   std::int32_t ABZEILE = 0;
-  listen.HW_Panel = UebernehmeKopfDaten(QuellMemo, ABZEILE, zustand);
+  listen.druckart = UebernehmeKopfDaten(QuellMemo, ABZEILE, zustand);
   // Every block takes the kind of printout from the source once more. The source does not change
   // during the split and nothing else here writes ISTOPJEKTLISTE, so each block gets this same
   // result; reusing it spares rescanning the header lines, which may be long, for every block.
-  const std::string kopfKennung = listen.HW_Panel;
+  const Druckart kopfKennung = listen.druckart;
   const bool istObjektliste = zustand.ISTOPJEKTLISTE;
   do {
     UebernehmeEinenBlock(QuellMemo, ABZEILE, listen, zustand);
     std::int32_t position = 0;
-    listen.HW_Panel = kopfKennung;
+    listen.druckart = kopfKennung;
     zustand.ISTOPJEKTLISTE = istObjektliste;
     BlockVerteilen(position, listen, zustand);
     listen.TempMemo.Clear();
@@ -222,7 +221,7 @@ void UebernehmeEinenBlock(const ZeilenListe& QuellMemo, std::int32_t& ABZEILE, A
 void UebernehmeNachBlock(const ZeilenListe& QuellMemo, std::int32_t& ABZEILE, Arbeitslisten& listen,
                          LaufZustand& zustand) {
   ABZEILE = 0;
-  listen.HW_Panel = UebernehmeKopfDaten(QuellMemo, ABZEILE, zustand);
+  listen.druckart = UebernehmeKopfDaten(QuellMemo, ABZEILE, zustand);
   BlockVerteilen(ABZEILE, listen, zustand);
 }
 

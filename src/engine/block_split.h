@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/header_analysis.h"
 #include "engine/line_list.h"
 #include "model/run_state.h"
 
@@ -17,8 +18,8 @@ struct Arbeitslisten {
   ZeilenListe Makro_Memo{{"Makro_Memo"}};
   ZeilenListe KopfMemo{{"KopfMemo"}};
   ZeilenListe Ziel1{{"Ziel1"}};
-  std::string BitBtn1 = "BitBtn1";  // caption of the button
-  std::string HW_Panel = ".";
+  std::int64_t zeichenInZiel1 = 0;  // characters of Ziel1 after the split, line breaks included
+  Druckart druckart = Druckart::KeineKennung;
 };
 
 // The button command: counts, empties Ziel1, splits, counts again.

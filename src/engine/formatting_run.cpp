@@ -122,7 +122,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   const std::int32_t maximum = anzahl - 1;
 
   std::int32_t ABZEILE = 0;
-  ans_.HW_Panel = UebernehmeKopfDaten(quelle_, ABZEILE, z_);
+  ans_.druckart = UebernehmeKopfDaten(quelle_, ABZEILE, z_);
 
   bool vollstaendig = true;
   for (ZEILENNR = ABZEILE; ZEILENNR < anzahl; ++ZEILENNR) {
@@ -184,8 +184,7 @@ void FormatierLauf::ZeileVerarbeiten() {
   PhrasenUmschreiben();
 
   ZEILENWERT = S;
-  for (char& c : S)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : S) c = AsciiGross(c);
 
   if (IMMODUL && S.find(V_SCHNITTSTELLE) != std::string::npos) SchnittstelleErfassen();
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/header_analysis.h"
 #include "engine/line_list.h"
 #include "engine/line_origin.h"
 #include "engine/options.h"
@@ -20,7 +21,7 @@ struct Ansichten {
   ZeilenListe ModuleMemo;
   ZeilenListe UmlauteMemo;
   ZeilenListe VerweiseAusMemo;  // accumulates over runs: the caller passes the current references in
-  std::string HW_Panel = ".";
+  Druckart druckart = Druckart::KeineKennung;
   // Where the lines came from, for navigation; each run records it afresh unless switched off.
   bool herkunftAufzeichnen = true;
   HerkunftDerAnsichten herkunft;

@@ -48,23 +48,35 @@ void KennungAktivSchalten(KENNUNGEN AKTIVKENNUNG, LaufZustand& z) {
   }
 }
 
-std::string UebernehmeKopfDaten(const ZeilenListe& QuellMemo, std::int32_t& ABZEILE, LaufZustand& zustand) {
+std::string DruckartKennung(Druckart art) {
+  switch (art) {
+    case Druckart::Objekt:
+      return "[Objekt]";
+    case Druckart::Modul:
+      return "[Modul]";
+    case Druckart::KeineKennung:
+      break;
+  }
+  return "[keine Kennung]";
+}
+
+Druckart UebernehmeKopfDaten(const ZeilenListe& QuellMemo, std::int32_t& ABZEILE, LaufZustand& zustand) {
   for (std::int32_t i = ABZEILE; i <= 10; ++i) {
     const std::string_view zeile = QuellMemo.Get(i);
     if (BlankWeg(zeile).empty()) continue;
     switch (WelcherListenTyp(zeile)) {
       case LISTENTYP::LISTE_OBJEKTE:
         zustand.ISTOPJEKTLISTE = true;
-        return "[Objekt]";
+        return Druckart::Objekt;
       case LISTENTYP::LISTE_MODULE:
         zustand.ISTOPJEKTLISTE = false;
-        return "[Modul]";
+        return Druckart::Modul;
       case LISTENTYP::OHNE:
         break;
     }
   }
   // No title found, also when no line of the range held text at all.
-  return "[keine Kennung]";
+  return Druckart::KeineKennung;
 }
 
 }  // namespace auswerten

@@ -13,8 +13,14 @@ namespace auswerten {
 LISTENTYP WelcherListenTyp(std::string_view S);
 KENNUNGEN WelcheKennung(std::string_view S);
 void KennungAktivSchalten(KENNUNGEN AKTIVKENNUNG, LaufZustand& zustand);
-// Looks for the title among the source lines ABZEILE..10; sets ISTOPJEKTLISTE and returns the new
-// caption of HW_Panel ("[Objekt]", "[Modul]" or "[keine Kennung]"). ABZEILE is left unchanged.
-std::string UebernehmeKopfDaten(const ZeilenListe& QuellMemo, std::int32_t& ABZEILE, LaufZustand& zustand);
+// The kind of printout its title names.
+enum class Druckart { KeineKennung, Objekt, Modul };
+
+// How the window and the batch tool name it: "[Objekt]", "[Modul]" or "[keine Kennung]".
+std::string DruckartKennung(Druckart art);
+
+// Looks for the title among the source lines ABZEILE..10; sets ISTOPJEKTLISTE and returns the kind
+// of printout. ABZEILE is left unchanged.
+Druckart UebernehmeKopfDaten(const ZeilenListe& QuellMemo, std::int32_t& ABZEILE, LaufZustand& zustand);
 
 }  // namespace auswerten

@@ -57,12 +57,12 @@ bool EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, std::string
   const std::string_view roh(puffer.Daten(), groesse);
   std::string text;
   if (!IstPdf(roh)) {
-    zeilen.SetText(EingabeTextAlsUtf8(roh, text));
+    zeilen.SetzeText(EingabeTextAlsUtf8(roh, text));
     return true;
   }
   if (!EingabeTextLesen(roh, pfad, text, fehler, fortschritt)) return false;
   puffer.Freigeben();
-  zeilen.SetText(text);
+  zeilen.SetzeText(text);
   return true;
 }
 

@@ -21,7 +21,7 @@ bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string
 // The same for a file, reading it first (a reason from the system when it cannot be read).
 bool EingabeDateiLesen(const std::string& pfad, std::string& text, std::string* fehler = nullptr,
                        const PdfFortschritt& fortschritt = {});
-// The same split into lines (as ZeilenListe::SetText splits); `zeilen` is unchanged on failure.
+// The same split into lines (as ZeilenListe::SetzeText splits); `zeilen` is unchanged on failure.
 bool EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, std::string* fehler = nullptr,
                        const PdfFortschritt& fortschritt = {});
 

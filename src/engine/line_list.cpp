@@ -7,6 +7,7 @@
 #include "engine/file_io.h"
 #include "engine/file_stream.h"
 #include "engine/input_text.h"
+#include "engine/line_breaks.h"
 
 namespace auswerten {
 
@@ -156,7 +157,7 @@ void ZeilenListe::Voranstellen(std::int32_t i, std::string_view text) {
   Spleissen(a, a, text, i);
 }
 
-void ZeilenListe::SetText(std::string_view text) {
+void ZeilenListe::SetzeText(std::string_view text) {
   Clear();
   TextAnhaengen(text);
 }
@@ -169,46 +170,28 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
     const std::string kopie(text);  // growing would move it
     return TextAnhaengen(kopie);
   }
-  const bool mitCr = std::memchr(anfang, '\r', n) != nullptr;
+  const bool mitCr = HatCr(text);
   if (zeilen_ == 0) EndenPlatz(n / 24 + 1);
   Platz(groesse_ + n + 1);
   char* const d = daten_.Daten();
   if (!mitCr) {
-    // The usual text: the bytes as they are, the line ends found with memchr.
-    char* const neu = d + groesse_;
-    std::memcpy(neu, anfang, n);
+    // The usual text: the bytes as they are, copied at once; the line ends found in place.
+    const std::size_t alt = groesse_;
+    std::memcpy(d + alt, anfang, n);
     groesse_ += n;
     if (anfang[n - 1] != '\n') d[groesse_++] = '\n';
-    const char* p = neu;
-    const char* const ende = d + groesse_;
-    while (p < ende) {
-      const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(ende - p)));
-      EndeAnfuegen(static_cast<std::uint64_t>(lf + 1 - d));
-      p = lf + 1;
-    }
+    FuerJedeZeile(std::string_view(d + alt, groesse_ - alt), false, [&](std::string_view zeile) {
+      EndeAnfuegen(static_cast<std::uint64_t>(zeile.data() + zeile.size() + 1 - d));
+    });
     return;
   }
-  std::size_t i = 0;
-  std::size_t lauf = 0;
-  while (i < n) {
-    const char c = anfang[i];
-    if (c != '\n' && c != '\r') {
-      ++i;
-      continue;
-    }
-    std::memcpy(d + groesse_, anfang + lauf, i - lauf);
-    groesse_ += i - lauf;
+  // Each break, whatever it was, becomes the LF after its line.
+  FuerJedeZeile(text, true, [&](std::string_view zeile) {
+    if (!zeile.empty()) std::memcpy(d + groesse_, zeile.data(), zeile.size());
+    groesse_ += zeile.size();
     d[groesse_++] = '\n';
     EndeAnfuegen(groesse_);
-    i += (c == '\r' && i + 1 < n && anfang[i + 1] == '\n') ? 2 : 1;
-    lauf = i;
-  }
-  if (lauf < n) {
-    std::memcpy(d + groesse_, anfang + lauf, n - lauf);
-    groesse_ += n - lauf;
-    d[groesse_++] = '\n';
-    EndeAnfuegen(groesse_);
-  }
+  });
 }
 
 std::vector<std::string> ZeilenListe::Zeilen() const {
@@ -225,7 +208,7 @@ bool ZeilenListe::operator==(const ZeilenListe& andere) const {
 
 std::vector<std::string> TextZuZeilen(std::string_view text) {
   ZeilenListe liste;
-  liste.SetText(text);
+  liste.SetzeText(text);
   return liste.Zeilen();
 }
 
@@ -234,7 +217,7 @@ bool ZeilenListe::LoadFromFile(const std::string& pfad, std::string* fehler) {
   std::size_t groesse = 0;
   if (!DateiLesen(pfad, roh, groesse, fehler)) return false;
   std::string platz;
-  SetText(EingabeTextAlsUtf8(std::string_view(roh.Daten(), groesse), platz));
+  SetzeText(EingabeTextAlsUtf8(std::string_view(roh.Daten(), groesse), platz));
   return true;
 }
 

@@ -51,8 +51,8 @@ class ZeilenListe {
   std::string_view Daten() const { return {daten_.Daten(), groesse_}; }
   std::string Text() const { return std::string(Daten()); }
   // Split at CR LF, LF or a lone CR; the empty text gives no line, a final break no extra line.
-  void SetText(std::string_view text);
-  // The lines of the text appended, split as SetText splits. A text given in pieces that each
+  void SetzeText(std::string_view text);
+  // The lines of the text appended, split as SetzeText splits. A text given in pieces that each
   // end right after an LF gives the lines of the whole text.
   void TextAnhaengen(std::string_view text);
 
@@ -86,7 +86,7 @@ class ZeilenListe {
   std::size_t zeilen_ = 0;
 };
 
-// The line-splitting rule of SetText, usable without a list.
+// The line-splitting rule of SetzeText, usable without a list.
 std::vector<std::string> TextZuZeilen(std::string_view text);
 
 }  // namespace auswerten

@@ -25,6 +25,8 @@ std::string Vorspann(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t 
                      std::string_view FeldtrennerED);
 
 // Shared helpers of the engine.
+// The upper case of an ASCII letter; every other byte (UTF-8 ones too) stays as it is.
+inline char AsciiGross(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string Grossschreiben(std::string_view s);                  // ASCII letters only
 std::int32_t Pos(std::string_view nadel, std::string_view heu);  // first occurrence, 1-based, 0 if none
 std::int32_t PosZeichen(char c, std::string_view heu);

@@ -1,7 +1,5 @@
 #include "engine/utf8.h"
 
-#include <array>
-
 namespace auswerten {
 
 std::size_t Utf8SequenzLaenge(std::string_view text, std::size_t pos) {
@@ -59,12 +57,9 @@ void Utf8Anhaengen(std::string& ziel, std::uint32_t cp) {
 }
 
 std::uint32_t Cp1252NachUnicode(unsigned char byte) {
-  static constexpr std::array<std::uint16_t, 32> kTabelle = {
-      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  if (byte >= 0x80 && byte <= 0x9F) return kTabelle[byte - 0x80];
-  return byte;
+  if (byte < 0x80 || byte > 0x9F) return byte;
+  const std::uint16_t zeichen = WINDOWS1252_80_BIS_9F[byte - 0x80];
+  return zeichen != 0 ? zeichen : byte;
 }
 
 std::string ErstesZeichen(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/file_io.h"
+#include "engine/line_breaks.h"
 
 namespace auswerten {
 
@@ -94,23 +95,13 @@ void ExporterBasis::ExportiereText(std::string_view text, TextSenke& ziel) {
   if (text.empty()) return Clear();
   Beginnen(std::min(text.size(), rumpfImSpeicher_ / 3), 0);
   Zwischenablage ablage;
-  const char* const anfang = text.data();
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    // The lines as TextZuZeilen splits them: at CR LF, LF or a lone CR; LF is found quickly.
-    const void* lf = std::memchr(anfang + i, '\n', n - i);
-    const std::size_t bisLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) : n;
-    const void* cr = std::memchr(anfang + i, '\r', bisLf - i);
-    const std::size_t umbruch = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - anfang) : bisLf;
-    ZeileExportieren(text.substr(i, umbruch - i));
+  FuerJedeZeile(text, [&](std::string_view zeile) {
+    ZeileExportieren(zeile);
     if (ausgabe_.size() >= rumpfImSpeicher_) {
       ablage.Ablegen(ausgabe_);
       ausgabe_.clear();
     }
-    if (umbruch >= n) break;
-    i = umbruch + ((text[umbruch] == '\r' && umbruch + 1 < n && text[umbruch + 1] == '\n') ? 2 : 1);
-  }
+  });
   Beenden();
   ziel.Schreiben(GetHeader());
   ablage.Abgeben(ziel, std::size_t{1} << 20);
@@ -124,7 +115,7 @@ void ExporterBasis::Beginnen(std::size_t umfang, std::size_t zeilen) {
   Clear();
   // Room for the codes as well, so the buffer is not copied while it grows.
   ausgabe_.reserve(3 * umfang + 16 * zeilen + 4096);
-  for (int art = 0; art < highlight::kAnzahlTokenArten; ++art) {
+  for (int art = 0; art < highlight::ANZAHL_TOKENARTEN; ++art) {
     const highlight::Attribut& a = highlighter_->AttributFuer(static_cast<highlight::TokenArt>(art));
     // A token without a colour of its own has the font colour.
     attribute_[static_cast<std::size_t>(art)] = {a.farbe.value_or(schrift_.farbe), StileVon(a)};

@@ -22,7 +22,7 @@ inline constexpr SchriftStile STIL_FETT = 1;
 inline constexpr SchriftStile STIL_KURSIV = 2;
 inline constexpr SchriftStile STIL_UNTERSTRICHEN = 4;
 inline constexpr SchriftStile STIL_DURCHGESTRICHEN = 8;
-inline constexpr int kAnzahlStile = 4;
+inline constexpr int ANZAHL_STILE = 4;
 
 SchriftStile StileVon(const highlight::Attribut& attribut);
 
@@ -119,7 +119,7 @@ class ExporterBasis {
 
   std::string ausgabe_;
   std::size_t rumpfImSpeicher_ = std::size_t{32} << 20;
-  std::array<GezeichnetesAttribut, highlight::kAnzahlTokenArten> attribute_{};
+  std::array<GezeichnetesAttribut, highlight::ANZAHL_TOKENARTEN> attribute_{};
   std::vector<highlight::Token> tokens_;
   bool erstesToken_ = true;
   std::uint32_t letzterHintergrund_ = 0xFFFFFF;

@@ -1,5 +1,8 @@
 #include "export/html_exporter.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace auswerten {
 
 namespace {
@@ -20,27 +23,25 @@ std::string CssSchriftname(std::string_view name) {
   return r;
 }
 
+// The characters HTML gives a meaning, with their entities: for the title and for the text.
+struct HtmlZeichen {
+  char zeichen;
+  std::string_view entitaet;
+};
+constexpr HtmlZeichen kHtmlZeichen[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
+
 }  // namespace
 
 std::string HtmlMaskiert(std::string_view text) {
   std::string r;
   r.reserve(text.size());
   for (char c : text) {
-    switch (c) {
-      case '&':
-        r += "&amp;";
-        break;
-      case '<':
-        r += "&lt;";
-        break;
-      case '>':
-        r += "&gt;";
-        break;
-      case '"':
-        r += "&quot;";
-        break;
-      default:
-        r += c;
+    const auto* treffer = std::find_if(std::begin(kHtmlZeichen), std::end(kHtmlZeichen),
+                                       [c](const HtmlZeichen& h) { return h.zeichen == c; });
+    if (treffer == std::end(kHtmlZeichen)) {
+      r += c;
+    } else {
+      r += treffer->entitaet;
     }
   }
   return r;
@@ -48,10 +49,7 @@ std::string HtmlMaskiert(std::string_view text) {
 
 HtmlExporter::HtmlExporter() {
   SetzeFilter("HTML Documents (*.htm;*.html)|*.htm;*.html");
-  SetzeErsetzung('&', "&amp;");
-  SetzeErsetzung('<', "&lt;");
-  SetzeErsetzung('>', "&gt;");
-  SetzeErsetzung('"', "&quot;");
+  for (const auto& h : kHtmlZeichen) SetzeErsetzung(h.zeichen, h.entitaet);
   // HTML cannot hold NUL: its control picture keeps it visible, as the editor shows it.
   SetzeErsetzung('\0', "\xE2\x90\x80");
 }

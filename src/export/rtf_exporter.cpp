@@ -9,8 +9,8 @@ namespace auswerten {
 namespace {
 
 // Indexed like the style bits: bold, italic, underline, strike-out.
-constexpr std::string_view kStilAnfang[kAnzahlStile] = {"\\b", "\\i", "\\ul", "\\strike"};
-constexpr std::string_view kStilEnde[kAnzahlStile] = {"\\b0", "\\i0", "\\ul0", "\\strike0"};
+constexpr std::string_view kStilAnfang[ANZAHL_STILE] = {"\\b", "\\i", "\\ul", "\\strike"};
+constexpr std::string_view kStilEnde[ANZAHL_STILE] = {"\\b0", "\\i0", "\\ul0", "\\strike0"};
 
 }  // namespace
 
@@ -48,7 +48,7 @@ int TRtfSynExport::GetColorIndex(std::uint32_t farbe) {
 
 void TRtfSynExport::FormatAttributeDone(bool, bool, SchriftStile stile) {
   // Colours need no closing: the next "\cf" replaces them.
-  for (int i = 0; i < kAnzahlStile; ++i) {
+  for (int i = 0; i < ANZAHL_STILE; ++i) {
     if (stile & (1 << i)) {
       FuegeAn(kStilEnde[i]);
       FAttributesChanged = true;
@@ -68,7 +68,7 @@ void TRtfSynExport::FormatAttributeInit(bool hintergrundGeaendert, bool vordergr
   };
   if (hintergrundGeaendert) farbcode("cb", GetColorIndex(LetzterHintergrund()));
   if (vordergrundGeaendert) farbcode("cf", GetColorIndex(LetzterVordergrund()));
-  for (int i = 0; i < kAnzahlStile; ++i) {
+  for (int i = 0; i < ANZAHL_STILE; ++i) {
     if (stile & (1 << i)) {
       std::memcpy(p, kStilAnfang[i].data(), kStilAnfang[i].size());
       p += kStilAnfang[i].size();

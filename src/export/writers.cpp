@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/file_stream.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 #include "engine/text_sink.h"
 #include "export/file_naming.h"
 #include "export/html_exporter.h"

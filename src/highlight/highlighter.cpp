@@ -39,13 +39,13 @@ constexpr std::array<std::uint8_t, 256> kKlassen = BaueKlassen();
 class SchluesselwortHighlighter final : public SynAnySyn {
  public:
   SchluesselwortHighlighter(std::string_view name, std::string_view bezeichnerzeichen,
-                            const std::array<Attribut, kAnzahlTokenArten>& attribute, const WortTabelle& woerter)
+                            const std::array<Attribut, ANZAHL_TOKENARTEN>& attribute, const WortTabelle& woerter)
       : name_(name), bezeichnerzeichen_(bezeichnerzeichen), attribute_(attribute), woerter_(woerter) {}
 
   std::string_view Name() const override { return name_; }
   std::string_view Bezeichnerzeichen() const override { return bezeichnerzeichen_; }
   const Attribut& AttributFuer(TokenArt art) const override {
-    return attribute_[static_cast<std::size_t>(art) % kAnzahlTokenArten];
+    return attribute_[static_cast<std::size_t>(art) % ANZAHL_TOKENARTEN];
   }
   TokenArt WortArt(std::string_view wort) const override { return woerter_.Suche(wort); }
   void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const override;
@@ -53,7 +53,7 @@ class SchluesselwortHighlighter final : public SynAnySyn {
  private:
   std::string_view name_;
   std::string_view bezeichnerzeichen_;
-  std::array<Attribut, kAnzahlTokenArten> attribute_;
+  std::array<Attribut, ANZAHL_TOKENARTEN> attribute_;
   WortTabelle woerter_;
 };
 
@@ -132,8 +132,8 @@ Attribut Standard(bool fett) {
   return a;
 }
 
-std::array<Attribut, kAnzahlTokenArten> Attribute1() {
-  std::array<Attribut, kAnzahlTokenArten> a{};
+std::array<Attribut, ANZAHL_TOKENARTEN> Attribute1() {
+  std::array<Attribut, ANZAHL_TOKENARTEN> a{};
   a[static_cast<int>(TokenArt::Leerraum)] = Standard(false);
   a[static_cast<int>(TokenArt::Bezeichner)] = Standard(true);
   a[static_cast<int>(TokenArt::Schluesselwort)] = Farbig(kBlau, true);
@@ -148,8 +148,8 @@ std::array<Attribut, kAnzahlTokenArten> Attribute1() {
   return a;
 }
 
-std::array<Attribut, kAnzahlTokenArten> Attribute2() {
-  std::array<Attribut, kAnzahlTokenArten> a{};
+std::array<Attribut, ANZAHL_TOKENARTEN> Attribute2() {
+  std::array<Attribut, ANZAHL_TOKENARTEN> a{};
   a[static_cast<int>(TokenArt::Leerraum)] = Standard(false);
   a[static_cast<int>(TokenArt::Bezeichner)] = Standard(false);
   a[static_cast<int>(TokenArt::Schluesselwort)] = Farbig(kBlau, true);

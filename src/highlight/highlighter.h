@@ -21,7 +21,7 @@ enum class TokenArt : std::uint8_t {
   Kommentar,       // comment (never produced)
   Variable,        // variable (never produced)
 };
-inline constexpr int kAnzahlTokenArten = 10;
+inline constexpr int ANZAHL_TOKENARTEN = 10;
 
 struct Token {
   std::uint32_t start = 0;   // byte offset in the line

@@ -1,12 +1,8 @@
 #include "highlight/word_lookup.h"
 
+#include "engine/string_utils.h"
+
 namespace auswerten::highlight {
-
-namespace {
-
-char AsciiGross(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
 
 WortTabelle::WortTabelle(std::span<const std::string_view> schluesselwoerter,
                          std::span<const std::string_view> konstanten, std::span<const std::string_view> objekte) {

@@ -7,8 +7,8 @@
 
 namespace auswerten::search {
 
-// The simple case folding of one code point (Basic Latin, Latin-1, Latin Extended-A and the
-// Additional block, Greek, Cyrillic and a few letter-like symbols); others fold to themselves.
+// The Unicode simple case folding of one code point, for every script; code points without one
+// fold to themselves.
 char32_t Falten(char32_t zeichen);
 
 // One unit of a UTF-8 text: a valid sequence decodes to its code point; a byte that starts no valid

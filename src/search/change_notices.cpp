@@ -17,4 +17,10 @@ SammelAenderung::~SammelAenderung() {
   if (editor_.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) != zeilenVorher_) emit editor_.linesChanged();
 }
 
+EditorRueckgaengigGruppe::EditorRueckgaengigGruppe(QsciScintilla& editor) : sammlung_(editor), editor_(editor) {
+  editor_.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+}
+
+EditorRueckgaengigGruppe::~EditorRueckgaengigGruppe() { editor_.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION); }
+
 }  // namespace auswerten::search

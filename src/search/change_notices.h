@@ -1,4 +1,4 @@
-// Many edits of an editor reported as one change.
+// Many edits of an editor reported as one change, and as one undo step.
 #pragma once
 
 class QsciScintilla;
@@ -20,6 +20,20 @@ class SammelAenderung {
   QsciScintilla& editor_;
   long ereignisMaske_;
   long zeilenVorher_;
+};
+
+// One undo step over the edits made while the object lives, reported as one change: opened in the
+// constructor and closed in the destructor, so no way out of a command leaves the group open.
+class EditorRueckgaengigGruppe {
+ public:
+  explicit EditorRueckgaengigGruppe(QsciScintilla& editor);
+  ~EditorRueckgaengigGruppe();
+  EditorRueckgaengigGruppe(const EditorRueckgaengigGruppe&) = delete;
+  EditorRueckgaengigGruppe& operator=(const EditorRueckgaengigGruppe&) = delete;
+
+ private:
+  SammelAenderung sammlung_;
+  QsciScintilla& editor_;
 };
 
 }  // namespace auswerten::search

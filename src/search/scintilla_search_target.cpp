@@ -47,14 +47,10 @@ void ScintillaSuchZiel::Ersetzen(std::size_t von, std::size_t bis, std::string_v
 
 void ScintillaSuchZiel::RueckgaengigGruppeBeginnen() {
   // A group is one change to the user, and is reported as one: replacing everything is one group.
-  sammlung_.emplace(editor_);
-  editor_.SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+  gruppe_.emplace(editor_);
 }
 
-void ScintillaSuchZiel::RueckgaengigGruppeBeenden() {
-  editor_.SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-  sammlung_.reset();
-}
+void ScintillaSuchZiel::RueckgaengigGruppeBeenden() { gruppe_.reset(); }
 
 std::size_t ScintillaSuchZiel::ZeilenAnfang(std::size_t zeile) const {
   const long zeilen = editor_.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);

@@ -29,7 +29,7 @@ class ScintillaSuchZiel : public SuchZiel {
 
  private:
   QsciScintilla& editor_;
-  std::optional<SammelAenderung> sammlung_;  // while an undo group is open
+  std::optional<EditorRueckgaengigGruppe> gruppe_;  // while an undo group is open
 };
 
 }  // namespace auswerten::search

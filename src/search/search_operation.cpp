@@ -136,11 +136,12 @@ std::uint64_t SuchenUndErsetzen(SuchZiel& ziel, std::string_view suche, std::str
   }
   if (alle.empty()) return 0;
 
-  ziel.RueckgaengigGruppeBeginnen();
-  std::vector<Treffer> vonHinten = alle;
-  std::sort(vonHinten.begin(), vonHinten.end(), [](const Treffer& a, const Treffer& b) { return a.von > b.von; });
-  for (const Treffer& t : vonHinten) ziel.Ersetzen(t.von, t.bis, ersatz);
-  ziel.RueckgaengigGruppeBeenden();
+  {
+    const RueckgaengigGruppe gruppe(ziel);
+    std::vector<Treffer> vonHinten = alle;
+    std::sort(vonHinten.begin(), vonHinten.end(), [](const Treffer& a, const Treffer& b) { return a.von > b.von; });
+    for (const Treffer& t : vonHinten) ziel.Ersetzen(t.von, t.bis, ersatz);
+  }
 
   // Where the text put in last now starts: shifted by the replacements in front of it.
   const Treffer& letzter = alle.back();

@@ -31,4 +31,17 @@ class SuchZiel {
   virtual bool NurLesen() const { return false; }
 };
 
+// An undo group of a search target as a scope: begun in the constructor and ended in the
+// destructor, so an early return or an exception cannot leave it open.
+class RueckgaengigGruppe {
+ public:
+  explicit RueckgaengigGruppe(SuchZiel& ziel) : ziel_(ziel) { ziel_.RueckgaengigGruppeBeginnen(); }
+  ~RueckgaengigGruppe() { ziel_.RueckgaengigGruppeBeenden(); }
+  RueckgaengigGruppe(const RueckgaengigGruppe&) = delete;
+  RueckgaengigGruppe& operator=(const RueckgaengigGruppe&) = delete;
+
+ private:
+  SuchZiel& ziel_;
+};
+
 }  // namespace auswerten::search

@@ -232,7 +232,7 @@ TEST_F(EditorTest, FaerbtWieDerTokenizer) {
 TEST_F(EditorTest, StileAusDenAttributen) {
   for (const auto* h : {&highlight::SynAnySyn1(), &highlight::SynAnySyn2()}) {
     HighlightLexer lexer(*h, QColor(0xF0, 0xF0, 0xF0));
-    for (int art = 0; art < highlight::kAnzahlTokenArten; ++art) {
+    for (int art = 0; art < highlight::ANZAHL_TOKENARTEN; ++art) {
       SCOPED_TRACE(art);
       const highlight::Attribut& a = h->AttributFuer(static_cast<highlight::TokenArt>(art));
       EXPECT_EQ(lexer.color(art), a.farbe ? QColor::fromRgb(*a.farbe) : QColor(Qt::black));

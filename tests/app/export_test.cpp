@@ -11,6 +11,7 @@
 #include "app/export_folder.h"
 #include "app_test_support.h"
 #include "engine/formatting_run.h"
+#include "engine/list_names.h"
 #include "export/file_naming.h"
 #include "export/pages.h"
 #include "export/writers.h"
@@ -126,14 +127,8 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
   Ansichten a;
   LaufZustand zustand;
   UebernehmeBtnClick(quelle, Optionen{}, a, zustand);
-  const std::map<std::string, const ZeilenListe*> ansichten = {{"QuellMemo", &quelle},
-                                                               {"ZielMemo", &a.ZielMemo},
-                                                               {"ModulObjektListMemo", &a.ModulObjektListMemo},
-                                                               {"ModuleMemo", &a.ModuleMemo},
-                                                               {"FilterListeMemo", &a.FilterListeMemo},
-                                                               {"AufrufMemo", &a.AufrufMemo},
-                                                               {"UmlauteMemo", &a.UmlauteMemo},
-                                                               {"VerweiseAusMemo", &a.VerweiseAusMemo}};
+  std::map<std::string, const ZeilenListe*> ansichten = {{"QuellMemo", &quelle}};
+  for (const auto& [name, liste] : ANSICHT_NAMEN) ansichten[std::string(name)] = &(a.*liste);
 
   QTemporaryDir direkt;
   const struct {

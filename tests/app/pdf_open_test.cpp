@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "../pdf/text_als_pdf.h"
+#include "../pdf/text_to_pdf.h"
 #include "app_test_support.h"
 
 namespace auswerten::app::test {
@@ -81,9 +81,9 @@ TEST_F(PdfOeffnen, PdfOhneAusdruckMeldetUndBehaeltDieQuelle) {
   f.close();
   const std::pair<QString, const char*> faelle[] = {
       {kaputt, "ist beschädigt"},
-      {Quelle("tests/fixtures/pdf/kennwort.pdf"), "ist mit einem Kennwort geschützt"},
-      {Quelle("tests/fixtures/pdf/gescannt.pdf"), "enthält keinen Text"},
-      {Quelle("tests/fixtures/pdf/ohne_seiten.pdf"), "enthält keine Seiten"},
+      {Quelle("tests/fixtures/pdf/password.pdf"), "ist mit einem Kennwort geschützt"},
+      {Quelle("tests/fixtures/pdf/scanned.pdf"), "enthält keinen Text"},
+      {Quelle("tests/fixtures/pdf/no_pages.pdf"), "enthält keine Seiten"},
   };
   for (const auto& [pfad, grund] : faelle) {
     SCOPED_TRACE(pfad.toStdString());

@@ -17,25 +17,13 @@
 #include "app_test_support.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/list_names.h"
 #include "search/find_replace_dialog.h"
 
 namespace auswerten::app::test {
 namespace {
 
 using StartTest = FensterTest;
-
-const char* const kAnsichten[] = {"ZielMemo",   "FilterListeMemo", "ModulObjektListMemo", "AufrufMemo",
-                                  "ModuleMemo", "UmlauteMemo",     "VerweiseAusMemo"};
-
-const ZeilenListe& Ansicht(const Ansichten& a, const std::string& name) {
-  if (name == "ZielMemo") return a.ZielMemo;
-  if (name == "FilterListeMemo") return a.FilterListeMemo;
-  if (name == "ModulObjektListMemo") return a.ModulObjektListMemo;
-  if (name == "AufrufMemo") return a.AufrufMemo;
-  if (name == "ModuleMemo") return a.ModuleMemo;
-  if (name == "UmlauteMemo") return a.UmlauteMemo;
-  return a.VerweiseAusMemo;
-}
 
 // What the engine gives for the source, the options and the references as they stand.
 Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, const ZeilenListe& verweise) {
@@ -47,14 +35,14 @@ Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, co
 }
 
 void ErwarteAnsichten(StartTest& t, TForm1& fenster, const Ansichten& erwartet) {
-  for (const char* name : kAnsichten) {
+  for (const auto& [name, liste] : ANSICHT_NAMEN) {
     SCOPED_TRACE(name);
     // An editor holds one empty line as no line.
-    ZeilenListe soll = Ansicht(erwartet, name);
+    ZeilenListe soll = erwartet.*liste;
     if (soll.Count() == 1 && soll.Get(0).empty()) soll.Clear();
     EXPECT_EQ(fenster.Memo(QString::fromLatin1(name))->Zeilen(), soll);
   }
-  EXPECT_EQ(fenster.HW_PanelCaption().toStdString(), erwartet.HW_Panel);
+  EXPECT_EQ(fenster.HW_PanelCaption().toStdString(), DruckartKennung(erwartet.druckart));
   (void)t;
 }
 
@@ -136,9 +124,9 @@ TEST_F(StartTest, GeaenderteOptionenGeltenFuerDenNaechstenLauf) {
 TEST_F(StartTest, NachDemLaufLaesstSichJedeAenderungZuruecknehmen) {
   Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
   fenster_->UebernehmeBtnClick();
-  for (const char* name : kAnsichten) {
-    SCOPED_TRACE(name);
-    Editor& ed = Memo(name);
+  for (const auto& ansicht : ANSICHT_NAMEN) {
+    SCOPED_TRACE(ansicht.name);
+    Editor& ed = Memo(std::string(ansicht.name).c_str());
     const std::string gefuellt = ed.Text();
     EXPECT_FALSE(ed.isUndoAvailable());
     ed.SetzeCaret({1, 1});
@@ -202,7 +190,7 @@ TEST_F(StartTest, WaehrendDesLaufsGesperrtDanachFrei) {
     pruefeSperre(true);
     fenster_->UebernehmeBtnClick();  // a second Start while running does nothing
     a.ZielMemo.Append("fertig");
-    a.HW_Panel = "[Modul]";
+    a.druckart = Druckart::Modul;
     return true;
   });
   fenster_->UebernehmeBtnClick();
@@ -283,17 +271,14 @@ TEST_F(StartTest, BlockaufteilungFuelltDieVerborgenenMemos) {
     auswerten::BitBtn1Click(quelle, erwartet, zustand);
     fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
   }
-  const std::pair<const char*, const ZeilenListe*> memos[] = {
-      {"TempMemo", &erwartet.TempMemo},       {"Modul_Memo", &erwartet.Modul_Memo},
-      {"Objekt_Memo", &erwartet.Objekt_Memo}, {"Makro_Memo", &erwartet.Makro_Memo},
-      {"KopfMemo", &erwartet.KopfMemo},       {"Ziel1", &erwartet.Ziel1}};
-  for (const auto& [name, zeilen] : memos) {
-    std::string text = zeilen->Text();
+  for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN) {
+    std::string text = (erwartet.*liste).Text();
     if (!text.empty()) text.pop_back();
     EXPECT_EQ(fenster_->findChild<QPlainTextEdit*>(QString::fromLatin1(name))->toPlainText().toStdString(), text)
         << name;
   }
-  EXPECT_EQ(fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text().toStdString(), erwartet.BitBtn1);
+  EXPECT_EQ(fenster_->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text().toStdString(),
+            std::to_string(erwartet.zeichenInZiel1));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(Einpassen, GroesseUndLage) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
-    const QRect lage = Einpassen(kEntwurfsGroesse, f.frei, f.rahmen);
+    const QRect lage = Einpassen(ENTWURFS_GROESSE, f.frei, f.rahmen);
     EXPECT_EQ(lage, f.lage);
     EXPECT_TRUE(f.frei.contains(lage.marginsAdded(f.rahmen)));
   }
@@ -97,10 +97,10 @@ TEST(FensterPasst, DISABLED_Probe) {
   EXPECT_LE((aussen.y() + aussen.height()) * skala, schirm[1].toDouble());
   // As designed where there is room, else as large as the screen allows (less a rounding pixel).
   const QSize rahmen = aussen.size() - fenster.size();
-  EXPECT_LE(fenster.width(), kEntwurfsGroesse.width());
-  EXPECT_LE(fenster.height(), kEntwurfsGroesse.height());
-  EXPECT_GE(fenster.width(), std::min(kEntwurfsGroesse.width(), frei.width() - rahmen.width() - 1));
-  EXPECT_GE(fenster.height(), std::min(kEntwurfsGroesse.height(), frei.height() - rahmen.height() - 1));
+  EXPECT_LE(fenster.width(), ENTWURFS_GROESSE.width());
+  EXPECT_LE(fenster.height(), ENTWURFS_GROESSE.height());
+  EXPECT_GE(fenster.width(), std::min(ENTWURFS_GROESSE.width(), frei.width() - rahmen.width() - 1));
+  EXPECT_GE(fenster.height(), std::min(ENTWURFS_GROESSE.height(), frei.height() - rahmen.height() - 1));
 }
 
 }  // namespace

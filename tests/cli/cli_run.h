@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cstdlib>
+
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -34,6 +38,14 @@ inline std::vector<std::string> Zeilen(const std::string& text) {
   return z;
 }
 
+// How the tool is started: `vorspann` is a program (with its arguments) that starts it, e.g.
+// {"prlimit", "--fsize=3072"}; `ausgabe` is a file for standard output other than the one read back.
+struct Startart {
+  std::vector<std::string> vorspann;
+  bool dateigroessenSignalIgnorieren = false;
+  std::string ausgabe;
+};
+
 struct CliErgebnis {
   int code = -1;
   std::string aus;
@@ -52,20 +64,43 @@ class CliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(ordner_); }
 
-  // Arguments are passed through the shell in single quotes. `vorher` runs in the same shell first
-  // (limits, signal settings); `ausgabe` is where standard output goes.
-  CliErgebnis Aufruf(const std::vector<std::string>& argumente, const std::string& vorher = "",
-                     const std::string& ausgabe = "stdout.txt") const {
-    std::string befehl = "cd '" + ordner_.string() + "' && " + vorher + " '" AUSWERTEN_CLI "'";
-    for (const auto& a : argumente) befehl += " '" + a + "'";
-    befehl += " >" + ausgabe + " 2>stderr.txt";
+  // Runs the tool with exactly these arguments: no shell between, so no word is split or quoted.
+  CliErgebnis Aufruf(const std::vector<std::string>& argumente, const Startart& art = {}) const {
+    std::vector<std::string> worte = art.vorspann;
+    worte.push_back(AUSWERTEN_CLI);
+    worte.insert(worte.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (auto& w : worte) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    const fs::path aus = ordner_ / "stdout.txt";
+    const fs::path fehler = ordner_ / "stderr.txt";
+    const fs::path ausgabe = art.ausgabe.empty() ? aus : fs::path(art.ausgabe);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addchdir_np(&aktionen, ordner_.c_str());
+    posix_spawn_file_actions_addopen(&aktionen, 1, ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // An ignored signal stays ignored in the child: ignore it here just around the start.
+    struct sigaction bisher {};
+    if (art.dateigroessenSignalIgnorieren) {
+      struct sigaction ignorieren {};
+      ignorieren.sa_handler = SIG_IGN;
+      sigaction(SIGXFSZ, &ignorieren, &bisher);
+    }
+    pid_t kind = -1;
+    const int fehlerStart = posix_spawnp(&kind, argv[0], &aktionen, nullptr, argv.data(), environ);
+    if (art.dateigroessenSignalIgnorieren) sigaction(SIGXFSZ, &bisher, nullptr);
+    posix_spawn_file_actions_destroy(&aktionen);
+
     CliErgebnis e;
-    const int status = std::system(befehl.c_str());
-    e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    e.aus = DateiInhalt(ordner_ / "stdout.txt");
-    e.fehler = DateiInhalt(ordner_ / "stderr.txt");
-    fs::remove(ordner_ / "stdout.txt");
-    fs::remove(ordner_ / "stderr.txt");
+    EXPECT_EQ(fehlerStart, 0) << "cannot start " << argv[0] << ": " << std::strerror(fehlerStart);
+    int status = 0;
+    if (fehlerStart == 0 && waitpid(kind, &status, 0) == kind) e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    e.aus = DateiInhalt(aus);
+    e.fehler = DateiInhalt(fehler);
+    fs::remove(aus);
+    fs::remove(fehler);
     return e;
   }
 

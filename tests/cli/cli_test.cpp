@@ -48,6 +48,13 @@ TEST_F(Cli, EineLeereZeileWirdWieEinLeererEditorGeschrieben) {
   EXPECT_EQ(DateiInhalt(ordner_ / "b/k_ZielMemo.TXT"), "");
 }
 
+// Names with a quote, a blank and a dollar reach the tool as they are.
+TEST_F(Cli, NamenMitSonderzeichen) {
+  DateiSchreiben(ordner_ / "it's $HOME.txt", "x\n");
+  ASSERT_EQ(Aufruf({"--out", "a 'b'", "it's $HOME.txt"}).code, 0);
+  EXPECT_EQ(DateiInhalt(ordner_ / "a 'b'/k_QuellMemo.TXT"), "x\r\n");
+}
+
 TEST_F(Cli, EingabeMitBomUndWindowsZeichensatz) {
   DateiSchreiben(ordner_ / "w.txt",
                  "\xEF\xBB\xBFK\xFC"
@@ -153,19 +160,29 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
   struct Fall {
     std::string name;
     std::string vorbereitung;  // shell commands in the test folder
-    std::string praefix;       // before the tool in its command line
+    Startart art;
     std::string eingabe;
     std::string meldung;
     bool unterAsan = true;  // AddressSanitizer needs more address space than any limit allows
   };
   const Fall faelle[] = {
-      {"Datei zu gross", "true", "trap '' XFSZ; prlimit --fsize=3072", "d.txt",
+      {"Datei zu gross",
+       "true",
+       {{"prlimit", "--fsize=3072"}, true, ""},
+       "d.txt",
        std::string("kann \"o/k_ZielMemo.RTF\" nicht schreiben: ") + std::strerror(EFBIG) +
            "; die Dateien in \"o\" sind unver\xC3\xA4ndert"},
-      {"Ordner statt Datei", "rm o/k_ModuleMemo.RTF && mkdir o/k_ModuleMemo.RTF", "", "d.txt",
+      {"Ordner statt Datei",
+       "rm o/k_ModuleMemo.RTF && mkdir o/k_ModuleMemo.RTF",
+       {},
+       "d.txt",
        std::string("kann \"o/k_ModuleMemo.RTF\" nicht schreiben: ") + std::strerror(EISDIR)},
-      {"Speicher beim Lesen", "truncate -s 1G gross.txt", "prlimit --as=402653184", "gross.txt",
-       "nicht genug Arbeitsspeicher beim Lesen von \"gross.txt\"", false},
+      {"Speicher beim Lesen",
+       "truncate -s 1G gross.txt",
+       {{"prlimit", "--as=402653184"}, false, ""},
+       "gross.txt",
+       "nicht genug Arbeitsspeicher beim Lesen von \"gross.txt\"",
+       false},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -178,7 +195,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
     const auto vorher = OrdnerInhalt(ordner_ / "o");
     ASSERT_EQ(vorher.size(), 16u);
 
-    const CliErgebnis e = Aufruf({"--out", "o", "--format", "txt,rtf", f.eingabe}, f.praefix);
+    const CliErgebnis e = Aufruf({"--out", "o", "--format", "txt,rtf", f.eingabe}, f.art);
     EXPECT_EQ(e.code, 1);
     EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
     EXPECT_EQ(e.aus.find("o/"), std::string::npos) << e.aus;  // no file reported as written
@@ -190,7 +207,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
 TEST_F(Cli, StandardausgabeDieNichtGeschriebenWerdenKannIstEinFehler) {
   DateiSchreiben(ordner_ / "d.txt", "x\n");
   for (const auto& argumente : {std::vector<std::string>{"--help"}, std::vector<std::string>{"d.txt"}}) {
-    const auto e = Aufruf(argumente, "", "/dev/full");
+    const auto e = Aufruf(argumente, {{}, false, "/dev/full"});
     EXPECT_EQ(e.code, 1) << argumente[0];
     EXPECT_NE(e.fehler.find(std::string("Standardausgabe schreiben: ") + std::strerror(ENOSPC)), std::string::npos)
         << e.fehler;

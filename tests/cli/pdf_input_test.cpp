@@ -28,9 +28,9 @@ TEST_F(CliPdf, PdfUnterJedemNamen) {
 
 TEST_F(CliPdf, PdfOhneAusdruckEndetMitEinsUndSchreibtNichts) {
   const std::pair<const char*, const char*> faelle[] = {
-      {"tests/fixtures/pdf/kennwort.pdf", "ist mit einem Kennwort geschützt"},
-      {"tests/fixtures/pdf/gescannt.pdf", "enthält keinen Text"},
-      {"tests/fixtures/pdf/ohne_seiten.pdf", "enthält keine Seiten"},
+      {"tests/fixtures/pdf/password.pdf", "ist mit einem Kennwort geschützt"},
+      {"tests/fixtures/pdf/scanned.pdf", "enthält keinen Text"},
+      {"tests/fixtures/pdf/no_pages.pdf", "enthält keine Seiten"},
   };
   DateiSchreiben(ordner_ / "kaputt.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\nnichts als Rauschen\n");
   std::vector<std::pair<std::string, std::string>> eingaben = {{(ordner_ / "kaputt.pdf").string(), "ist beschädigt"}};

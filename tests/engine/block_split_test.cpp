@@ -47,7 +47,7 @@ TEST(BlockSplit, ModullisteVerteiltNurDenErstenModul) {
   EXPECT_EQ(l.Makro_Memo.Zeilen(), (Zeilen{"MAKRO K1", "WENN x"}));
   EXPECT_TRUE(l.KopfMemo.Zeilen().empty());
   EXPECT_TRUE(l.TempMemo.Zeilen().empty());
-  EXPECT_EQ(l.HW_Panel, "[Modul]");
+  EXPECT_EQ(l.druckart, Druckart::Modul);
   // Flags stay as the last distributed line left them.
   EXPECT_TRUE(e.zustand.IM_MODUL);
   EXPECT_EQ(e.zustand.IMBLOCKTEILBEREICH, KENNUNGEN::MODUL);
@@ -90,7 +90,7 @@ TEST(BlockSplit, ObjektlisteStopptBeimZweitenModul) {
   EXPECT_EQ(l.Objekt_Memo.Zeilen(),
             (Zeilen{OBJ, "", "", "OBJEKT O1", "", MAK, "", ENDE, "", OBJ, "MAKRO K", "WENN a", "", "OBJEKT O2"}));
   EXPECT_EQ(l.Makro_Memo.Zeilen(), (Zeilen{"MAKRO K", "WENN a"}));
-  EXPECT_EQ(l.HW_Panel, "[Objekt]");
+  EXPECT_EQ(l.druckart, Druckart::Objekt);
 }
 
 TEST(BlockSplit, Randfaelle) {
@@ -208,8 +208,8 @@ TEST(BlockSplit, Randfaelle) {
 
 TEST(BlockSplit, LeereQuelle) {
   const auto e = Teilen({});
-  EXPECT_EQ(e.listen.HW_Panel, "[keine Kennung]");
-  EXPECT_EQ(e.listen.BitBtn1, "0");
+  EXPECT_EQ(e.listen.druckart, Druckart::KeineKennung);
+  EXPECT_EQ(e.listen.zeichenInZiel1, 0);
 }
 
 TEST(UebernehmeEinenBlock, LiefertDenNaechstenBlockanfang) {
@@ -245,7 +245,7 @@ TEST(UebernehmeNachBlock, NimmtDieKennungUndStopptAmZweitenModul) {
   UebernehmeNachBlock(ZeilenListe({"LISTE OBJEKTE"}), ABZEILE, l, z);
   EXPECT_EQ(ABZEILE, 2);
   EXPECT_TRUE(z.ISTOPJEKTLISTE);
-  EXPECT_EQ(l.HW_Panel, "[Objekt]");
+  EXPECT_EQ(l.druckart, Druckart::Objekt);
   EXPECT_EQ(l.Modul_Memo.Zeilen(), (Zeilen{"MODUL A", "x"}));
   EXPECT_EQ(l.Ziel1.Zeilen(), (Zeilen{"MODUL A", "x"}));
 }
@@ -259,10 +259,10 @@ TEST(BitBtn1Click, BeschriftungZaehltZeichenVorherUndNachher) {
        "x"});
   // Ziel1 then holds both lines twice: "MODUL Küche" is 11 characters, each line one break more.
   BitBtn1Click(quelle, l, z);
-  EXPECT_EQ(l.BitBtn1, "28");
+  EXPECT_EQ(l.zeichenInZiel1, 28);
   l.Ziel1.Append("Zusatz");
   BitBtn1Click(quelle, l, z);
-  EXPECT_EQ(l.BitBtn1, "28");
+  EXPECT_EQ(l.zeichenInZiel1, 28);
 
   // Before the first split the caption shows Ziel1 holding its own name.
   Arbeitslisten frisch;

@@ -24,13 +24,13 @@ TEST(Formatierlauf, LeereQuelleSchreibtNichtsUndSetztDieKennung) {
   EXPECT_EQ(aufrufe, 0);
   EXPECT_EQ(a.ZielMemo.Count(), 0);
   EXPECT_EQ(a.VerweiseAusMemo.Zeilen(), Zeilen{"bleibt"});
-  EXPECT_EQ(a.HW_Panel, "[keine Kennung]");
+  EXPECT_EQ(a.druckart, Druckart::KeineKennung);
 }
 
 TEST(Formatierlauf, KopfdatenBestimmenKennungUndListenart) {
-  EXPECT_EQ(Starte({"x", "LISTE OBJEKTE"}).ansichten.HW_Panel, "[Objekt]");
+  EXPECT_EQ(Starte({"x", "LISTE OBJEKTE"}).ansichten.druckart, Druckart::Objekt);
   EXPECT_TRUE(Starte({"  liste objekte vom 1.1."}).zustand.ISTOPJEKTLISTE);
-  EXPECT_EQ(Starte({"", "LISTE MODULE"}).ansichten.HW_Panel, "[Modul]");
+  EXPECT_EQ(Starte({"", "LISTE MODULE"}).ansichten.druckart, Druckart::Modul);
   EXPECT_FALSE(Starte({"LISTE MODULE"}).zustand.ISTOPJEKTLISTE);
 }
 

@@ -66,7 +66,7 @@ TEST(UebernehmeKopfDaten, TitelInDenErstenElfZeilen) {
   for (const auto& f : faelle) {
     LaufZustand z;
     std::int32_t ab = 0;
-    EXPECT_EQ(UebernehmeKopfDaten(ZeilenListe(f.zeilen), ab, z), f.caption);
+    EXPECT_EQ(DruckartKennung(UebernehmeKopfDaten(ZeilenListe(f.zeilen), ab, z)), f.caption);
     EXPECT_EQ(z.ISTOPJEKTLISTE, f.objektliste) << f.caption;
     EXPECT_EQ(ab, 0);
   }
@@ -76,10 +76,10 @@ TEST(UebernehmeKopfDaten, OhneTitelBleibtIstOpjektlisteUnveraendert) {
   LaufZustand z;
   z.ISTOPJEKTLISTE = true;
   std::int32_t ab = 0;
-  EXPECT_EQ(UebernehmeKopfDaten(ZeilenListe({"nichts"}), ab, z), "[keine Kennung]");
+  EXPECT_EQ(DruckartKennung(UebernehmeKopfDaten(ZeilenListe({"nichts"}), ab, z)), "[keine Kennung]");
   EXPECT_TRUE(z.ISTOPJEKTLISTE);
   ab = 11;  // beyond the range: nothing classified
-  EXPECT_EQ(UebernehmeKopfDaten(ZeilenListe({"LISTE MODULE"}), ab, z), "[keine Kennung]");
+  EXPECT_EQ(DruckartKennung(UebernehmeKopfDaten(ZeilenListe({"LISTE MODULE"}), ab, z)), "[keine Kennung]");
   EXPECT_EQ(ab, 11);
 }
 

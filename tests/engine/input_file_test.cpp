@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../pdf/druckseiten.h"
+#include "../pdf/printout_pages.h"
 #include "engine/input_text.h"
 #include "engine/line_list.h"
 
@@ -75,7 +75,7 @@ TEST(PdfLesen, BeispieleErgebenDieGedrucktenZeilen) {
   } faelle[] = {{"examples/modulliste.pdf", "examples/modulliste.txt", 60},
                 {"tests/fixtures/pdf/objektliste.pdf", "examples/objektliste.txt", 45},
                 // Pages turned by 90, 180 and 270 degrees, as a landscape printout may be.
-                {"tests/fixtures/pdf/objektliste_gedreht.pdf", "examples/objektliste.txt", 45}};
+                {"tests/fixtures/pdf/objektliste_rotated.pdf", "examples/objektliste.txt", 45}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.pdf);
     std::string text;
@@ -94,9 +94,9 @@ TEST_F(Scratch, PdfOhneLesbarenTextMeldetUndLaesstDenTextStehen) {
       {Schreibe("kaputt.pdf", "%PDF-1.7\n1 0 obj << /Type /Catalog /Pages 9 0 R >> endobj\nxref kaputt\n"),
        "die PDF-Datei ist beschädigt"},
       {Schreibe("nur_kopf.pdf", "%PDF-"), "die PDF-Datei ist beschädigt"},
-      {Pfad("tests/fixtures/pdf/kennwort.pdf"), "die PDF-Datei ist mit einem Kennwort geschützt"},
-      {Pfad("tests/fixtures/pdf/gescannt.pdf"), "die PDF-Datei enthält keinen Text"},
-      {Pfad("tests/fixtures/pdf/ohne_seiten.pdf"), "die PDF-Datei enthält keine Seiten"},
+      {Pfad("tests/fixtures/pdf/password.pdf"), "die PDF-Datei ist mit einem Kennwort geschützt"},
+      {Pfad("tests/fixtures/pdf/scanned.pdf"), "die PDF-Datei enthält keinen Text"},
+      {Pfad("tests/fixtures/pdf/no_pages.pdf"), "die PDF-Datei enthält keine Seiten"},
   };
   for (const auto& [pfad, grund] : faelle) {
     SCOPED_TRACE(pfad);

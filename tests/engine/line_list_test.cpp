@@ -115,7 +115,7 @@ TEST(ZeilenListe, GrosseListenWieEinVektor) {
   kopie = verschoben;
   EXPECT_TRUE(kopie == verschoben);
   ZeilenListe text;
-  text.SetText(verschoben.Daten());
+  text.SetzeText(verschoben.Daten());
   text.TextAnhaengen(verschoben.Daten());
   EXPECT_EQ(text.Count(), 2 * verschoben.Count());
   EXPECT_EQ(text.Get(verschoben.Count() + 5), modell[5]);
@@ -145,7 +145,7 @@ TEST(ZeilenListe, TextZuZeilen) {
   };
   for (const auto& f : faelle) {
     ZeilenListe l;
-    l.SetText(f.text);
+    l.SetzeText(f.text);
     EXPECT_EQ(l.Zeilen(), f.zeilen) << f.text;
   }
 }

@@ -159,7 +159,7 @@ TEST(Herkunft, AnsichtenGleichMitUndOhneAufzeichnung) {
     EXPECT_TRUE(mit.ZielMemo == ohne.ZielMemo && mit.FilterListeMemo == ohne.FilterListeMemo &&
                 mit.ModulObjektListMemo == ohne.ModulObjektListMemo && mit.AufrufMemo == ohne.AufrufMemo &&
                 mit.ModuleMemo == ohne.ModuleMemo && mit.UmlauteMemo == ohne.UmlauteMemo &&
-                mit.VerweiseAusMemo == ohne.VerweiseAusMemo && mit.HW_Panel == ohne.HW_Panel)
+                mit.VerweiseAusMemo == ohne.VerweiseAusMemo && mit.druckart == ohne.druckart)
         << probe.beispiel;
     EXPECT_TRUE(ohne.herkunft.ZielMemo.quelle.empty());
     // A reference of an earlier run has no origin in this one.

@@ -12,7 +12,7 @@ namespace {
 
 LaufErgebnis StarteText(const std::string& roh, const Optionen& o = {}) {
   ZeilenListe quelle;
-  quelle.SetText(EingabeTextNachUtf8(roh));
+  quelle.SetzeText(EingabeTextNachUtf8(roh));
   LaufErgebnis e;
   e.vollstaendig = UebernehmeBtnClick(quelle, o, e.ansichten, e.zustand);
   return e;
@@ -28,7 +28,7 @@ TEST(Robustheit, SchlechteEingaben) {
     EXPECT_TRUE(e.vollstaendig);
     EXPECT_FALSE(e.Ziel().empty());
   }
-  EXPECT_EQ(StarteText(nurCr).ansichten.HW_Panel, "[Modul]");
+  EXPECT_EQ(StarteText(nurCr).ansichten.druckart, Druckart::Modul);
   EXPECT_TRUE(StarteText("").Ziel().empty());
 }
 

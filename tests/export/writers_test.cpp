@@ -8,7 +8,7 @@
 #include <new>
 
 #include "engine/file_io.h"
-#include "engine/meldungen.h"
+#include "engine/messages.h"
 #include "engine/text_sink.h"
 #include "export/html_exporter.h"
 #include "export/line_views.h"

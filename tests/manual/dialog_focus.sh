@@ -10,78 +10,78 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-anzeige=:91
-programm=build/auswerten
-fenstermanager=0
-bilder=
+display=:91
+program=build/auswerten
+window_manager=0
+shots=
 while (($#)); do
   case "$1" in
-    --wm) fenstermanager=1 ;;
-    --display) anzeige=$2; shift ;;
-    --program) programm=$2; shift ;;
-    --shots) bilder=$2; shift ;;
+    --wm) window_manager=1 ;;
+    --display) display=$2; shift ;;
+    --program) program=$2; shift ;;
+    --shots) shots=$2; shift ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
   shift
 done
 
 pids=()
-aufraeumen() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap aufraeumen EXIT
+clean_up() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+trap clean_up EXIT
 
-Xvfb "$anzeige" -screen 0 1280x720x24 >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$anzeige QT_QPA_PLATFORM=xcb
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-if ((fenstermanager)); then
+if ((window_manager)); then
   openbox >/dev/null 2>&1 &
   pids+=($!)
   sleep 1
 fi
-"$programm" >/dev/null 2>&1 &
+"$program" >/dev/null 2>&1 &
 pids+=($!)
 
-fenster=
+window=
 for _ in $(seq 100); do
-  fenster=$(xdotool search --onlyvisible --name '^Auswerten Brix-Daten' 2>/dev/null | head -1) && [ -n "$fenster" ] && break
+  window=$(xdotool search --onlyvisible --name '^Auswerten Brix-Daten' 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$fenster" ] || { echo "FAIL: the main window did not appear"; exit 1; }
+[ -n "$window" ] || { echo "FAIL: the main window did not appear"; exit 1; }
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$fenster")"
+eval "$(xdotool getwindowgeometry --shell "$window")"
 # Into the source editor, left of the dialog that opens centred on the window.
-klickX=$((X + 80))
-klickY=$((Y + HEIGHT / 2))
+click_x=$((X + 80))
+click_y=$((Y + HEIGHT / 2))
 
-fehler=0
-fokusName() { xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null || echo '?'; }
+failed=0
+focus_name() { xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null || echo '?'; }
 dialog() { xdotool search --onlyvisible --name '^ Suchen in: ' 2>/dev/null | head -1 || true; }
-pruefen() {  # description, condition
-  if eval "$2"; then echo "ok:   $1"; else echo "FAIL: $1 (focus: '$(fokusName)')"; fehler=1; fi
+check() {  # description, condition
+  if eval "$2"; then echo "ok:   $1"; else echo "FAIL: $1 (focus: '$(focus_name)')"; failed=1; fi
 }
-bild() { [ -n "$bilder" ] && import -window root "$bilder/$1.png" || true; }
+shot() { [ -n "$shots" ] && import -window root "$shots/$1.png" || true; }
 
-xdotool mousemove "$klickX" "$klickY" click 1
+xdotool mousemove "$click_x" "$click_y" click 1
 sleep 0.5
 xdotool key ctrl+f
 sleep 1
-erster=$(dialog)
-pruefen "Ctrl+F opens the dialog with the focus" '[ -n "$erster" ] && [[ "$(fokusName)" == " Suchen in: "* ]]'
+first=$(dialog)
+check "Ctrl+F opens the dialog with the focus" '[ -n "$first" ] && [[ "$(focus_name)" == " Suchen in: "* ]]'
 
-xdotool mousemove "$klickX" "$klickY" click 1
+xdotool mousemove "$click_x" "$click_y" click 1
 sleep 2
-pruefen "a click into the editor keeps the focus in the main window" '[[ "$(fokusName)" == "Auswerten Brix-Daten"* ]]'
-pruefen "the dialog stays open as the same window" '[ "$(dialog)" = "$erster" ]'
+check "a click into the editor keeps the focus in the main window" '[[ "$(focus_name)" == "Auswerten Brix-Daten"* ]]'
+check "the dialog stays open as the same window" '[ "$(dialog)" = "$first" ]'
 xdotool type --delay 50 'Tippen geht'
 sleep 0.5
-bild dialog_focus_typed
-pruefen "typing leaves the focus in the main window" '[[ "$(fokusName)" == "Auswerten Brix-Daten"* ]]'
+shot dialog_focus_typed
+check "typing leaves the focus in the main window" '[[ "$(focus_name)" == "Auswerten Brix-Daten"* ]]'
 
 xdotool key ctrl+f
 sleep 1
-pruefen "Ctrl+F in the main window hides the dialog" '[ -z "$(dialog)" ]'
+check "Ctrl+F in the main window hides the dialog" '[ -z "$(dialog)" ]'
 xdotool key ctrl+f
 sleep 1
-pruefen "Ctrl+F again shows it" '[ -n "$(dialog)" ]'
+check "Ctrl+F again shows it" '[ -n "$(dialog)" ]'
 
-exit $fehler
+exit $failed

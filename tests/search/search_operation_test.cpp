@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "fake_search_target.h"
@@ -96,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
              "\xCE\xA3\xCE\x91\xCE\xA3", 0, 6},
         Fall{"Kyrillisch", "\xD0\x9C\xD0\x98\xD0\xA0", 0, 0, "\xD0\xBC\xD0\xB8\xD1\x80", "", "e", 1,
              "\xD0\x9C\xD0\x98\xD0\xA0", 0, 6},
+        // Capital A with stroke (two bytes) folds to a small letter of three bytes.
+        Fall{"FaltungAendertDieLaenge", "x\xC8\xBAy", 0, 0, "\xE2\xB1\xA5", "", "e", 1, "x\xC8\xBAy", 1, 3},
+        Fall{"KyrillischErweitert", "\xEA\x99\x80", 0, 0, "\xEA\x99\x81", "", "e", 1, "\xEA\x99\x80", 0, 3},
         Fall{"NichtMittenInEinemZeichen", "\xC3\xA4", 0, 0, "\xA4", "", "ce", 0, "\xC3\xA4", 0, 0},
         Fall{"UngueltigesByteNurAlsSolches", "\xC3x\xC3\xA4", 0, 0, "\xC3", "", "e", 1, "\xC3x\xC3\xA4", 0, 1},
         // Replacing.
@@ -116,6 +120,22 @@ TEST(SuchOperation, AllesErsetzenIstEinRueckgaengigSchritt) {
   TestZiel ziel("a a a");
   SuchenUndErsetzen(ziel, "a", "b", Optionen("ae"), CursorPunkt(ziel));
   EXPECT_EQ(ziel.gruppen, 1);
+}
+
+// An editor that fails in the middle of "alles ersetzten" (out of memory) still gets its undo
+// group closed, or every later edit would join it.
+TEST(SuchOperation, FehlerImErsetzenSchliesstDieGruppe) {
+  struct Scheiternd : TestZiel {
+    using TestZiel::TestZiel;
+    void Ersetzen(std::size_t von, std::size_t bis, std::string_view neu) override {
+      if (++aufrufe == 2) throw std::bad_alloc();
+      TestZiel::Ersetzen(von, bis, neu);
+    }
+    int aufrufe = 0;
+  } ziel("a a a");
+  EXPECT_THROW(SuchenUndErsetzen(ziel, "a", "b", Optionen("ae"), CursorPunkt(ziel)), std::bad_alloc);
+  EXPECT_EQ(ziel.gruppen, 1);
+  EXPECT_EQ(ziel.offeneGruppen, 0);
 }
 
 TEST(SuchOperation, NurLesenErsetztNichtsUndZaehltNichts) {

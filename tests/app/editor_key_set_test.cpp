@@ -1,4 +1,4 @@
-#include "search/editor_key_set.h"
+#include "app/editor_key_set.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
@@ -7,10 +7,15 @@
 #include <QTest>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace auswerten::search {
+#include "app/editor_key_table.h"
+#include "app_test_support.h"
+
+namespace auswerten::app::test {
 namespace {
 
 using Sci = QsciScintillaBase;
@@ -19,8 +24,8 @@ long Senden(const QsciScintilla& e, unsigned int nachricht, unsigned long w = 0,
   return e.SendScintilla(nachricht, w, l);
 }
 
-struct Editor {
-  Editor(const std::string& text, long anker, long cursor) {
+struct Probe {
+  Probe(const std::string& text, long anker, long cursor) {
     e.setUtf8(true);
     e.setEolMode(QsciScintilla::EolUnix);
     TastenbelegungEinrichten(e);
@@ -36,6 +41,7 @@ struct Editor {
   std::string Text() const { return e.text().toStdString(); }
   long Anker() const { return Senden(e, Sci::SCI_GETANCHOR); }
   long Cursor() const { return Senden(e, Sci::SCI_GETCURRENTPOS); }
+  QApplication& app = App();  // before the first widget
   QsciScintilla e;
 };
 
@@ -63,7 +69,7 @@ class Tastenbelegung : public ::testing::TestWithParam<Zeile> {};
 
 TEST_P(Tastenbelegung, TasteWirkt) {
   const Zeile& z = GetParam();
-  Editor ed(z.text, z.anker, z.cursor);
+  Probe ed(z.text, z.anker, z.cursor);
   ed.Druecken(z.tasten);
   EXPECT_EQ(ed.Text(), z.textDanach);
   EXPECT_EQ(ed.Anker(), z.ankerDanach);
@@ -247,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
               22,
               22,
               [](const QsciScintilla& e) {
-                EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 2), 1L << (kErsterLesezeichenMarker + 3));
+                EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 2), 1L << (ERSTER_LESEZEICHEN_MARKER + 3));
               }},
         Zeile{"LesezeichenVersetzt",
               T,
@@ -259,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
               10,
               [](const QsciScintilla& e) {
                 EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 0), 0);
-                EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 1), 1L << (kErsterLesezeichenMarker + 1));
+                EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 1), 1L << (ERSTER_LESEZEICHEN_MARKER + 1));
               }},
         Zeile{"LesezeichenNichtGesetzt", T, 3, 3, {K(C, Qt::Key_5)}, T, 3, 3},
         Zeile{
@@ -267,9 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tastenbelegung, AltMMarkiertJedesVorkommenUndWiederWeg) {
-  Editor ed("ab x ab abc", 0, 0);
+  Probe ed("ab x ab abc", 0, 0);
   const auto markiert = [&](long pos) {
-    return ed.e.SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(kWortMarkierung), pos) != 0;
+    return ed.e.SendScintilla(Sci::SCI_INDICATORVALUEAT, static_cast<unsigned long>(WORT_MARKIERUNG), pos) != 0;
   };
   ed.Druecken({K(A, Qt::Key_M)});
   for (long pos : {0L, 1L, 5L, 6L}) EXPECT_TRUE(markiert(pos)) << pos;
@@ -293,7 +299,7 @@ TEST(Tastenbelegung, BlockEinUndAusrueckenMeldetSichEinmal) {
   const std::pair<QKeyCombination, QKeyCombination> paare[] = {{K(C | S, Qt::Key_I), K(C | S, Qt::Key_U)},
                                                                {K(Qt::Key_Tab), K(S, Qt::Key_Backtab)}};
   for (const auto& [ein, aus] : paare) {
-    Editor ed(text, 0, static_cast<long>(text.size()));
+    Probe ed(text, 0, static_cast<long>(text.size()));
     QSignalSpy meldungen(&ed.e, &QsciScintillaBase::SCN_MODIFIED);
     QSignalSpy textGeaendert(&ed.e, &QsciScintilla::textChanged);
     ed.Druecken({ein});
@@ -317,7 +323,7 @@ TEST(Tastenbelegung, RueckgaengigUndWiederholenMeldenSichEinmal) {
   const std::pair<QKeyCombination, QKeyCombination> paare[] = {{K(C, Qt::Key_Z), K(C | S, Qt::Key_Z)},
                                                                {K(A, Qt::Key_Backspace), K(A | S, Qt::Key_Backspace)}};
   for (const auto& [rueckgaengig, wiederholen] : paare) {
-    Editor ed(text, 0, static_cast<long>(text.size()));
+    Probe ed(text, 0, static_cast<long>(text.size()));
     ed.Druecken({K(C | S, Qt::Key_I)});
     ASSERT_EQ(ed.Text(), eingerueckt);
     QSignalSpy meldungen(&ed.e, &QsciScintillaBase::SCN_MODIFIED);
@@ -335,7 +341,7 @@ TEST(Tastenbelegung, RueckgaengigUndWiederholenMeldenSichEinmal) {
 TEST(Tastenbelegung, SichtbareSeiteUndZeilenweisesRollen) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "zeile\n";
-  Editor ed(text, 0, 0);
+  Probe ed(text, 0, 0);
   const long zeilen = Senden(ed.e, Sci::SCI_LINESONSCREEN);
   ASSERT_GT(zeilen, 2);
   ed.Druecken({K(C, Qt::Key_Down), K(C, Qt::Key_Down)});
@@ -351,8 +357,25 @@ TEST(Tastenbelegung, SichtbareSeiteUndZeilenweisesRollen) {
   EXPECT_EQ(Senden(ed.e, Sci::SCI_GETFIRSTVISIBLELINE), 1);
 }
 
+// A key given twice in the table runs only the first command: the second row would never run.
+TEST(Tastenbelegung, JedeTasteDerTabelleHatEinenBefehl) {
+  std::set<std::pair<int, int>> gesehen;
+  for (const TastenBefehl& zeile : TastenBefehle()) {
+    EXPECT_TRUE(gesehen.insert({zeile.modifikatoren.toInt(), zeile.taste}).second)
+        << zeile.modifikatoren.toInt() << " " << zeile.taste;
+  }
+  std::set<int> gebunden;
+  for (const StandardBelegung& b : StandardBelegungen()) {
+    for (int taste : {b.taste, b.zweiteTaste}) {
+      if (taste != 0) {
+        EXPECT_TRUE(gebunden.insert(taste).second) << taste;
+      }
+    }
+  }
+}
+
 TEST(Tastenbelegung, EinfgSchaltetUeberschreibenUm) {
-  Editor ed("ab", 0, 0);
+  Probe ed("ab", 0, 0);
   ed.Druecken({K(Qt::Key_Insert)});
   EXPECT_TRUE(ed.e.overwriteMode());
   ed.Druecken({K(Qt::Key_Insert)});
@@ -360,4 +383,4 @@ TEST(Tastenbelegung, EinfgSchaltetUeberschreibenUm) {
 }
 
 }  // namespace
-}  // namespace auswerten::search
+}  // namespace auswerten::app::test

@@ -1,187 +1,23 @@
-#include "search/editor_key_set.h"
+#include "app/editor_commands.h"
 
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "app/editor_key_set.h"
+#include "app/editor_key_table.h"
 #include "search/change_notices.h"
 
-namespace auswerten::search {
+namespace auswerten::app {
 
 namespace {
 
 using Sci = QsciScintillaBase;
-
-int Taste(QKeyCombination kombination) { return kombination.toCombined(); }
-
-// Binds a component command to its keys, first taking each key away from any other command.
-void Binden(QsciCommandSet& befehle, QsciCommand::Command befehl, int taste, int zweiteTaste = 0) {
-  QsciCommand* ziel = befehle.find(befehl);
-  if (ziel == nullptr) return;
-  for (int k : {taste, zweiteTaste}) {
-    if (k == 0) continue;
-    QsciCommand* bisher = befehle.boundTo(k);
-    if (bisher == nullptr || bisher == ziel) continue;
-    if (bisher->key() == k) bisher->setKey(0);
-    if (bisher->alternateKey() == k) bisher->setAlternateKey(0);
-  }
-  ziel->setKey(taste);
-  ziel->setAlternateKey(zweiteTaste);
-}
-
-void Loesen(QsciCommandSet& befehle, QsciCommand::Command befehl) {
-  if (QsciCommand* ziel = befehle.find(befehl)) {
-    ziel->setKey(0);
-    ziel->setAlternateKey(0);
-  }
-}
-
-void StandardbefehleAnpassen(QsciScintilla& editor) {
-  QsciCommandSet& befehle = *editor.standardCommands();
-  // Commands that edit text without a key of ours keep none, so no key does more than listed.
-  for (auto befehl : {QsciCommand::LineTranspose, QsciCommand::SelectionUpperCase, QsciCommand::SelectionLowerCase,
-                      QsciCommand::LineCut, QsciCommand::LineCopy, QsciCommand::SelectionDuplicate,
-                      QsciCommand::DeleteLineLeft, QsciCommand::DeleteWordRight}) {
-    Loesen(befehle, befehl);
-  }
-  Binden(befehle, QsciCommand::Undo, Taste(Qt::CTRL | Qt::Key_Z), Taste(Qt::ALT | Qt::Key_Backspace));
-  Binden(befehle, QsciCommand::Redo, Taste(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-         Taste(Qt::ALT | Qt::SHIFT | Qt::Key_Backspace));
-  Binden(befehle, QsciCommand::LineDelete, Taste(Qt::CTRL | Qt::Key_Y));
-  Binden(befehle, QsciCommand::DeleteLineRight, Taste(Qt::CTRL | Qt::SHIFT | Qt::Key_Y));
-  Binden(befehle, QsciCommand::DeleteWordRightEnd, Taste(Qt::CTRL | Qt::Key_T));
-  // Home goes to the start of the line, not to its first non-blank character.
-  Binden(befehle, QsciCommand::Home, Taste(QKeyCombination(Qt::Key_Home)));
-  Binden(befehle, QsciCommand::HomeExtend, Taste(Qt::SHIFT | Qt::Key_Home));
-  Binden(befehle, QsciCommand::HomeRectExtend, Taste(Qt::ALT | Qt::SHIFT | Qt::Key_Home));
-}
-
-enum class Befehl {
-  Keiner,
-  NormaleAuswahl,
-  Spaltenauswahl,
-  Zeilenauswahl,
-  UmbruchOhneCursor,
-  Umbruch,
-  Einruecken,
-  Ausruecken,
-  LesezeichenSetzen,
-  LesezeichenAnspringen,
-  KlammerAnspringen,
-  WortMarkieren,
-  SeitenAnfang,
-  SeitenEnde,
-  SpalteTextAnfang,
-  SpalteTextEnde,
-  SpalteSeitenAnfang,
-  SpalteSeitenEnde,
-  Rueckgaengig,
-  Wiederholen,
-  Falten,
-};
-
-// The digit of a key, also when Shift turned it into a symbol; -1 for no digit.
-int Ziffer(const QKeyEvent& taste) {
-  const int k = taste.key();
-  if (k >= Qt::Key_0 && k <= Qt::Key_9) return k - Qt::Key_0;
-  // X11 key codes of the digit row (evdev): 10 is "1", ..., 19 is "0", whatever the layout.
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-    const quint32 code = taste.nativeScanCode();
-    if (code >= 10 && code <= 19) return static_cast<int>((code - 9) % 10);
-  }
-  static constexpr std::array<int, 10> kUmgeschaltet = {
-      Qt::Key_ParenRight, Qt::Key_Exclam,      Qt::Key_At,        Qt::Key_NumberSign, Qt::Key_Dollar,
-      Qt::Key_Percent,    Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,   Qt::Key_ParenLeft};
-  const auto treffer = std::find(kUmgeschaltet.begin(), kUmgeschaltet.end(), k);
-  return treffer == kUmgeschaltet.end() ? -1 : static_cast<int>(treffer - kUmgeschaltet.begin());
-}
-
-struct Erkannt {
-  Befehl befehl = Befehl::Keiner;
-  int ziffer = -1;
-};
-
-Erkannt Erkennen(const QKeyEvent& taste) {
-  const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
-  const bool strg = mod & Qt::ControlModifier;
-  const bool umsch = mod & Qt::ShiftModifier;
-  const bool alt = mod & Qt::AltModifier;
-  if (mod & Qt::MetaModifier) return {};
-  const int k = taste.key();
-  const int ziffer = Ziffer(taste);
-
-  if (strg && umsch && !alt) {
-    if (ziffer >= 0) return {Befehl::LesezeichenSetzen, ziffer};
-    switch (k) {
-      case Qt::Key_N:
-        return {Befehl::NormaleAuswahl};
-      case Qt::Key_C:
-        return {Befehl::Spaltenauswahl};
-      case Qt::Key_L:
-        return {Befehl::Zeilenauswahl};
-      case Qt::Key_I:
-        return {Befehl::Einruecken};
-      case Qt::Key_U:
-        return {Befehl::Ausruecken};
-      case Qt::Key_B:
-        return {Befehl::KlammerAnspringen};
-      case Qt::Key_Z:
-        return {Befehl::Wiederholen};
-      case Qt::Key_PageUp:
-        return {Befehl::SeitenAnfang};
-      case Qt::Key_PageDown:
-        return {Befehl::SeitenEnde};
-      default:
-        return {};
-    }
-  }
-  if (strg && !umsch && !alt) {
-    if (ziffer >= 0) return {Befehl::LesezeichenAnspringen, ziffer};
-    switch (k) {
-      case Qt::Key_N:
-        return {Befehl::UmbruchOhneCursor};
-      case Qt::Key_M:
-        return {Befehl::Umbruch};
-      case Qt::Key_Z:
-        return {Befehl::Rueckgaengig};
-      case Qt::Key_PageUp:
-        return {Befehl::SeitenAnfang};
-      case Qt::Key_PageDown:
-        return {Befehl::SeitenEnde};
-      default:
-        return {};
-    }
-  }
-  if (strg && umsch && alt) {
-    switch (k) {
-      case Qt::Key_Home:
-        return {Befehl::SpalteTextAnfang};
-      case Qt::Key_End:
-        return {Befehl::SpalteTextEnde};
-      case Qt::Key_PageUp:
-        return {Befehl::SpalteSeitenAnfang};
-      case Qt::Key_PageDown:
-        return {Befehl::SpalteSeitenEnde};
-      default:
-        return {};
-    }
-  }
-  if (!strg && alt && !umsch && k == Qt::Key_M) return {Befehl::WortMarkieren};
-  if (!strg && alt && k == Qt::Key_Backspace) return {umsch ? Befehl::Wiederholen : Befehl::Rueckgaengig};
-  if (!strg && alt && umsch) {
-    // Folding: the texts have no foldable blocks, so these keys are taken and do nothing.
-    if (ziffer >= 0 || k == Qt::Key_Minus || k == Qt::Key_Plus || k == Qt::Key_Underscore) return {Befehl::Falten};
-  }
-  return {};
-}
 
 class Tastenbehandlung : public QObject {
  public:
@@ -194,8 +30,8 @@ class Tastenbehandlung : public QObject {
     }
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     if (ereignis->type() == QEvent::KeyPress && (BlockTab(*taste) || SpaltenBewegung(*taste))) return true;
-    const Erkannt erkannt = Erkennen(*taste);
-    if (erkannt.befehl == Befehl::Keiner) return false;
+    const ErkannterBefehl erkannt = BefehlFuerTaste(*taste);
+    if (erkannt.befehl == EditorBefehl::Keiner) return false;
     if (ereignis->type() == QEvent::ShortcutOverride) {
       // Ours, not a shortcut of the window.
       taste->accept();
@@ -219,7 +55,7 @@ class Tastenbehandlung : public QObject {
     const bool zurueck = (taste.key() == Qt::Key_Backtab || taste.key() == Qt::Key_Tab) && mod == Qt::ShiftModifier;
     if (!tab && !zurueck) return false;
     if (ZeileVon(Senden(Sci::SCI_GETSELECTIONSTART)) == ZeileVon(Senden(Sci::SCI_GETSELECTIONEND))) return false;
-    const SammelAenderung sammlung(editor_);
+    const search::SammelAenderung sammlung(editor_);
     Senden(tab ? Sci::SCI_TAB : Sci::SCI_BACKTAB);
     return true;
   }
@@ -297,52 +133,52 @@ class Tastenbehandlung : public QObject {
   long ZeilenAnfang(long zeile) const { return Senden(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile)); }
   long ZeilenEnde(long zeile) const { return Senden(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile)); }
 
-  void Ausfuehren(const Erkannt& erkannt, bool umschalt) {
+  void Ausfuehren(const ErkannterBefehl& erkannt, bool umschalt) {
     switch (erkannt.befehl) {
-      case Befehl::NormaleAuswahl:
+      case EditorBefehl::NormaleAuswahl:
         return AuswahlModus(Sci::SC_SEL_STREAM, false);
-      case Befehl::Spaltenauswahl:
+      case EditorBefehl::Spaltenauswahl:
         return AuswahlModus(Sci::SC_SEL_RECTANGLE, true);
-      case Befehl::Zeilenauswahl:
+      case EditorBefehl::Zeilenauswahl:
         return AuswahlModus(Sci::SC_SEL_LINES, true);
-      case Befehl::UmbruchOhneCursor:
+      case EditorBefehl::UmbruchOhneCursor:
         return UmbruchOhneCursor();
-      case Befehl::Umbruch:
+      case EditorBefehl::Umbruch:
         Senden(Sci::SCI_NEWLINE);
         return;
-      case Befehl::Einruecken:
+      case EditorBefehl::Einruecken:
         return Zeilenweise(true);
-      case Befehl::Ausruecken:
+      case EditorBefehl::Ausruecken:
         return Zeilenweise(false);
-      case Befehl::LesezeichenSetzen:
+      case EditorBefehl::LesezeichenSetzen:
         return LesezeichenSetzen(erkannt.ziffer);
-      case Befehl::LesezeichenAnspringen:
+      case EditorBefehl::LesezeichenAnspringen:
         return LesezeichenAnspringen(erkannt.ziffer);
-      case Befehl::KlammerAnspringen:
+      case EditorBefehl::KlammerAnspringen:
         return KlammerAnspringen();
-      case Befehl::WortMarkieren:
+      case EditorBefehl::WortMarkieren:
         return WortMarkieren();
-      case Befehl::SeitenAnfang:
+      case EditorBefehl::SeitenAnfang:
         return CursorNach(SeitenPosition(false), umschalt);
-      case Befehl::SeitenEnde:
+      case EditorBefehl::SeitenEnde:
         return CursorNach(SeitenPosition(true), umschalt);
-      case Befehl::SpalteTextAnfang:
+      case EditorBefehl::SpalteTextAnfang:
         return SpalteBis(0);
-      case Befehl::SpalteTextEnde:
+      case EditorBefehl::SpalteTextEnde:
         return SpalteBis(Senden(Sci::SCI_GETLENGTH));
-      case Befehl::SpalteSeitenAnfang:
+      case EditorBefehl::SpalteSeitenAnfang:
         return SpalteBis(SeitenPosition(false));
-      case Befehl::SpalteSeitenEnde:
+      case EditorBefehl::SpalteSeitenEnde:
         return SpalteBis(SeitenPosition(true));
-      case Befehl::Rueckgaengig:
-      case Befehl::Wiederholen: {
+      case EditorBefehl::Rueckgaengig:
+      case EditorBefehl::Wiederholen: {
         // Undoing a group replays it step by step: reported as one change, as the group was.
-        const SammelAenderung sammlung(editor_);
-        Senden(erkannt.befehl == Befehl::Rueckgaengig ? Sci::SCI_UNDO : Sci::SCI_REDO);
+        const search::SammelAenderung sammlung(editor_);
+        Senden(erkannt.befehl == EditorBefehl::Rueckgaengig ? Sci::SCI_UNDO : Sci::SCI_REDO);
         return;
       }
-      case Befehl::Falten:
-      case Befehl::Keiner:
+      case EditorBefehl::Falten:
+      case EditorBefehl::Keiner:
         return;
     }
   }
@@ -368,8 +204,7 @@ class Tastenbehandlung : public QObject {
     long letzteZeile = ZeileVon(ende);
     // A selection that ends at the start of a line does not take that line along.
     if (ende > anfang && letzteZeile > ersteZeile && ZeilenAnfang(letzteZeile) == ende) --letzteZeile;
-    const SammelAenderung sammlung(editor_);
-    Senden(Sci::SCI_BEGINUNDOACTION);
+    const search::EditorRueckgaengigGruppe gruppe(editor_);
     for (long zeile = ersteZeile; zeile <= letzteZeile; ++zeile) {
       if (einruecken) {
         editor_.indent(static_cast<int>(zeile));
@@ -377,7 +212,6 @@ class Tastenbehandlung : public QObject {
         editor_.unindent(static_cast<int>(zeile));
       }
     }
-    Senden(Sci::SCI_ENDUNDOACTION);
   }
 
   void LesezeichenSetzen(int nummer) {
@@ -385,7 +219,7 @@ class Tastenbehandlung : public QObject {
     if (handle >= 0) Senden(Sci::SCI_MARKERDELETEHANDLE, static_cast<unsigned long>(handle));
     const long cursor = Cursor();
     const long zeile = ZeileVon(cursor);
-    handle = Senden(Sci::SCI_MARKERADD, static_cast<unsigned long>(zeile), kErsterLesezeichenMarker + nummer);
+    handle = Senden(Sci::SCI_MARKERADD, static_cast<unsigned long>(zeile), ERSTER_LESEZEICHEN_MARKER + nummer);
     spalten_[static_cast<std::size_t>(nummer)] = cursor - ZeilenAnfang(zeile);
   }
 
@@ -412,12 +246,12 @@ class Tastenbehandlung : public QObject {
 
   void WortMarkieren() {
     const long laenge = Senden(Sci::SCI_GETLENGTH);
-    Senden(Sci::SCI_SETINDICATORCURRENT, kWortMarkierung);
+    Senden(Sci::SCI_SETINDICATORCURRENT, WORT_MARKIERUNG);
     // Whether anything is highlighted is read from the text itself: replacing the text drops the
     // highlighting without a key.
-    const long ersterWechsel = Senden(Sci::SCI_INDICATOREND, kWortMarkierung, 0);
+    const long ersterWechsel = Senden(Sci::SCI_INDICATOREND, WORT_MARKIERUNG, 0);
     const bool markiert =
-        Senden(Sci::SCI_INDICATORVALUEAT, kWortMarkierung, 0) != 0 || (ersterWechsel > 0 && ersterWechsel < laenge);
+        Senden(Sci::SCI_INDICATORVALUEAT, WORT_MARKIERUNG, 0) != 0 || (ersterWechsel > 0 && ersterWechsel < laenge);
     if (markiert) {
       Senden(Sci::SCI_INDICATORCLEARRANGE, 0, laenge);
       return;
@@ -483,32 +317,8 @@ class Tastenbehandlung : public QObject {
   std::array<long, 10> spalten_{};
 };
 
-void LesezeichenUndMarkierungEinrichten(QsciScintilla& editor) {
-  unsigned maske = 0;
-  for (int nummer = 0; nummer < 10; ++nummer) {
-    const int marker = kErsterLesezeichenMarker + nummer;
-    editor.markerDefine(static_cast<char>('0' + nummer), marker);
-    editor.setMarkerForegroundColor(QColor(Qt::white), marker);
-    editor.setMarkerBackgroundColor(QColor(0, 0, 160), marker);
-    maske |= 1U << marker;
-  }
-  editor.setMarginType(kLesezeichenRand, QsciScintilla::SymbolMargin);
-  editor.setMarginMarkerMask(kLesezeichenRand, editor.marginMarkerMask(kLesezeichenRand) | static_cast<int>(maske));
-  if (editor.marginWidth(kLesezeichenRand) < 16) editor.setMarginWidth(kLesezeichenRand, 16);
-
-  editor.indicatorDefine(QsciScintilla::RoundBoxIndicator, kWortMarkierung);
-  // Translucent and under the text, so the highlighted words stay readable.
-  editor.setIndicatorForegroundColor(QColor(255, 160, 0, 90), kWortMarkierung);
-  editor.setIndicatorOutlineColor(QColor(255, 140, 0, 200), kWortMarkierung);
-  editor.setIndicatorDrawUnder(true, kWortMarkierung);
-}
-
 }  // namespace
 
-void TastenbelegungEinrichten(QsciScintilla& editor) {
-  StandardbefehleAnpassen(editor);
-  LesezeichenUndMarkierungEinrichten(editor);
-  editor.installEventFilter(new Tastenbehandlung(editor));
-}
+void EditorBefehleEinrichten(QsciScintilla& editor) { editor.installEventFilter(new Tastenbehandlung(editor)); }
 
-}  // namespace auswerten::search
+}  // namespace auswerten::app

@@ -10,7 +10,7 @@
 #include <QPdfWriter>
 #include <QString>
 
-#include "druckseiten.h"
+#include "printout_pages.h"
 
 namespace auswerten::test {
 
