@@ -10,20 +10,14 @@ namespace {
 
 class CliKonventionen : public CliTest {
  protected:
-  // As Aufruf, with standard input read from the file `eingabe` in the scratch folder.
+  // As Aufruf, with standard input read from the file `eingabe` in the scratch folder and the
+  // environment changed by `umgebung`.
   CliErgebnis AufrufMitEingabe(const std::vector<std::string>& argumente, const std::string& eingabe,
-                               const std::string& umgebung = "") const {
-    std::string befehl = "cd '" + ordner_.string() + "' && " + umgebung + " '" AUSWERTEN_CLI "'";
-    for (const auto& a : argumente) befehl += " '" + a + "'";
-    befehl += " <'" + eingabe + "' >stdout.txt 2>stderr.txt";
-    CliErgebnis e;
-    const int status = std::system(befehl.c_str());
-    e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    e.aus = DateiInhalt(ordner_ / "stdout.txt");
-    e.fehler = DateiInhalt(ordner_ / "stderr.txt");
-    fs::remove(ordner_ / "stdout.txt");
-    fs::remove(ordner_ / "stderr.txt");
-    return e;
+                               const std::vector<std::string>& umgebung = {}) const {
+    Startart art;
+    art.eingabe = eingabe;
+    art.umgebung = umgebung;
+    return Aufruf(argumente, art);
   }
 };
 
@@ -131,11 +125,11 @@ TEST_F(CliKonventionen, GrundDesSystemsInDerSpracheDesBenutzers) {
   else
     GTEST_SKIP() << "locale de_DE.UTF-8 not installed (scripts/setup creates it)";
   DateiSchreiben(ordner_ / "leer", "");
-  const auto deutsch = AufrufMitEingabe({"fehlt.txt"}, "leer", "LANGUAGE= LC_ALL=de_DE.UTF-8");
+  const auto deutsch = AufrufMitEingabe({"fehlt.txt"}, "leer", {"LANGUAGE=", "LC_ALL=de_DE.UTF-8"});
   EXPECT_EQ(deutsch.code, 1);
   EXPECT_NE(deutsch.fehler.find("fehlt.txt"), std::string::npos) << deutsch.fehler;
   EXPECT_NE(deutsch.fehler.find("Datei oder Verzeichnis nicht gefunden"), std::string::npos) << deutsch.fehler;
-  const auto englisch = AufrufMitEingabe({"fehlt.txt"}, "leer", "LANGUAGE= LC_ALL=C.UTF-8");
+  const auto englisch = AufrufMitEingabe({"fehlt.txt"}, "leer", {"LANGUAGE=", "LC_ALL=C.UTF-8"});
   EXPECT_NE(englisch.fehler.find("No such file or directory"), std::string::npos) << englisch.fehler;
 }
 

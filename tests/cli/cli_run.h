@@ -39,12 +39,30 @@ inline std::vector<std::string> Zeilen(const std::string& text) {
 }
 
 // How the tool is started: `vorspann` is a program (with its arguments) that starts it, e.g.
-// {"prlimit", "--fsize=3072"}; `ausgabe` is a file for standard output other than the one read back.
+// {"prlimit", "--fsize=3072"}; `ausgabe` is a file for standard output other than the one read back;
+// `eingabe` a file in the scratch folder for standard input; `umgebung` entries NAME=VALUE that
+// replace or add to the environment.
 struct Startart {
   std::vector<std::string> vorspann;
   bool dateigroessenSignalIgnorieren = false;
   std::string ausgabe;
+  std::string eingabe;
+  std::vector<std::string> umgebung;
 };
+
+// The environment of this process with the given NAME=VALUE entries in place of their names.
+inline std::vector<std::string> UmgebungMit(const std::vector<std::string>& eintraege) {
+  std::vector<std::string> umgebung;
+  for (char** e = environ; *e; ++e) {
+    const std::string eintrag(*e);
+    const std::string name = eintrag.substr(0, eintrag.find('='));
+    bool ersetzt = false;
+    for (const auto& neu : eintraege) ersetzt = ersetzt || neu.substr(0, neu.find('=')) == name;
+    if (!ersetzt) umgebung.push_back(eintrag);
+  }
+  umgebung.insert(umgebung.end(), eintraege.begin(), eintraege.end());
+  return umgebung;
+}
 
 struct CliErgebnis {
   int code = -1;
@@ -79,6 +97,8 @@ class CliTest : public ::testing::Test {
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addchdir_np(&aktionen, ordner_.c_str());
+    const fs::path eingabe = art.eingabe.empty() ? fs::path("/dev/null") : ordner_ / art.eingabe;
+    posix_spawn_file_actions_addopen(&aktionen, 0, eingabe.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&aktionen, 1, ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     // An ignored signal stays ignored in the child: ignore it here just around the start.
@@ -88,8 +108,12 @@ class CliTest : public ::testing::Test {
       ignorieren.sa_handler = SIG_IGN;
       sigaction(SIGXFSZ, &ignorieren, &bisher);
     }
+    std::vector<std::string> umgebung = UmgebungMit(art.umgebung);
+    std::vector<char*> envp;
+    for (auto& u : umgebung) envp.push_back(u.data());
+    envp.push_back(nullptr);
     pid_t kind = -1;
-    const int fehlerStart = posix_spawnp(&kind, argv[0], &aktionen, nullptr, argv.data(), environ);
+    const int fehlerStart = posix_spawnp(&kind, argv[0], &aktionen, nullptr, argv.data(), envp.data());
     if (art.dateigroessenSignalIgnorieren) sigaction(SIGXFSZ, &bisher, nullptr);
     posix_spawn_file_actions_destroy(&aktionen);
 

@@ -168,7 +168,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
   const Fall faelle[] = {
       {"Datei zu gross",
        "true",
-       {{"prlimit", "--fsize=3072"}, true, ""},
+       {{"prlimit", "--fsize=3072"}, true, "", "", {}},
        "d.txt",
        std::string("kann \"o/k_ZielMemo.RTF\" nicht schreiben: ") + std::strerror(EFBIG) +
            "; die Dateien in \"o\" sind unver\xC3\xA4ndert"},
@@ -179,7 +179,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
        std::string("kann \"o/k_ModuleMemo.RTF\" nicht schreiben: ") + std::strerror(EISDIR)},
       {"Speicher beim Lesen",
        "truncate -s 1G gross.txt",
-       {{"prlimit", "--as=402653184"}, false, ""},
+       {{"prlimit", "--as=402653184"}, false, "", "", {}},
        "gross.txt",
        "nicht genug Arbeitsspeicher beim Lesen von \"gross.txt\"",
        false},
@@ -207,7 +207,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
 TEST_F(Cli, StandardausgabeDieNichtGeschriebenWerdenKannIstEinFehler) {
   DateiSchreiben(ordner_ / "d.txt", "x\n");
   for (const auto& argumente : {std::vector<std::string>{"--help"}, std::vector<std::string>{"d.txt"}}) {
-    const auto e = Aufruf(argumente, {{}, false, "/dev/full"});
+    const auto e = Aufruf(argumente, {{}, false, "/dev/full", "", {}});
     EXPECT_EQ(e.code, 1) << argumente[0];
     EXPECT_NE(e.fehler.find(std::string("Standardausgabe schreiben: ") + std::strerror(ENOSPC)), std::string::npos)
         << e.fehler;
