@@ -41,7 +41,6 @@ void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, Text
   crlf.Beenden();
 }
 
-
 namespace {
 
 // The reason of a failure that came as an exception.
