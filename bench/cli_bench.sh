@@ -22,55 +22,55 @@ fi
 cmake --build "$build" -j2 --target auswerten-cli >/dev/null
 tools=("$build/auswerten-cli")
 [ $# -gt 0 ] && tools+=("$1")
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-bench/printouts.sh listing 1000000 >"$arbeit/1m.txt"
-bench/printouts.sh listing 4000000 >"$arbeit/4m.txt"
-bench/printouts.sh deep 1000000 >"$arbeit/deep.txt"
-bench/printouts.sh unclosed 200000 >"$arbeit/unclosed.txt"
+bench/printouts.sh listing 1000000 >"$work/1m.txt"
+bench/printouts.sh listing 4000000 >"$work/4m.txt"
+bench/printouts.sh deep 1000000 >"$work/deep.txt"
+bench/printouts.sh unclosed 200000 >"$work/unclosed.txt"
 
 mib() { awk -v b="$1" 'BEGIN { printf "%.0f", b / 1048576 }'; }
 median() { sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 # median seconds and median peak KiB of a command, over $runs runs
-miss() {
-  local zeiten=() spitzen=()
+measure() {
+  local times=() peaks=()
   for _ in $(seq "$runs"); do
-    rm -rf "$arbeit/aus"
-    /usr/bin/time -f "%e %M" -o "$arbeit/zeit" "$@" >/dev/null
-    read -r s k <"$arbeit/zeit"
-    zeiten+=("$s")
-    spitzen+=("$k")
+    rm -rf "$work/aus"
+    /usr/bin/time -f "%e %M" -o "$work/zeit" "$@" >/dev/null
+    read -r s k <"$work/zeit"
+    times+=("$s")
+    peaks+=("$k")
   done
-  echo "$(printf '%s\n' "${zeiten[@]}" | median) $(printf '%s\n' "${spitzen[@]}" | median)"
+  echo "$(printf '%s\n' "${times[@]}" | median) $(printf '%s\n' "${peaks[@]}" | median)"
 }
 
 # the size of the largest file of the last run's text export
-groesste() { find "$arbeit/aus" -type f -printf '%s\n' | sort -g | tail -1; }
+largest_file() { find "$work/aus" -type f -printf '%s\n' | sort -g | tail -1; }
 
-read -r cat_s _ < <(miss sh -c "cat '$arbeit/1m.txt' '$arbeit/1m.txt' '$arbeit/1m.txt' '$arbeit/1m.txt' >'$arbeit/cat.out'")
-rm -f "$arbeit/cat.out"
-echo "inputs: 1M $(mib "$(stat -c %s "$arbeit/1m.txt")") MiB, 4M $(mib "$(stat -c %s "$arbeit/4m.txt")") MiB," \
-  "deep $(mib "$(stat -c %s "$arbeit/deep.txt")") MiB, unclosed $(mib "$(stat -c %s "$arbeit/unclosed.txt")") MiB;" \
+read -r cat_s _ < <(measure sh -c "cat '$work/1m.txt' '$work/1m.txt' '$work/1m.txt' '$work/1m.txt' >'$work/cat.out'")
+rm -f "$work/cat.out"
+echo "inputs: 1M $(mib "$(stat -c %s "$work/1m.txt")") MiB, 4M $(mib "$(stat -c %s "$work/4m.txt")") MiB," \
+  "deep $(mib "$(stat -c %s "$work/deep.txt")") MiB, unclosed $(mib "$(stat -c %s "$work/unclosed.txt")") MiB;" \
   "$runs runs each, medians"
 echo "baseline: cat input x4 > file: ${cat_s} s"
 
 for cli in "${tools[@]}"; do
   echo "== $cli"
-  read -r s1 k1 < <(miss "$cli" --out "$arbeit/aus" "$arbeit/1m.txt")
+  read -r s1 k1 < <(measure "$cli" --out "$work/aus" "$work/1m.txt")
   echo "1M lines: ${s1} s = $(awk -v a="$s1" -v b="$cat_s" 'BEGIN { printf "%.1f", a / (b > 0 ? b : 0.01) }')x cat" \
     "(target <= 0.35 s, <= 8x); peak $(mib $((k1 * 1024))) MiB (target <= 200)"
-  read -r s4 k4 < <(miss "$cli" --out "$arbeit/aus" "$arbeit/4m.txt")
-  gross=$(groesste)
-  grenze=$(($(stat -c %s "$arbeit/4m.txt") + 2 * gross))
+  read -r s4 k4 < <(measure "$cli" --out "$work/aus" "$work/4m.txt")
+  largest=$(largest_file)
+  limit=$(($(stat -c %s "$work/4m.txt") + 2 * largest))
   echo "4M lines: ${s4} s = $(awk -v a="$s4" -v b="$s1" 'BEGIN { printf "%.2f", a / b }')x the 1M time" \
-    "(target <= 4.5); peak $(mib $((k4 * 1024))) MiB against input + 2x largest view $(mib "$grenze") MiB"
-  read -r sd kd < <(miss "$cli" --out "$arbeit/aus" "$arbeit/deep.txt")
+    "(target <= 4.5); peak $(mib $((k4 * 1024))) MiB against input + 2x largest view $(mib "$limit") MiB"
+  read -r sd kd < <(measure "$cli" --out "$work/aus" "$work/deep.txt")
   echo "deep nesting 1M lines: ${sd} s; peak $(mib $((kd * 1024))) MiB (target <= 1024);" \
-    "largest view $(mib "$(groesste)") MiB, all files $(mib "$(du -sb "$arbeit/aus" | cut -f1)") MiB"
-  read -r su ku < <(miss "$cli" --out "$arbeit/aus" --format txt,html,rtf "$arbeit/unclosed.txt")
+    "largest view $(mib "$(largest_file)") MiB, all files $(mib "$(du -sb "$work/aus" | cut -f1)") MiB"
+  read -r su ku < <(measure "$cli" --out "$work/aus" --format txt,html,rtf "$work/unclosed.txt")
   echo "unclosed WENN 200k lines, txt+html+rtf: ${su} s; peak $(mib $((ku * 1024))) MiB; input" \
-    "$(mib "$(stat -c %s "$arbeit/unclosed.txt")") MiB, largest view $(mib "$(groesste)") MiB," \
-    "all files $(mib "$(du -sb "$arbeit/aus" | cut -f1)") MiB"
+    "$(mib "$(stat -c %s "$work/unclosed.txt")") MiB, largest view $(mib "$(largest_file)") MiB," \
+    "all files $(mib "$(du -sb "$work/aus" | cut -f1)") MiB"
 done

@@ -6,40 +6,40 @@
 # Prints one line per printout and exits 1 when any file differs or exists on one side only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-alt=$1
-neu=$2
+old=$1
+new=$2
 shift 2
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-fehler=0
-for eingabe in examples/*.txt "$@"; do
+failed=0
+for input in examples/*.txt "$@"; do
   for split in "" "--split"; do
-    rm -rf "$arbeit/alt" "$arbeit/neu"
-    "$alt" --out "$arbeit/alt" --format txt,html,rtf $split "$eingabe" >"$arbeit/alt.out"
-    "$neu" --out "$arbeit/neu" --format txt,html,rtf $split "$eingabe" >"$arbeit/neu.out"
+    rm -rf "$work/old" "$work/new"
+    "$old" --out "$work/old" --format txt,html,rtf $split "$input" >"$work/old.out"
+    "$new" --out "$work/new" --format txt,html,rtf $split "$input" >"$work/new.out"
     # The lists of written files name the folder; compare them without it.
-    sed "s|$arbeit/alt|X|" "$arbeit/alt.out" >"$arbeit/alt.liste"
-    sed "s|$arbeit/neu|X|" "$arbeit/neu.out" >"$arbeit/neu.liste"
-    dateien=0
-    gleich=1
-    cmp -s "$arbeit/alt.liste" "$arbeit/neu.liste" || { echo "  output lists differ"; gleich=0; }
-    for datei in "$arbeit"/alt/*; do
-      name=$(basename "$datei")
-      dateien=$((dateien + 1))
-      if ! cmp -s "$datei" "$arbeit/neu/$name"; then
+    sed "s|$work/old|X|" "$work/old.out" >"$work/old.list"
+    sed "s|$work/new|X|" "$work/new.out" >"$work/new.list"
+    files=0
+    same=1
+    cmp -s "$work/old.list" "$work/new.list" || { echo "  output lists differ"; same=0; }
+    for file in "$work"/old/*; do
+      name=$(basename "$file")
+      files=$((files + 1))
+      if ! cmp -s "$file" "$work/new/$name"; then
         echo "  differs: $name"
-        gleich=0
+        same=0
       fi
     done
-    [ "$(ls "$arbeit/alt" | wc -l)" = "$(ls "$arbeit/neu" | wc -l)" ] || { echo "  file sets differ"; gleich=0; }
-    bytes=$(du -sb "$arbeit/alt" | cut -f1)
-    if [ $gleich = 1 ]; then
-      echo "identical: $eingabe ${split:-(views)}: $dateien files, $bytes bytes"
+    [ "$(ls "$work/old" | wc -l)" = "$(ls "$work/new" | wc -l)" ] || { echo "  file sets differ"; same=0; }
+    bytes=$(du -sb "$work/old" | cut -f1)
+    if [ $same = 1 ]; then
+      echo "identical: $input ${split:-(views)}: $files files, $bytes bytes"
     else
-      echo "DIFFERENT: $eingabe ${split:-(views)}"
-      fehler=1
+      echo "DIFFERENT: $input ${split:-(views)}"
+      failed=1
     fi
   done
 done
-exit $fehler
+exit $failed

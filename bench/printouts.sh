@@ -6,35 +6,35 @@
 set -euo pipefail
 
 listing() {
-  awk -v zeilen="$1" 'BEGIN {
+  awk -v lines="$1" 'BEGIN {
     print "Projekt: Benchmark"; print "LISTE MODULE"
     split("Modul: Aktor %d|Typ: Schaltaktor 8fach|Adresse: %d|Objekt: Licht K\xc3\xbcche %d|" \
           "Verbunden mit Anschluss Licht %d|Makro: Abend %d|Ausf\xc3\xbchrung bei Sonnenuntergang|" \
           "WENN Licht K\xc3\xbcche %d = EINGESCHALTET DANN|  EINSCHALTEN Licht %d|  Zaehler := Zaehler + 1|" \
           "  WARTE 5|  AUFRUFEN Nacht %d|SONST|  AUSSCHALTEN Licht %d|ENDEWENN|", block, "|")
     n = 2
-    for (i = 0; n < zeilen; i++)
-      for (b = 1; b <= 16 && n < zeilen; b++) { printf block[b] "\n", i; n++ }
+    for (i = 0; n < lines; i++)
+      for (b = 1; b <= 16 && n < lines; b++) { printf block[b] "\n", i; n++ }
   }'
 }
 
 deep() {
-  awk -v zeilen="$1" 'BEGIN {
+  awk -v lines="$1" 'BEGIN {
     print "Projektdruck vom 12.03.2023"; print "LISTE MODULE"; print ""
     n = 3; m = 0
-    while (n < zeilen) {
+    while (n < lines) {
       m++
       print "Objekt: Steuerung" m " Verteiler"; print "Makro: Tief" m; n += 2
-      for (t = 1; t <= 300 && n < zeilen; t++) { print "WENN Stufe" t " = EIN DANN"; n++ }
-      for (t = 1; t <= 300 && n < zeilen; t++) { print "ENDEWENN"; n++ }
+      for (t = 1; t <= 300 && n < lines; t++) { print "WENN Stufe" t " = EIN DANN"; n++ }
+      for (t = 1; t <= 300 && n < lines; t++) { print "ENDEWENN"; n++ }
     }
   }'
 }
 
 unclosed() {
-  awk -v zeilen="$1" 'BEGIN {
+  awk -v lines="$1" 'BEGIN {
     print "Projektdruck vom 12.03.2023"; print "LISTE MODULE"; print "Makro: Offen"
-    for (n = 3; n < zeilen; n++) print "WENN Bedingung_Nummer_" n "_ist_eingeschaltet = EIN DANN"
+    for (n = 3; n < lines; n++) print "WENN Bedingung_Nummer_" n "_ist_eingeschaltet = EIN DANN"
   }'
 }
 

@@ -14,7 +14,7 @@ namespace {
 QColor AlsFarbe(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
 // Large texts go in and out in pieces of this size, with a turn for the window in between.
-constexpr std::size_t kStueck = std::size_t{1} << 20;
+constexpr std::size_t STUECK = std::size_t{1} << 20;
 
 // The loader reports a full memory by its status, not by an exception.
 void Hinzufuegen(DokumentLader& lader, const char* daten, std::size_t laenge) {
@@ -27,8 +27,8 @@ void Hinzufuegen(DokumentLader& lader, const char* daten, std::size_t laenge) {
 void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
   // The list's buffer is the text with every line followed by LF: it goes in as it is, in pieces.
   const std::string_view text = zeilen.Daten();
-  for (std::size_t i = 0; i < text.size(); i += kStueck) {
-    const std::size_t n = std::min(kStueck, text.size() - i);
+  for (std::size_t i = 0; i < text.size(); i += STUECK) {
+    const std::size_t n = std::min(STUECK, text.size() - i);
     Hinzufuegen(lader, text.data() + i, n);
     if (zwischendurch && i + n < text.size()) zwischendurch();
   }
@@ -73,10 +73,10 @@ bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(Dokumen
                            const Zwischendurch& zwischendurch) {
   // The component allocates text and styles at once; their pages are faulted in beforehand, in
   // steps, so that a large text does not hold the window while they come in.
-  if (zwischendurch && groesse > 4 * kStueck) SpeicherVorwaermen(2 * (groesse + kStueck), zwischendurch);
+  if (zwischendurch && groesse > 4 * STUECK) SpeicherVorwaermen(2 * (groesse + STUECK), zwischendurch);
   // Room beyond the text: a document whose buffer the last piece fills exactly is copied whole.
   auto* lader = reinterpret_cast<DokumentLader*>(
-      SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse + kStueck), 0L));
+      SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse + STUECK), 0L));
   if (!lader) return false;
   try {
     fuellen(*lader);
@@ -105,8 +105,8 @@ void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurc
   const bool geladen = DokumentLaden(
       bytes.size(),
       [&](DokumentLader& lader) {
-        for (std::size_t i = 0; i < bytes.size(); i += kStueck) {
-          const std::size_t n = std::min(kStueck, bytes.size() - i);
+        for (std::size_t i = 0; i < bytes.size(); i += STUECK) {
+          const std::size_t n = std::min(STUECK, bytes.size() - i);
           Hinzufuegen(lader, bytes.data() + i, n);
           if (zwischendurch && i + n < bytes.size()) zwischendurch();
         }
@@ -158,7 +158,7 @@ ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {
   std::size_t anfang = 0;
   while (anfang < laenge) {
     const auto* text = reinterpret_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    std::size_t ende = std::min(laenge, anfang + kStueck);
+    std::size_t ende = std::min(laenge, anfang + STUECK);
     if (ende < laenge) {
       const void* lf = std::memchr(text + ende, '\n', laenge - ende);
       ende = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) + 1 : laenge;

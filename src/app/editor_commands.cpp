@@ -192,9 +192,9 @@ class Tastenbehandlung : public QObject {
   }
 
   void UmbruchOhneCursor() {
-    static constexpr const char* kZeilenenden[] = {"\r\n", "\r", "\n"};
+    static constexpr const char* ZEILENENDEN[] = {"\r\n", "\r", "\n"};
     const long art = std::clamp(Senden(Sci::SCI_GETEOLMODE), 0L, 2L);
-    editor_.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<uintptr_t>(Cursor()), kZeilenenden[art]);
+    editor_.SendScintilla(Sci::SCI_INSERTTEXT, static_cast<uintptr_t>(Cursor()), ZEILENENDEN[art]);
   }
 
   void Zeilenweise(bool einruecken) {

@@ -63,11 +63,11 @@ int Ziffer(const QKeyEvent& taste) {
     const quint32 code = taste.nativeScanCode();
     if (code >= 10 && code <= 19) return static_cast<int>((code - 9) % 10);
   }
-  static constexpr std::array<int, 10> kUmgeschaltet = {
+  static constexpr std::array<int, 10> UMGESCHALTET = {
       Qt::Key_ParenRight, Qt::Key_Exclam,      Qt::Key_At,        Qt::Key_NumberSign, Qt::Key_Dollar,
       Qt::Key_Percent,    Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,   Qt::Key_ParenLeft};
-  const auto treffer = std::find(kUmgeschaltet.begin(), kUmgeschaltet.end(), k);
-  return treffer == kUmgeschaltet.end() ? -1 : static_cast<int>(treffer - kUmgeschaltet.begin());
+  const auto treffer = std::find(UMGESCHALTET.begin(), UMGESCHALTET.end(), k);
+  return treffer == UMGESCHALTET.end() ? -1 : static_cast<int>(treffer - UMGESCHALTET.begin());
 }
 
 }  // namespace

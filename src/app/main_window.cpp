@@ -42,7 +42,7 @@ namespace {
 
 // The progress bar and the event loop get a turn at most this often: often enough for a smooth
 // bar and a responsive window, rare enough to cost nothing on a million lines.
-constexpr qint64 kAnzeigeAbstandMs = 16;
+constexpr qint64 ANZEIGE_ABSTAND_MS = 16;
 
 QFrame* Leiste(const char* name, QWidget* eltern) {
   auto* f = new QFrame(eltern);
@@ -228,7 +228,7 @@ void TForm1::UebernehmeBtnClick() {
 
 bool TForm1::FortschrittMelden(int zeile, int) {
   if (abbrechen_) return false;
-  if (uhr_.elapsed() - letzteAnzeigeMs_ < kAnzeigeAbstandMs) return true;
+  if (uhr_.elapsed() - letzteAnzeigeMs_ < ANZEIGE_ABSTAND_MS) return true;
   FortSchritt_->setValue(zeile);
   Zwischendurch();
   return !abbrechen_;
@@ -241,7 +241,7 @@ void TForm1::Freigeben(ZeilenListe& liste) {
 
 void TForm1::Zwischendurch() {
   const qint64 jetzt = uhr_.elapsed();
-  if (jetzt - letzteAnzeigeMs_ < kAnzeigeAbstandMs) return;
+  if (jetzt - letzteAnzeigeMs_ < ANZEIGE_ABSTAND_MS) return;
   letzteAnzeigeMs_ = jetzt;
   FortSchritt_->repaint();
   QCoreApplication::processEvents();

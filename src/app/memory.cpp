@@ -16,13 +16,13 @@ void SpeicherEinstellen() {
 }
 
 void SpeicherVorwaermen(std::size_t bytes, const std::function<void()>& zwischendurch) {
-  constexpr std::size_t kSchritt = std::size_t{4} << 20;
-  constexpr std::size_t kSeite = 4096;
+  constexpr std::size_t SCHRITT = std::size_t{4} << 20;
+  constexpr std::size_t SEITE = 4096;
   auto* block = static_cast<volatile char*>(std::malloc(bytes));
   if (!block) return;
-  for (std::size_t i = 0; i < bytes; i += kSeite) {
+  for (std::size_t i = 0; i < bytes; i += SEITE) {
     block[i] = 0;
-    if (zwischendurch && i % kSchritt == 0) zwischendurch();
+    if (zwischendurch && i % SCHRITT == 0) zwischendurch();
   }
   std::free(const_cast<char*>(block));
 }

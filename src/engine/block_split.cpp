@@ -14,9 +14,9 @@ namespace {
 // Longest line the rebuilding of Modul_Memo produces (see ObjektZeile).
 constexpr std::size_t MODUL_ZEILE_MAX_LAENGE = 4096;
 
-constexpr const char* kEndeMakro = "-------- endeMakro---------";
-constexpr const char* kObjekt = "-------------- Objekt------------";
-constexpr const char* kMakro = "------Makro-------";
+constexpr const char* TRENNER_ENDE_MAKRO = "-------- endeMakro---------";
+constexpr const char* TRENNER_OBJEKT = "-------------- Objekt------------";
+constexpr const char* TRENNER_MAKRO = "------Makro-------";
 
 // Only a form feed after the first position cuts: one at the very start is kept with the line.
 std::string FormfeedSchnitt(std::string_view zeile) {
@@ -56,8 +56,8 @@ bool ModulZeile(const std::string& S, Arbeitslisten& l, LaufZustand& z) {
 
 void ObjektZeile(const std::string& S, Arbeitslisten& l, LaufZustand& z) {
   if (z.IM_MAKRO) {
-    VorDieLetztenZweiEinfuegen(l.Objekt_Memo, "", kEndeMakro);
-    VorDieLetztenZweiEinfuegen(l.Ziel1, "", kEndeMakro);
+    VorDieLetztenZweiEinfuegen(l.Objekt_Memo, "", TRENNER_ENDE_MAKRO);
+    VorDieLetztenZweiEinfuegen(l.Ziel1, "", TRENNER_ENDE_MAKRO);
     z.IM_MAKRO = false;
   }
   if (z.IM_MODUL) {
@@ -82,9 +82,9 @@ void ObjektZeile(const std::string& S, Arbeitslisten& l, LaufZustand& z) {
     }
   }
   KennungAktivSchalten(KENNUNGEN::OBJEKT, z);
-  VorDieLetztenZweiEinfuegen(l.Objekt_Memo, "", kObjekt);
+  VorDieLetztenZweiEinfuegen(l.Objekt_Memo, "", TRENNER_OBJEKT);
   l.Objekt_Memo.Append("");
-  VorDieLetztenZweiEinfuegen(l.Ziel1, "", kObjekt);
+  VorDieLetztenZweiEinfuegen(l.Ziel1, "", TRENNER_OBJEKT);
   l.Ziel1.Append("");
   if (!S.empty()) {
     l.Objekt_Memo.Append(S);
@@ -98,7 +98,7 @@ void MakroZeile(const std::string& S, Arbeitslisten& l, LaufZustand& z) {
   l.Makro_Memo.Append(S);
   for (ZeilenListe* liste : {&l.Objekt_Memo, &l.Ziel1}) {
     liste->Append("");
-    liste->Append(kMakro);
+    liste->Append(TRENNER_MAKRO);
     liste->Append(S);
   }
 }

@@ -8,13 +8,13 @@ namespace auswerten {
 namespace {
 
 // Large enough that the system calls cost nothing beside the copying.
-constexpr std::size_t kPuffer = std::size_t{1} << 20;
+constexpr std::size_t PUFFER = std::size_t{1} << 20;
 
 }  // namespace
 
 AtomareDatei::AtomareDatei(const std::string& pfad) {
   offen_ = datei_.Anlegen(pfad, &grund_);
-  if (offen_) puffer_ = std::make_unique_for_overwrite<char[]>(kPuffer);
+  if (offen_) puffer_ = std::make_unique_for_overwrite<char[]>(PUFFER);
 }
 
 bool AtomareDatei::Leeren() {
@@ -25,13 +25,13 @@ bool AtomareDatei::Leeren() {
 
 void AtomareDatei::Schreiben(std::string_view text) {
   if (!offen_) return;
-  if (belegt_ + text.size() <= kPuffer) {
+  if (belegt_ + text.size() <= PUFFER) {
     std::memcpy(puffer_.get() + belegt_, text.data(), text.size());
     belegt_ += text.size();
     return;
   }
   if (!Leeren()) return;
-  if (text.size() >= kPuffer) {
+  if (text.size() >= PUFFER) {
     if (!datei_.Schreiben(text, &grund_)) offen_ = false;
     return;
   }

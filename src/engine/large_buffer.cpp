@@ -12,20 +12,20 @@ namespace auswerten {
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
 
-std::size_t AufHugePage(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+std::size_t AufHugePage(std::size_t bytes) { return (bytes + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1); }
 
 // Address space for `bytes` starting on a 2 MiB boundary, not yet backed by memory: the room a
 // mapping is created or moved into. Huge pages need the alignment, and a move between aligned
 // places keeps them whole.
 char* AusgerichteterBereich(std::size_t bytes) {
-  void* p = ::mmap(nullptr, bytes + kHugePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* p = ::mmap(nullptr, bytes + HUGE_PAGE, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (p == MAP_FAILED) throw std::bad_alloc();
   const auto anfang = reinterpret_cast<std::uintptr_t>(p);
-  const auto ausgerichtet = (anfang + kHugePage - 1) & ~(kHugePage - 1);
+  const auto ausgerichtet = (anfang + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
   if (ausgerichtet > anfang) ::munmap(p, ausgerichtet - anfang);
-  const std::size_t danach = anfang + bytes + kHugePage - (ausgerichtet + bytes);
+  const std::size_t danach = anfang + bytes + HUGE_PAGE - (ausgerichtet + bytes);
   if (danach > 0) ::munmap(reinterpret_cast<void*>(ausgerichtet + bytes), danach);
   return reinterpret_cast<char*>(ausgerichtet);
 }
@@ -89,7 +89,7 @@ void GrossPuffer::Platz(std::size_t bytes, std::size_t behalten) {
   std::size_t neu = kapazitaet_ + kapazitaet_ / 2;
   if (neu < bytes) neu = bytes;
   if (neu < 256) neu = 256;
-  if (neu < kGrossAb) {
+  if (neu < GROSS_AB) {
     void* p = std::realloc(daten_, neu);
     if (!p) throw std::bad_alloc();
     daten_ = static_cast<char*>(p);

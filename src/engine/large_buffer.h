@@ -2,7 +2,7 @@
 // printout as it is read.
 //
 // Filling fresh memory costs a page fault per 4 KiB page, and on virtual machines those faults
-// cost more than the formatting itself. A buffer that outgrows kGrossAb therefore lives in its own
+// cost more than the formatting itself. A buffer that outgrows GROSS_AB therefore lives in its own
 // mapping, aligned to 2 MiB and advised for huge pages, so a fault fills 2 MiB at once. It grows
 // by moving the page tables to a larger aligned mapping (no copy, the huge pages stay whole) and
 // is unmapped when freed, so its memory goes straight back to the system instead of staying in the
@@ -16,7 +16,7 @@ namespace auswerten {
 class GrossPuffer {
  public:
   // From this capacity on a buffer gets its own mapping.
-  static constexpr std::size_t kGrossAb = std::size_t{512} << 10;
+  static constexpr std::size_t GROSS_AB = std::size_t{512} << 10;
 
   GrossPuffer() = default;
   GrossPuffer(const GrossPuffer&) = delete;

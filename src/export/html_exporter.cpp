@@ -8,9 +8,9 @@ namespace auswerten {
 namespace {
 
 std::string Farbe(std::uint32_t rgb) {
-  constexpr char kHex[] = "0123456789abcdef";
+  constexpr char HEX[] = "0123456789abcdef";
   std::string s = "#";
-  for (int verschiebung = 20; verschiebung >= 0; verschiebung -= 4) s += kHex[(rgb >> verschiebung) & 0xF];
+  for (int verschiebung = 20; verschiebung >= 0; verschiebung -= 4) s += HEX[(rgb >> verschiebung) & 0xF];
   return s;
 }
 
@@ -28,7 +28,7 @@ struct HtmlZeichen {
   char zeichen;
   std::string_view entitaet;
 };
-constexpr HtmlZeichen kHtmlZeichen[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
+constexpr HtmlZeichen HTML_ZEICHEN[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
 
 }  // namespace
 
@@ -36,9 +36,9 @@ std::string HtmlMaskiert(std::string_view text) {
   std::string r;
   r.reserve(text.size());
   for (char c : text) {
-    const auto* treffer = std::find_if(std::begin(kHtmlZeichen), std::end(kHtmlZeichen),
+    const auto* treffer = std::find_if(std::begin(HTML_ZEICHEN), std::end(HTML_ZEICHEN),
                                        [c](const HtmlZeichen& h) { return h.zeichen == c; });
-    if (treffer == std::end(kHtmlZeichen)) {
+    if (treffer == std::end(HTML_ZEICHEN)) {
       r += c;
     } else {
       r += treffer->entitaet;
@@ -49,7 +49,7 @@ std::string HtmlMaskiert(std::string_view text) {
 
 HtmlExporter::HtmlExporter() {
   SetzeFilter("HTML Documents (*.htm;*.html)|*.htm;*.html");
-  for (const auto& h : kHtmlZeichen) SetzeErsetzung(h.zeichen, h.entitaet);
+  for (const auto& h : HTML_ZEICHEN) SetzeErsetzung(h.zeichen, h.entitaet);
   // HTML cannot hold NUL: its control picture keeps it visible, as the editor shows it.
   SetzeErsetzung('\0', "\xE2\x90\x80");
 }

@@ -9,8 +9,8 @@ namespace auswerten {
 namespace {
 
 // Indexed like the style bits: bold, italic, underline, strike-out.
-constexpr std::string_view kStilAnfang[ANZAHL_STILE] = {"\\b", "\\i", "\\ul", "\\strike"};
-constexpr std::string_view kStilEnde[ANZAHL_STILE] = {"\\b0", "\\i0", "\\ul0", "\\strike0"};
+constexpr std::string_view STIL_ANFANG[ANZAHL_STILE] = {"\\b", "\\i", "\\ul", "\\strike"};
+constexpr std::string_view STIL_ENDE[ANZAHL_STILE] = {"\\b0", "\\i0", "\\ul0", "\\strike0"};
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void TRtfSynExport::FormatAttributeDone(bool, bool, SchriftStile stile) {
   // Colours need no closing: the next "\cf" replaces them.
   for (int i = 0; i < ANZAHL_STILE; ++i) {
     if (stile & (1 << i)) {
-      FuegeAn(kStilEnde[i]);
+      FuegeAn(STIL_ENDE[i]);
       FAttributesChanged = true;
     }
   }
@@ -70,8 +70,8 @@ void TRtfSynExport::FormatAttributeInit(bool hintergrundGeaendert, bool vordergr
   if (vordergrundGeaendert) farbcode("cf", GetColorIndex(LetzterVordergrund()));
   for (int i = 0; i < ANZAHL_STILE; ++i) {
     if (stile & (1 << i)) {
-      std::memcpy(p, kStilAnfang[i].data(), kStilAnfang[i].size());
-      p += kStilAnfang[i].size();
+      std::memcpy(p, STIL_ANFANG[i].data(), STIL_ANFANG[i].size());
+      p += STIL_ANFANG[i].size();
     }
   }
   if (p != codes) FAttributesChanged = true;

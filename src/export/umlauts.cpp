@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 8> UMLAUT = {"", "ä", "Ä", "ö", "Ö", 
 constexpr std::array<std::string_view, 8> UMLAUTERSATZ = {"",      "\\'e4", "\\'C4", "\\'f6",
                                                           "\\'d6", "\\'fc", "\\'dc", "\\'df"};
 
-constexpr char kHex[] = "0123456789abcdef";
+constexpr char HEX[] = "0123456789abcdef";
 
 void UnicodeEscape(std::string& ziel, std::uint16_t einheit) {
   ziel += "\\u";
@@ -35,7 +35,7 @@ bool IstAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 void UmlautSenke::Schreiben(std::string_view text) {
   // A cut right after an ASCII byte never splits a character: no UTF-8 sequence holds one.
-  constexpr std::size_t kStueck = std::size_t{1} << 20;
+  constexpr std::size_t STUECK = std::size_t{1} << 20;
   if (!rest_.empty()) {
     std::size_t k = 0;
     while (k < text.size() && !IstAscii(text[k])) ++k;
@@ -46,7 +46,7 @@ void UmlautSenke::Schreiben(std::string_view text) {
     text.remove_prefix(k + 1);
   }
   while (!text.empty()) {
-    std::size_t n = std::min(kStueck, text.size());
+    std::size_t n = std::min(STUECK, text.size());
     while (n < text.size() && !IstAscii(text[n - 1])) ++n;
     if (n == text.size() && !IstAscii(text[n - 1])) {
       std::size_t a = n;
@@ -106,8 +106,8 @@ std::string ErsetzeUmlaute(std::string_view MitUmlaute) {
     const int byte = Windows1252Byte(cp);
     if (byte >= 0) {
       r += "\\'";
-      r += kHex[byte >> 4];
-      r += kHex[byte & 0xF];
+      r += HEX[byte >> 4];
+      r += HEX[byte & 0xF];
     } else if (cp < 0x10000) {
       UnicodeEscape(r, static_cast<std::uint16_t>(cp));
     } else {

@@ -34,7 +34,7 @@ constexpr std::array<std::uint8_t, 256> BaueKlassen() {
   return k;
 }
 
-constexpr std::array<std::uint8_t, 256> kKlassen = BaueKlassen();
+constexpr std::array<std::uint8_t, 256> KLASSEN = BaueKlassen();
 
 class SchluesselwortHighlighter final : public SynAnySyn {
  public:
@@ -61,11 +61,11 @@ void SchluesselwortHighlighter::Tokenisiere(std::string_view zeile, std::vector<
   tokens.clear();
   const std::size_t n = zeile.size();
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(zeile[i]); };
-  const auto hat = [&](std::size_t i, std::uint8_t klasse) { return i < n && (kKlassen[byte(i)] & klasse) != 0; };
+  const auto hat = [&](std::size_t i, std::uint8_t klasse) { return i < n && (KLASSEN[byte(i)] & klasse) != 0; };
   // A byte that starts a token of its own rather than continuing a run of symbols.
   const auto beginntKeinSymbol = [&](std::size_t i) {
     const unsigned char c = byte(i);
-    if (kKlassen[c] & (kLeer | kWortAnfang | kZiffer)) return true;
+    if (KLASSEN[c] & (kLeer | kWortAnfang | kZiffer)) return true;
     if (c == '"') return true;
     if (c == '$') return hat(i + 1, kHexZiffer);
     if (c == '#') return hat(i + 1, kZiffer);
@@ -77,14 +77,14 @@ void SchluesselwortHighlighter::Tokenisiere(std::string_view zeile, std::vector<
     const std::size_t start = i;
     const unsigned char c = byte(i);
     TokenArt art;
-    if (kKlassen[c] & kLeer) {
+    if (KLASSEN[c] & kLeer) {
       while (hat(i, kLeer)) ++i;
       art = TokenArt::Leerraum;
-    } else if (kKlassen[c] & kWortAnfang) {
+    } else if (KLASSEN[c] & kWortAnfang) {
       ++i;
       while (hat(i, kWortFolge)) ++i;
       art = woerter_.Suche(zeile.substr(start, i - start));
-    } else if (kKlassen[c] & kZiffer) {
+    } else if (KLASSEN[c] & kZiffer) {
       ++i;
       while (hat(i, kZahlFolge)) ++i;
       art = TokenArt::Zahl;
@@ -109,15 +109,15 @@ void SchluesselwortHighlighter::Tokenisiere(std::string_view zeile, std::vector<
   }
 }
 
-constexpr std::uint32_t kBlau = 0x0000FF;
-constexpr std::uint32_t kKastanienbraun = 0x800000;
-constexpr std::uint32_t kRot = 0xFF0000;
-constexpr std::uint32_t kLimette = 0x00FF00;
-constexpr std::uint32_t kFuchsia = 0xFF00FF;
-constexpr std::uint32_t kPurpur = 0x800080;
+constexpr std::uint32_t BLAU = 0x0000FF;
+constexpr std::uint32_t KASTANIENBRAUN = 0x800000;
+constexpr std::uint32_t ROT = 0xFF0000;
+constexpr std::uint32_t LIMETTE = 0x00FF00;
+constexpr std::uint32_t FUCHSIA = 0xFF00FF;
+constexpr std::uint32_t PURPUR = 0x800080;
 // The desktop's active-title-bar colour has no fixed value; this is a common light one. The
 // comment attribute is never drawn (no comment styles), so the choice shows nowhere.
-constexpr std::uint32_t kAktiveTitelleiste = 0x99B4D1;
+constexpr std::uint32_t AKTIVE_TITELLEISTE = 0x99B4D1;
 
 Attribut Farbig(std::uint32_t farbe, bool fett) {
   Attribut a;
@@ -136,15 +136,15 @@ std::array<Attribut, ANZAHL_TOKENARTEN> Attribute1() {
   std::array<Attribut, ANZAHL_TOKENARTEN> a{};
   a[static_cast<int>(TokenArt::Leerraum)] = Standard(false);
   a[static_cast<int>(TokenArt::Bezeichner)] = Standard(true);
-  a[static_cast<int>(TokenArt::Schluesselwort)] = Farbig(kBlau, true);
-  a[static_cast<int>(TokenArt::Konstante)] = Farbig(kBlau, true);
-  a[static_cast<int>(TokenArt::Objekt)] = Farbig(kKastanienbraun, true);
+  a[static_cast<int>(TokenArt::Schluesselwort)] = Farbig(BLAU, true);
+  a[static_cast<int>(TokenArt::Konstante)] = Farbig(BLAU, true);
+  a[static_cast<int>(TokenArt::Objekt)] = Farbig(KASTANIENBRAUN, true);
   a[static_cast<int>(TokenArt::Objekt)].wellenrahmen = true;
-  a[static_cast<int>(TokenArt::Zahl)] = Farbig(kRot, false);
-  a[static_cast<int>(TokenArt::Zeichenkette)] = Farbig(kLimette, true);
+  a[static_cast<int>(TokenArt::Zahl)] = Farbig(ROT, false);
+  a[static_cast<int>(TokenArt::Zeichenkette)] = Farbig(LIMETTE, true);
   a[static_cast<int>(TokenArt::Symbol)] = Standard(true);
-  a[static_cast<int>(TokenArt::Kommentar)] = Farbig(kAktiveTitelleiste, false);
-  a[static_cast<int>(TokenArt::Variable)] = Farbig(kRot, true);
+  a[static_cast<int>(TokenArt::Kommentar)] = Farbig(AKTIVE_TITELLEISTE, false);
+  a[static_cast<int>(TokenArt::Variable)] = Farbig(ROT, true);
   return a;
 }
 
@@ -152,15 +152,15 @@ std::array<Attribut, ANZAHL_TOKENARTEN> Attribute2() {
   std::array<Attribut, ANZAHL_TOKENARTEN> a{};
   a[static_cast<int>(TokenArt::Leerraum)] = Standard(false);
   a[static_cast<int>(TokenArt::Bezeichner)] = Standard(false);
-  a[static_cast<int>(TokenArt::Schluesselwort)] = Farbig(kBlau, true);
-  a[static_cast<int>(TokenArt::Konstante)] = Farbig(kFuchsia, true);
-  a[static_cast<int>(TokenArt::Objekt)] = Farbig(kRot, true);
+  a[static_cast<int>(TokenArt::Schluesselwort)] = Farbig(BLAU, true);
+  a[static_cast<int>(TokenArt::Konstante)] = Farbig(FUCHSIA, true);
+  a[static_cast<int>(TokenArt::Objekt)] = Farbig(ROT, true);
   a[static_cast<int>(TokenArt::Zahl)] = Standard(false);
-  a[static_cast<int>(TokenArt::Zeichenkette)] = Farbig(kLimette, false);
+  a[static_cast<int>(TokenArt::Zeichenkette)] = Farbig(LIMETTE, false);
   a[static_cast<int>(TokenArt::Symbol)] = Standard(false);
-  a[static_cast<int>(TokenArt::Kommentar)] = Farbig(kKastanienbraun, false);
+  a[static_cast<int>(TokenArt::Kommentar)] = Farbig(KASTANIENBRAUN, false);
   a[static_cast<int>(TokenArt::Kommentar)].kursiv = true;
-  a[static_cast<int>(TokenArt::Variable)] = Farbig(kPurpur, true);
+  a[static_cast<int>(TokenArt::Variable)] = Farbig(PURPUR, true);
   return a;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Entries with an umlaut or a colon never match a word of the text (umlauts and ":" end a word);
 // they stay because the lists are kept as the installation's editors had them.
-constexpr std::array<std::string_view, 116> kSchluessel1 = {
+constexpr std::array<std::string_view, 116> SCHLUESSEL1 = {
     "",
     "ABFRAGE",
     "ABSPIELEN",
@@ -128,7 +128,7 @@ constexpr std::array<std::string_view, 116> kSchluessel1 = {
     "ZWISCHEN",
 };
 
-constexpr std::array<std::string_view, 52> kKonstanten1 = {
+constexpr std::array<std::string_view, 52> KONSTANTEN1 = {
     "",
     "ABFRAGE",
     "ABSPIELEN",
@@ -183,27 +183,27 @@ constexpr std::array<std::string_view, 52> kKonstanten1 = {
     "WEITERE",
 };
 
-constexpr std::array<std::string_view, 9> kObjekte1 = {
+constexpr std::array<std::string_view, 9> OBJEKTE1 = {
     "", "ENDEWENN", "MAKRO", "MODUL", "OBJECTS", "OBJEKT", "SONST", "TYP", "WENN",
 };
 
 // The structure words that SynAnySyn2 shows as objects instead of keywords.
-constexpr std::array<std::string_view, 9> kNurSchluessel1 = {
+constexpr std::array<std::string_view, 9> NUR_SCHLUESSEL1 = {
     "AUFRUFEN", "AUSF\xC3\x9CHRUNG_BEI:", "ENDEWENN", "MAKRO", "OBJECTS", "SONST", "STARTE", "TYP", "WENN"};
 
 // The keyword list of SynAnySyn1 without the structure words; a wrong count stops the build.
-constexpr std::array<std::string_view, 107> kSchluessel2 = [] {
+constexpr std::array<std::string_view, 107> SCHLUESSEL2 = [] {
   std::array<std::string_view, 107> liste{};
   std::size_t n = 0;
-  for (const std::string_view wort : kSchluessel1)
-    if (std::find(kNurSchluessel1.begin(), kNurSchluessel1.end(), wort) == kNurSchluessel1.end()) liste.at(n++) = wort;
+  for (const std::string_view wort : SCHLUESSEL1)
+    if (std::find(NUR_SCHLUESSEL1.begin(), NUR_SCHLUESSEL1.end(), wort) == NUR_SCHLUESSEL1.end()) liste.at(n++) = wort;
   if (n != liste.size()) throw "SynAnySyn2 keyword list has the wrong length";
   return liste;
 }();
 
-constexpr std::array<std::string_view, 1> kKonstanten2 = {""};
+constexpr std::array<std::string_view, 1> KONSTANTEN2 = {""};
 
-constexpr std::array<std::string_view, 13> kObjekte2 = {
+constexpr std::array<std::string_view, 13> OBJEKTE2 = {
     "AUFRUFE", "AUFRUFEN", "AUSFUEHRUNG", "ENDEWENN", "MAKRO", "MODUL",
     "OBJECTS", "OBJEKT",   "SONST",       "STARTE",   "TYP",   "VERBUNDEN_MIT_ANSCHLUSS",
     "WENN",
@@ -211,11 +211,11 @@ constexpr std::array<std::string_view, 13> kObjekte2 = {
 
 }  // namespace
 
-std::span<const std::string_view> SynAnySyn1Schluesselwoerter() { return kSchluessel1; }
-std::span<const std::string_view> SynAnySyn1Konstanten() { return kKonstanten1; }
-std::span<const std::string_view> SynAnySyn1Objekte() { return kObjekte1; }
-std::span<const std::string_view> SynAnySyn2Schluesselwoerter() { return kSchluessel2; }
-std::span<const std::string_view> SynAnySyn2Konstanten() { return kKonstanten2; }
-std::span<const std::string_view> SynAnySyn2Objekte() { return kObjekte2; }
+std::span<const std::string_view> SynAnySyn1Schluesselwoerter() { return SCHLUESSEL1; }
+std::span<const std::string_view> SynAnySyn1Konstanten() { return KONSTANTEN1; }
+std::span<const std::string_view> SynAnySyn1Objekte() { return OBJEKTE1; }
+std::span<const std::string_view> SynAnySyn2Schluesselwoerter() { return SCHLUESSEL2; }
+std::span<const std::string_view> SynAnySyn2Konstanten() { return KONSTANTEN2; }
+std::span<const std::string_view> SynAnySyn2Objekte() { return OBJEKTE2; }
 
 }  // namespace auswerten::highlight

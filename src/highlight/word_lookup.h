@@ -22,8 +22,8 @@ class WortTabelle {
 
  private:
   // Longer than every list word; longer words of the text are identifiers without a lookup.
-  static constexpr std::size_t kMaxLaenge = 32;
-  static constexpr std::size_t kPlaetze = 512;  // power of two, well above twice the largest list
+  static constexpr std::size_t MAX_LAENGE = 32;
+  static constexpr std::size_t PLAETZE = 512;  // power of two, well above twice the largest list
 
   struct Eintrag {
     std::string_view wort;  // upper case, as in the list
@@ -34,7 +34,7 @@ class WortTabelle {
   void Eintragen(std::string_view wort, TokenArt art);
   static std::uint32_t Streuwert(std::string_view grossWort);
 
-  std::array<Eintrag, kPlaetze> plaetze_{};
+  std::array<Eintrag, PLAETZE> plaetze_{};
 };
 
 }  // namespace auswerten::highlight

@@ -9,7 +9,7 @@ namespace auswerten::search {
 namespace {
 
 // Invalid bytes become code points above the Unicode range, one per byte value.
-constexpr char32_t kUngueltigesByte = 0x110000;
+constexpr char32_t UNGUELTIGES_BYTE = 0x110000;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ char32_t Falten(char32_t zeichen) {
 Utf8Einheit Utf8EinheitBei(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return {};
   const std::size_t laenge = Utf8SequenzLaenge(text, pos);
-  if (laenge == 0) return {kUngueltigesByte + static_cast<unsigned char>(text[pos]), 1};
+  if (laenge == 0) return {UNGUELTIGES_BYTE + static_cast<unsigned char>(text[pos]), 1};
   return {static_cast<char32_t>(Utf8Dekodieren(text, pos, laenge)), laenge};
 }
 
@@ -41,7 +41,7 @@ std::string Gefaltet(std::string_view text) {
   ergebnis.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const Utf8Einheit e = Utf8EinheitBei(text, pos);
-    if (e.zeichen >= kUngueltigesByte) {
+    if (e.zeichen >= UNGUELTIGES_BYTE) {
       ergebnis += text[pos];
     } else {
       Utf8Anhaengen(ergebnis, Falten(e.zeichen));

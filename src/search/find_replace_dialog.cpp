@@ -30,9 +30,9 @@ namespace auswerten::search {
 namespace {
 
 // Client size as designed (781 x 406 at 120 dots per inch), in device-independent pixels.
-constexpr int kBreite = 625;
-constexpr int kHoehe = 325;
-constexpr int kStatusfeldBreite = 150;
+constexpr int BREITE = 625;
+constexpr int HOEHE = 325;
+constexpr int STATUSFELD_BREITE = 150;
 
 QPixmap Pfeilbild(bool nachOben) {
   QPixmap bild(16, 16);
@@ -76,7 +76,7 @@ TfrmFindRplc::TfrmFindRplc(QWidget* parent)
   setObjectName(QStringLiteral("frmFindRplc"));
   setWindowTitle(QStringLiteral("Suchen"));
   setModal(false);
-  setFixedSize(kBreite, kHoehe);
+  setFixedSize(BREITE, HOEHE);
   setSizeGripEnabled(false);
   ControlsAnlegen();
   meldung_ = [this](const QString& text) { Meldungsfenster(this, text)->exec(); };
@@ -136,18 +136,18 @@ void TfrmFindRplc::ControlsAnlegen() {
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setGeometry(0, kHoehe - 23 - 42, kBreite, 42);
-  btnRplcFst1 = Knopf(Panel1, "btnRplcFst1", QStringLiteral("&beenden"), {kBreite - 108, 7, 95, 28});
+  Panel1->setGeometry(0, HOEHE - 23 - 42, BREITE, 42);
+  btnRplcFst1 = Knopf(Panel1, "btnRplcFst1", QStringLiteral("&beenden"), {BREITE - 108, 7, 95, 28});
 
   sbar = new QStatusBar(this);
   sbar->setObjectName(QStringLiteral("sbar"));
   sbar->setSizeGripEnabled(false);
-  sbar->setGeometry(0, kHoehe - 23, kBreite, 23);
+  sbar->setGeometry(0, HOEHE - 23, BREITE, 23);
   for (std::size_t i = 0; i < sbarFelder.size(); ++i) {
     auto* feld = new QLabel(sbar);
     feld->setObjectName(QStringLiteral("sbarFeld%1").arg(i));
     feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    feld->setFixedWidth(kStatusfeldBreite);
+    feld->setFixedWidth(STATUSFELD_BREITE);
     sbar->addWidget(feld);
     sbarFelder[i] = feld;
   }

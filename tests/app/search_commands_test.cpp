@@ -16,10 +16,10 @@
 namespace auswerten::app::test {
 namespace {
 
-constexpr int kZielPage = 1;
-constexpr int kAufrufe = 5;
-constexpr int kOption = 7;
-constexpr int kHinweise = 11;
+constexpr int SEITE_ZIEL_PAGE = 1;
+constexpr int SEITE_AUFRUFE = 5;
+constexpr int SEITE_OPTION = 7;
+constexpr int SEITE_HINWEISE = 11;
 
 class SuchBefehl : public FensterTest {
  protected:
@@ -48,15 +48,15 @@ TEST_F(SuchBefehl, EinDialogVersteckteNachDemStart) {
 }
 
 TEST_F(SuchBefehl, StrgFSchaltetAufEditorseiten) {
-  Seite(kZielPage);
+  Seite(SEITE_ZIEL_PAGE);
   StrgF();
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(dialog_->windowTitle(), Titel("ZielMemo"));
   EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("ZielMemo"));
-  EXPECT_EQ(dialog_->Seitenindex(), kZielPage);
+  EXPECT_EQ(dialog_->Seitenindex(), SEITE_ZIEL_PAGE);
   StrgF();
   EXPECT_FALSE(dialog_->isVisible());
-  Seite(kAufrufe);
+  Seite(SEITE_AUFRUFE);
   StrgF();
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
@@ -65,7 +65,7 @@ TEST_F(SuchBefehl, StrgFSchaltetAufEditorseiten) {
 // The toolkit may build every key event in the same place; a new press must never be taken for
 // the previous one travelling on to the parents.
 TEST_F(SuchBefehl, StrgFAmSelbenOrtZweimalSchaltetZweimal) {
-  Seite(kZielPage);
+  Seite(SEITE_ZIEL_PAGE);
   QWidget* editor = fenster_->HoleMemoAusTabSheet(fenster_->PageDock()->currentWidget());
   QKeyEvent ueberschreiben(QEvent::ShortcutOverride, Qt::Key_F, Qt::ControlModifier, QStringLiteral("f"));
   QKeyEvent druck(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier, QStringLiteral("f"));
@@ -79,21 +79,21 @@ TEST_F(SuchBefehl, StrgFAmSelbenOrtZweimalSchaltetZweimal) {
 }
 
 TEST_F(SuchBefehl, StrgFOhneEditorTutNichts) {
-  for (int seite : {kOption, kHinweise}) {
+  for (int seite : {SEITE_OPTION, SEITE_HINWEISE}) {
     Seite(seite);
     StrgF();
     EXPECT_FALSE(dialog_->isVisible()) << seite;
   }
-  Seite(kZielPage);
+  Seite(SEITE_ZIEL_PAGE);
   StrgF();
-  Seite(kOption);
+  Seite(SEITE_OPTION);
   StrgF();
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("ZielMemo"));
 }
 
 TEST_F(SuchBefehl, NurStrgFAllein) {
-  Seite(kZielPage);
+  Seite(SEITE_ZIEL_PAGE);
   for (auto mods : {Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier,
                     Qt::KeyboardModifiers(Qt::NoModifier)}) {
     Taste(Qt::Key_F, mods);
@@ -102,7 +102,7 @@ TEST_F(SuchBefehl, NurStrgFAllein) {
 }
 
 TEST_F(SuchBefehl, MenueSuchenSchaltet) {
-  Seite(kAufrufe);
+  Seite(SEITE_AUFRUFE);
   emit fenster_->Menue().Suchen->aboutToShow();
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
@@ -111,16 +111,16 @@ TEST_F(SuchBefehl, MenueSuchenSchaltet) {
 }
 
 TEST_F(SuchBefehl, SeitenwechselBindetNurSichtbarUndNurAnEditoren) {
-  Seite(kZielPage);
+  Seite(SEITE_ZIEL_PAGE);
   StrgF();
-  Seite(kAufrufe);
+  Seite(SEITE_AUFRUFE);
   EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
   EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("AufrufMemo"));
-  EXPECT_EQ(dialog_->Seitenindex(), kAufrufe);
-  Seite(kOption);
+  EXPECT_EQ(dialog_->Seitenindex(), SEITE_AUFRUFE);
+  Seite(SEITE_OPTION);
   EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("AufrufMemo"));
   dialog_->close();
-  Seite(kZielPage);
+  Seite(SEITE_ZIEL_PAGE);
   EXPECT_EQ(dialog_->GebundenerEditor(), &Memo("AufrufMemo"));
   EXPECT_EQ(dialog_->windowTitle(), Titel("AufrufMemo"));
   StrgF();
@@ -158,7 +158,7 @@ TEST_F(SuchBefehl, KlickInsHauptfensterBehaeltDenFokus) {
 
 TEST_F(SuchBefehl, SucheImGebundenenEditorMitF3UndEsc) {
   Memo("ZielMemo").SetzeText("eins zwei eins\n");
-  Seite(kZielPage);
+  Seite(SEITE_ZIEL_PAGE);
   StrgF();
   auto* liste = dialog_->findChild<QComboBox*>(QStringLiteral("Find_Liste"));
   auto* ersetzen = dialog_->findChild<QCheckBox*>(QStringLiteral("xbxRplc"));

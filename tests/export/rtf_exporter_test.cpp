@@ -24,9 +24,9 @@ std::string Export(const highlight::SynAnySyn& h, const std::vector<std::string>
   return e.Ausgabe();
 }
 
-constexpr std::string_view kBlau = "\\red0\\green0\\blue255;";
-constexpr std::string_view kSchwarz = "\\red0\\green0\\blue0;";
-constexpr std::string_view kRot = "\\red255\\green0\\blue0;";
+constexpr std::string_view BLAU = "\\red0\\green0\\blue255;";
+constexpr std::string_view SCHWARZ = "\\red0\\green0\\blue0;";
+constexpr std::string_view ROT = "\\red255\\green0\\blue0;";
 
 struct Fall {
   const char* was;
@@ -42,25 +42,25 @@ TEST(TRtfSynExport, SchreibtAttributcodesNurBeiAenderung) {
       {"bold keyword, space, plain word",
        SynAnySyn2,
        {"DANN x"},
-       std::string(kBlau) + std::string(kSchwarz),
+       std::string(BLAU) + std::string(SCHWARZ),
        "\\cf0\\b DANN \\b0\\cf1 x\r\n\\par }"},
       {"first token in the font colour gets no code",
        SynAnySyn2,
        {"x DANN"},
-       std::string(kBlau),
+       std::string(BLAU),
        "x \\cf0\\b DANN\r\n\\par }"},
       {"black enters the table once used after another colour",
        SynAnySyn2,
        {"x DANN y DANN"},
-       std::string(kBlau) + std::string(kSchwarz),
+       std::string(BLAU) + std::string(SCHWARZ),
        "x \\cf0\\b DANN \\b0\\cf1 y \\cf0\\b DANN\r\n\\par }"},
       {"spaces keep the attributes of the token before",
        SynAnySyn2,
        {"DANN \t WENN"},
-       std::string(kBlau) + std::string(kRot),
+       std::string(BLAU) + std::string(ROT),
        "\\cf0\\b DANN \t \\cf1 WENN\r\n\\par }"},
       {"a leading space changes nothing", SynAnySyn1, {" x("}, "", " \\b x(\r\n\\par }"},
-      {"style without colour change", SynAnySyn1, {"x 12"}, std::string(kRot), "\\b x \\b0\\cf0 12\r\n\\par }"},
+      {"style without colour change", SynAnySyn1, {"x 12"}, std::string(ROT), "\\b x \\b0\\cf0 12\r\n\\par }"},
       {"reserved characters escaped", SynAnySyn2, {"a{b}\\c"}, "", "a\\{b\\}\\\\c\r\n\\par }"},
       {"two lines, two paragraph marks", SynAnySyn2, {"x", "y"}, "", "x\r\n\\par y\r\n\\par }"},
       {"empty line", SynAnySyn2, {"x", "", "y"}, "", "x\r\n\\par \r\n\\par y\r\n\\par }"},
@@ -68,7 +68,7 @@ TEST(TRtfSynExport, SchreibtAttributcodesNurBeiAenderung) {
       {"attributes carry over line ends",
        SynAnySyn2,
        {"DANN", "DANN x"},
-       std::string(kBlau) + std::string(kSchwarz),
+       std::string(BLAU) + std::string(SCHWARZ),
        "\\cf0\\b DANN\r\n\\par DANN \\b0\\cf1 x\r\n\\par }"},
       {"umlauts and other bytes pass", SynAnySyn2, {"Kü\xff"}, "", "Kü\xff\r\n\\par }"},
   };
