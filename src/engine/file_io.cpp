@@ -20,6 +20,21 @@ void NurGrund(std::string* fehler, int err) {
   if (fehler) *fehler = std::strerror(err);
 }
 
+// Opens a file for reading, a folder refused; -1 and the reason when that fails.
+int ZumLesenOeffnen(const std::string& pfad, struct stat& st, std::string* fehler) {
+  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Grund(fehler, pfad, errno);
+    return -1;
+  }
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Grund(fehler, pfad, EISDIR);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::string OrdnerVon(const std::string& pfad) {
@@ -29,17 +44,9 @@ std::string OrdnerVon(const std::string& pfad) {
 }
 
 bool DateiLesen(const std::string& pfad, std::string& inhalt, std::string* fehler) {
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Grund(fehler, pfad, errno);
-    return false;
-  }
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    Grund(fehler, pfad, EISDIR);
-    return false;
-  }
+  const int fd = ZumLesenOeffnen(pfad, st, fehler);
+  if (fd < 0) return false;
   inhalt.clear();
   try {
     if (st.st_size > 0) inhalt.reserve(static_cast<std::size_t>(st.st_size));
@@ -65,17 +72,9 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt, std::string* fehle
 }
 
 bool DateiLesen(const std::string& pfad, GrossPuffer& inhalt, std::size_t& groesse, std::string* fehler) {
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Grund(fehler, pfad, errno);
-    return false;
-  }
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    Grund(fehler, pfad, EISDIR);
-    return false;
-  }
+  const int fd = ZumLesenOeffnen(pfad, st, fehler);
+  if (fd < 0) return false;
   groesse = 0;
   try {
     // Straight into the buffer; one byte more than the size shows the end without another read.
