@@ -4,7 +4,6 @@
 #include "engine/formatting_run.h"
 #include "engine/list_names.h"
 #include "engine/messages.h"
-#include "export/export_format.h"
 #include "export/file_naming.h"
 #include "export/pages.h"
 
@@ -22,13 +21,38 @@ std::string MitSchraegstrich(std::string ordner) {
   return ordner;
 }
 
+// The run changes only the last two lines of a view (it puts text at their start or end, or a
+// line in front of the last but one): those stay in memory until the run is over.
+constexpr std::int32_t OFFEN_BLEIBEN = 2;
+
+ExportQuelle QuelleVon(const Seite* seite, std::string_view name) {
+  ExportQuelle quelle;
+  quelle.highlighter = seite && seite->highlighter ? &seite->highlighter() : nullptr;
+  quelle.hintergrund = name == "ZielMemo" ? ZIELMEMO_HINTERGRUND : 0xFFFFFF;
+  return quelle;
+}
+
 }  // namespace
 
-CliAusgabe::CliAusgabe(std::string ordner, std::string kennung, std::string eingabe)
+// One page's file in one format, written into the hidden folder under the page's name.
+struct CliAusgabe::Datei {
+  ExportFormat art;
+  std::string name;  // the editor's name
+  std::string zwischen;
+  ExportDatei datei;
+};
+
+CliAusgabe::CliAusgabe(std::string ordner, std::vector<ExportFormat> formate, std::string eingabe)
     : ordner_(MitSchraegstrich(std::move(ordner))),
-      kennung_(std::move(kennung)),
+      formate_(std::move(formate)),
       eingabe_(std::move(eingabe)),
       satz_(ordner_) {}
+
+CliAusgabe::~CliAusgabe() = default;
+
+std::string CliAusgabe::Ziel(ExportFormat art, const std::string& name) const {
+  return ExportDateiName(ordner_, kennung_, name, Endung(art));
+}
 
 void CliAusgabe::Melden(std::string meldung, bool unveraendert) {
   const std::string ordner = ordner_.empty() ? "." : ordner_.substr(0, ordner_.size() - 1);
@@ -36,32 +60,94 @@ void CliAusgabe::Melden(std::string meldung, bool unveraendert) {
   fehler_ = std::move(meldung);
 }
 
-bool CliAusgabe::Schreiben(const std::string& format, const std::string& name, const ZeilenListe& zeilen) {
-  const Seite* seite = SeiteMitEditor(name);
-  ExportQuelle quelle;
-  quelle.zeilen = &WieEditor(zeilen);
-  quelle.highlighter = seite && seite->highlighter ? &seite->highlighter() : nullptr;
-  quelle.hintergrund = name == "ZielMemo" ? ZIELMEMO_HINTERGRUND : 0xFFFFFF;
+void CliAusgabe::Fehlschlag(ExportFormat art, const std::string& name, const std::string& grund) {
+  const std::string datei = Ziel(art, name);
+  Melden(grund == SPEICHER_FEHLT ? SpeicherFehlt("Export von", eingabe_) + " nach \"" + datei + "\""
+                                 : "kann \"" + datei + "\" nicht schreiben: " + grund,
+         true);
+}
 
-  const ExportFormat art = ExportFormatAusName(format).value_or(ExportFormat::Text);
-  const std::string datei = ExportDateiName(ordner_, kennung_, name, Endung(art));
+bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo) {
+  // Without the hidden folder the first file fails; the message names it once the names are known.
+  const std::string zwischen = satz_.Zwischenordner(ordnerFehler_);
+  if (zwischen.empty()) return false;
+  for (const ExportFormat art : formate_)
+    for (const Seite& seite : Seiten()) {
+      if (seite.editor.empty()) continue;
+      const std::string name(seite.editor);
+      const std::string datei = name + std::string(Endung(art));
+      seiten_.push_back(std::unique_ptr<Datei>(
+          new Datei{art, name, datei, ExportDatei(art, QuelleVon(&seite, name), zwischen + datei)}));
+      if (name == "QuellMemo") seiten_.back()->datei.Zeilen(WieEditor(QuellMemo).Daten());
+    }
+  return true;
+}
+
+bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
+  if (!ordnerFehler_.empty()) return false;
+  bool ok = true;
+  for (const auto& [name, liste] : ANSICHT_NAMEN) {
+    ZeilenListe& zeilen = ansichten.*liste;
+    const std::int32_t bis = zeilen.Count() - OFFEN_BLEIBEN;
+    if (bis <= zeilen.Abgegeben()) continue;
+    const std::string_view fertig = zeilen.DatenBis(bis);
+    for (const auto& d : seiten_)
+      if (d->name == name) {
+        d->datei.Zeilen(fertig);
+        ok = ok && d->datei.Ok();
+      }
+    zeilen.AnfangAbgeben(bis);
+  }
+  return ok;
+}
+
+bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung) {
+  kennung_ = kennung;
+  if (!ordnerFehler_.empty()) {
+    Fehlschlag(formate_.front(), "QuellMemo", ordnerFehler_);
+    return false;
+  }
+  // A file that failed while the run went on is named first: the others are not needed then.
+  for (const auto& d : seiten_)
+    if (!d->datei.Ok()) {
+      std::string grund;
+      d->datei.Abschliessen({}, &grund);
+      Fehlschlag(d->art, d->name, grund);
+      return false;
+    }
+  for (const auto& d : seiten_) {
+    if (d->name != "QuellMemo") {
+      const ZeilenListe* zeilen = AnsichtMitName(d->name, ansichten);
+      if (zeilen) d->datei.Zeilen(WieEditor(*zeilen).Daten());
+    }
+    std::string grund;
+    const std::string datei = Ziel(d->art, d->name);
+    if (!d->datei.Abschliessen(DateiNamensTeil(datei), &grund)) {
+      Fehlschlag(d->art, d->name, grund);
+      return false;
+    }
+    satz_.Hinzufuegen(d->zwischen, datei.substr(ordner_.size()));
+    dateien_.push_back(datei);
+  }
+  seiten_.clear();
+  return true;
+}
+
+bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
   std::string grund;
   const std::string zwischen = satz_.Zwischenordner(grund);
-  if (zwischen.empty()) {
-    Melden("kann \"" + datei + "\" nicht schreiben: " + grund, true);
-    return false;
+  for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN) {
+    const std::string datei = Ziel(ExportFormat::Text, std::string(name));
+    const std::string dateiName = datei.substr(ordner_.size());
+    bool ok = false;
+    if (!zwischen.empty()) ExportNachText({&WieEditor(l.*liste)}, zwischen + dateiName, ok, &grund);
+    if (!ok) {
+      Fehlschlag(ExportFormat::Text, std::string(name), grund);
+      return false;
+    }
+    satz_.Hinzufuegen(dateiName, dateiName);
+    dateien_.push_back(datei);
   }
-  const std::string dateiName = datei.substr(ordner_.size());
-  bool ok = false;
-  ExportNach(art, quelle, zwischen + dateiName, ok, &grund);
-  if (!ok) {
-    Melden(grund == SPEICHER_FEHLT ? SpeicherFehlt("Export von", eingabe_) + " nach \"" + datei + "\""
-                                   : "kann \"" + datei + "\" nicht schreiben: " + grund,
-           true);
-    return false;
-  }
-  satz_.Hinzufuegen(dateiName);
-  dateien_.push_back(datei);
   return true;
 }
 
@@ -74,21 +160,6 @@ bool CliAusgabe::Abschliessen() {
     return false;
   }
   geschrieben_ = dateien_;
-  return true;
-}
-
-bool CliAusgabe::SeitenSchreiben(const std::string& format, const ZeilenListe& QuellMemo, const Ansichten& ansichten) {
-  for (const Seite& seite : Seiten()) {
-    if (seite.editor.empty()) continue;
-    const ZeilenListe* zeilen = seite.editor == "QuellMemo" ? &QuellMemo : AnsichtMitName(seite.editor, ansichten);
-    if (zeilen && !Schreiben(format, std::string(seite.editor), *zeilen)) return false;
-  }
-  return true;
-}
-
-bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
-  for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN)
-    if (!Schreiben("txt", std::string(name), l.*liste)) return false;
   return true;
 }
 

@@ -1,12 +1,19 @@
 // Writing the views of a run into the output folder, as the "alles nach ..." commands do.
+//
+// The views are written while the run produces them: whatever the run has finished of a view goes
+// into its files and leaves memory, so a run over a large printout holds little more than the
+// printout itself.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/export_set.h"
 #include "engine/line_list.h"
+#include "export/export_format.h"
+#include "export/export_stream.h"
 
 namespace auswerten {
 
@@ -21,12 +28,20 @@ const ZeilenListe& WieEditor(const ZeilenListe& liste);
 // Abschliessen, and a failure leaves it as it was.
 class CliAusgabe {
  public:
-  // `kennung` names the kind of printout ("[Modul]"): its letter starts the file names. `eingabe` is
-  // the input file, named in messages.
-  CliAusgabe(std::string ordner, std::string kennung, std::string eingabe);
+  // Every page with an editor is written in each of the formats. `eingabe` is the input file,
+  // named in messages.
+  CliAusgabe(std::string ordner, std::vector<ExportFormat> formate, std::string eingabe);
+  ~CliAusgabe();
 
-  // Every page with an editor, in page order, in one format ("txt", "html", "rtf").
-  bool SeitenSchreiben(const std::string& format, const ZeilenListe& QuellMemo, const Ansichten& ansichten);
+  // Opens the files of every page and writes the source view into them. A failure is reported by
+  // SeitenBeenden, which knows the names of the files.
+  bool Beginnen(const ZeilenListe& QuellMemo);
+  // Writes what the run has finished of each view and gives it away. The last lines of a view stay:
+  // the run may still change them. False once a file has failed (the run can stop then).
+  bool Nachreichen(Ansichten& ansichten);
+  // The rest of every view, then each file ended, format by format in page order. `kennung` names
+  // the kind of printout ("[Modul]"): its letter starts the file names.
+  bool SeitenBeenden(Ansichten& ansichten, const std::string& kennung);
   // The six working lists of the block splitting, with the text writer.
   bool ArbeitslistenSchreiben(const Arbeitslisten& listen);
   // Moves the files written into place.
@@ -37,16 +52,22 @@ class CliAusgabe {
   const std::string& Fehler() const { return fehler_; }
 
  private:
-  bool Schreiben(const std::string& format, const std::string& name, const ZeilenListe& zeilen);
+  struct Datei;
+  // Names a file in a message by its place in the output folder.
+  std::string Ziel(ExportFormat art, const std::string& name) const;
   void Melden(std::string meldung, bool unveraendert);
+  void Fehlschlag(ExportFormat art, const std::string& name, const std::string& grund);
 
   std::string ordner_;
-  std::string kennung_;
+  std::vector<ExportFormat> formate_;
   std::string eingabe_;
+  std::string kennung_;
   ExportSatz satz_;
+  std::vector<std::unique_ptr<Datei>> seiten_;  // format by format, in page order
   std::vector<std::string> dateien_;
   std::vector<std::string> geschrieben_;
   std::string fehler_;
+  std::string ordnerFehler_;  // why the hidden folder could not be made
 };
 
 }  // namespace auswerten

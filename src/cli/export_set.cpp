@@ -61,14 +61,15 @@ bool ExportSatz::Uebernehmen(std::string& datei, std::string& fehler, bool& unve
   const OrdnerSperre sperre(ordner_.empty() ? "." : ordner_);
   // Every file is first put beside its target, with the target's permissions: after that only
   // renames are left, which do not fail for want of room.
-  std::vector<ErsatzDatei> bereit(namen_.size());
-  for (std::size_t i = 0; i < namen_.size(); ++i) {
-    datei = ordner_ + namen_[i];
-    if (!bereit[i].Anlegen(datei, &fehler) || !bereit[i].InhaltAus(zwischen_ + namen_[i], &fehler)) return false;
+  std::vector<ErsatzDatei> bereit(dateien_.size());
+  for (std::size_t i = 0; i < dateien_.size(); ++i) {
+    datei = ordner_ + dateien_[i].name;
+    if (!bereit[i].Anlegen(datei, &fehler) || !bereit[i].InhaltAus(zwischen_ + dateien_[i].zwischen, &fehler))
+      return false;
   }
   std::set<std::string> ordner;
-  for (std::size_t i = 0; i < namen_.size(); ++i) {
-    datei = ordner_ + namen_[i];
+  for (std::size_t i = 0; i < dateien_.size(); ++i) {
+    datei = ordner_ + dateien_[i].name;
     if (!bereit[i].Ersetzen(&fehler)) {
       unveraendert = i == 0;
       return false;

@@ -20,8 +20,9 @@ class ExportSatz {
   // The hidden folder the writers write into (ends with "/"); made at the first call. Empty and
   // the system's reason when it cannot be made.
   std::string Zwischenordner(std::string& fehler);
-  // Adds the file `name`, written into the hidden folder, to the set.
-  void Hinzufuegen(const std::string& name) { namen_.push_back(name); }
+  // Adds the file written into the hidden folder as `zwischen` to the set, as `name` in the
+  // output folder.
+  void Hinzufuegen(const std::string& zwischen, const std::string& name) { dateien_.push_back({zwischen, name}); }
 
   // Moves every file of the set over its namesake in the output folder (through a symbolic link
   // to where it points, keeping an existing file's permissions). The folder is locked meanwhile,
@@ -34,7 +35,11 @@ class ExportSatz {
 
   std::string ordner_;
   std::string zwischen_;
-  std::vector<std::string> namen_;
+  struct Datei {
+    std::string zwischen;
+    std::string name;
+  };
+  std::vector<Datei> dateien_;
 };
 
 }  // namespace auswerten

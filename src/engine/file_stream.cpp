@@ -1,5 +1,7 @@
 #include "engine/file_stream.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -37,6 +39,10 @@ void AtomareDatei::Schreiben(std::string_view text) {
   }
   std::memcpy(puffer_.get(), text.data(), text.size());
   belegt_ = text.size();
+}
+
+void AtomareDatei::Anstossen() {
+  if (offen_ && Leeren()) ::sync_file_range(datei_.Fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 bool AtomareDatei::Abschliessen(std::string* fehler) {

@@ -22,9 +22,14 @@ class AtomareDatei final : public TextSenke {
 
   // After a failure the rest is ignored; Abschliessen reports it.
   void Schreiben(std::string_view text) override;
+  // Writes what is buffered and lets the system start putting the file to disk, so that the
+  // flush in Abschliessen finds less to wait for.
+  void Anstossen();
   // Writes what is left, flushes, closes and renames; false and the system's reason (the caller
   // names the file) when any step failed. Without it the temporary file is removed.
   bool Abschliessen(std::string* fehler = nullptr);
+  // Whether a step failed already (Abschliessen then reports it).
+  bool Fehlgeschlagen() const { return !grund_.empty(); }
 
  private:
   bool Leeren();

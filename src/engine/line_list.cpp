@@ -24,13 +24,15 @@ ZeilenListe::ZeilenListe(const ZeilenListe& andere) {
   if (andere.zeilen_ > 0) std::memcpy(Enden(), andere.Enden(), andere.zeilen_ * sizeof(std::uint64_t));
   groesse_ = andere.groesse_;
   zeilen_ = andere.zeilen_;
+  basis_ = andere.basis_;
 }
 
 ZeilenListe::ZeilenListe(ZeilenListe&& andere) noexcept
     : daten_(std::move(andere.daten_)),
       groesse_(std::exchange(andere.groesse_, 0)),
       ende_(std::move(andere.ende_)),
-      zeilen_(std::exchange(andere.zeilen_, 0)) {}
+      zeilen_(std::exchange(andere.zeilen_, 0)),
+      basis_(std::exchange(andere.basis_, 0)) {}
 
 ZeilenListe& ZeilenListe::operator=(const ZeilenListe& andere) {
   if (this != &andere) {
@@ -46,6 +48,7 @@ ZeilenListe& ZeilenListe::operator=(ZeilenListe&& andere) noexcept {
     groesse_ = std::exchange(andere.groesse_, 0);
     ende_ = std::move(andere.ende_);
     zeilen_ = std::exchange(andere.zeilen_, 0);
+    basis_ = std::exchange(andere.basis_, 0);
   }
   return *this;
 }
@@ -55,12 +58,13 @@ ZeilenListe::~ZeilenListe() = default;
 void ZeilenListe::Clear() {
   groesse_ = 0;
   zeilen_ = 0;
+  basis_ = 0;
 }
 
 void ZeilenListe::Freigeben() {
   daten_.Freigeben();
   ende_.Freigeben();
-  groesse_ = zeilen_ = 0;
+  groesse_ = zeilen_ = basis_ = 0;
 }
 
 void ZeilenListe::Reservieren(std::size_t zeilen, std::size_t bytes) {
@@ -96,7 +100,7 @@ void ZeilenListe::Append(std::string_view zeile) {
 }
 
 std::string_view ZeilenListe::Get(std::int32_t i) const {
-  if (i < 0 || i >= Count()) return {};
+  if (!Gehalten(i)) return {};
   const std::size_t a = Anfang(i);
   return {daten_.Daten() + a, static_cast<std::size_t>(Ende(i)) - 1 - a};
 }
@@ -115,16 +119,16 @@ void ZeilenListe::Spleissen(std::size_t von, std::size_t bis, std::string_view n
   if (neu.size() == alt) return;
   const std::uint64_t plus = neu.size() - alt;  // wraps for a shrink; the sums come out right
   std::uint64_t* const e = Enden();
-  for (std::size_t k = static_cast<std::size_t>(abZeile); k < zeilen_; ++k) e[k] += plus;
+  for (std::size_t k = Stelle(abZeile); k < zeilen_; ++k) e[k] += plus;
 }
 
 void ZeilenListe::Replace(std::int32_t i, std::string_view zeile) {
-  if (i < 0 || i >= Count()) return;
+  if (!Gehalten(i)) return;
   Spleissen(Anfang(i), static_cast<std::size_t>(Ende(i)) - 1, zeile, i);
 }
 
 void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
-  if (i < 0 || i > Count()) return;
+  if (i < Abgegeben() || i > Count()) return;
   if (i == Count()) return Append(zeile);
   const std::size_t a = Anfang(i);
   // The new line goes in front of line i, then its LF; line i and those after it move on.
@@ -132,27 +136,29 @@ void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
   Spleissen(a + zeile.size(), a + zeile.size(), "\n", i);
   EndenPlatz(zeilen_ + 1);
   std::uint64_t* const e = Enden();
-  std::memmove(e + i + 1, e + i, (zeilen_ - static_cast<std::size_t>(i)) * sizeof(std::uint64_t));
-  e[i] = a + zeile.size() + 1;
+  const std::size_t k = Stelle(i);
+  std::memmove(e + k + 1, e + k, (zeilen_ - k) * sizeof(std::uint64_t));
+  e[k] = a + zeile.size() + 1;
   ++zeilen_;
 }
 
 void ZeilenListe::Delete(std::int32_t i) {
-  if (i < 0 || i >= Count()) return;
+  if (!Gehalten(i)) return;
   Spleissen(Anfang(i), static_cast<std::size_t>(Ende(i)), {}, i + 1);
   std::uint64_t* const e = Enden();
-  std::memmove(e + i, e + i + 1, (zeilen_ - static_cast<std::size_t>(i) - 1) * sizeof(std::uint64_t));
+  const std::size_t k = Stelle(i);
+  std::memmove(e + k, e + k + 1, (zeilen_ - k - 1) * sizeof(std::uint64_t));
   --zeilen_;
 }
 
 void ZeilenListe::Anhaengen(std::int32_t i, std::string_view text) {
-  if (i < 0 || i >= Count()) return;
+  if (!Gehalten(i)) return;
   const std::size_t lf = static_cast<std::size_t>(Ende(i)) - 1;
   Spleissen(lf, lf, text, i);
 }
 
 void ZeilenListe::Voranstellen(std::int32_t i, std::string_view text) {
-  if (i < 0 || i >= Count()) return;
+  if (!Gehalten(i)) return;
   const std::size_t a = Anfang(i);
   Spleissen(a, a, text, i);
 }
@@ -194,15 +200,35 @@ void ZeilenListe::TextAnhaengen(std::string_view text) {
   });
 }
 
+std::string_view ZeilenListe::DatenBis(std::int32_t bis) const {
+  if (bis > Count()) bis = Count();
+  if (bis <= Abgegeben()) return {};
+  return {daten_.Daten(), static_cast<std::size_t>(Ende(bis - 1))};
+}
+
+void ZeilenListe::AnfangAbgeben(std::int32_t bis) {
+  if (bis > Count()) bis = Count();
+  if (bis <= Abgegeben()) return;
+  const std::size_t weg = static_cast<std::size_t>(Ende(bis - 1));
+  const std::size_t zeilenWeg = Stelle(bis);
+  char* const d = daten_.Daten();
+  std::memmove(d, d + weg, groesse_ - weg);
+  groesse_ -= weg;
+  std::uint64_t* const e = Enden();
+  for (std::size_t k = zeilenWeg; k < zeilen_; ++k) e[k - zeilenWeg] = e[k] - weg;
+  zeilen_ -= zeilenWeg;
+  basis_ += zeilenWeg;
+}
+
 std::vector<std::string> ZeilenListe::Zeilen() const {
   std::vector<std::string> zeilen;
   zeilen.reserve(zeilen_);
-  for (std::int32_t i = 0; i < Count(); ++i) zeilen.emplace_back(Get(i));
+  for (std::int32_t i = Abgegeben(); i < Count(); ++i) zeilen.emplace_back(Get(i));
   return zeilen;
 }
 
 bool ZeilenListe::operator==(const ZeilenListe& andere) const {
-  return zeilen_ == andere.zeilen_ && Daten() == andere.Daten() &&
+  return zeilen_ == andere.zeilen_ && basis_ == andere.basis_ && Daten() == andere.Daten() &&
          (zeilen_ == 0 || std::memcmp(Enden(), andere.Enden(), zeilen_ * sizeof(std::uint64_t)) == 0);
 }
 
@@ -224,7 +250,7 @@ bool ZeilenListe::LoadFromFile(const std::string& pfad, std::string* fehler) {
 bool ZeilenListe::SaveToFile(const std::string& pfad, std::string* fehler) const {
   // Line by line: a break inside a line is written as it is.
   AtomareDatei datei(pfad);
-  for (std::int32_t i = 0; i < Count(); ++i) {
+  for (std::int32_t i = Abgegeben(); i < Count(); ++i) {
     datei.Schreiben(Get(i));
     datei.Schreiben("\r\n");
   }

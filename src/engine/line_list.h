@@ -7,6 +7,9 @@
 // vector's, so an array of per-line data kept beside a list stays in step when it gets the same
 // operations. Changes near the end (append, change one of the last lines) cost only the bytes
 // after the changed line; the formatting run changes nothing else.
+//
+// A list that is written out while it grows can give its first lines away (AnfangAbgeben): they
+// leave memory, the indexes of the others stay, and Count() still counts them.
 #pragma once
 
 #include <cstddef>
@@ -36,10 +39,10 @@ class ZeilenListe {
   void Reservieren(std::size_t zeilen, std::size_t bytes);
 
   void Append(std::string_view zeile);
-  std::int32_t Count() const { return static_cast<std::int32_t>(zeilen_); }
-  // Valid until the list next changes. An index outside 0..Count()-1 reads as the empty text.
+  std::int32_t Count() const { return static_cast<std::int32_t>(basis_ + zeilen_); }
+  // Valid until the list next changes. An index outside Abgegeben()..Count()-1 reads as the empty text.
   std::string_view Get(std::int32_t i) const;
-  // Outside 0..Count()-1 (Insert: 0..Count()) these do nothing.
+  // Outside Abgegeben()..Count()-1 (Insert: up to Count()) these do nothing.
   void Replace(std::int32_t i, std::string_view zeile);
   void Insert(std::int32_t i, std::string_view zeile);
   void Delete(std::int32_t i);
@@ -47,8 +50,17 @@ class ZeilenListe {
   void Anhaengen(std::int32_t i, std::string_view text);
   void Voranstellen(std::int32_t i, std::string_view text);
 
-  // Every line followed by LF: the buffer itself, valid until the list next changes.
+  // Every line followed by LF (from Abgegeben() on): the buffer itself, valid until the list next
+  // changes.
   std::string_view Daten() const { return {daten_.Daten(), groesse_}; }
+  // The part of Daten() before line `bis`: lines Abgegeben()..bis-1.
+  std::string_view DatenBis(std::int32_t bis) const;
+
+  // Gives lines Abgegeben()..bis-1 away: their memory is reused, Count() and the indexes of the
+  // lines after them stay. The list keeps its room, so one that is given away as it grows stays
+  // small. Clear starts again at index 0.
+  void AnfangAbgeben(std::int32_t bis);
+  std::int32_t Abgegeben() const { return static_cast<std::int32_t>(basis_); }
   std::string Text() const { return std::string(Daten()); }
   // Split at CR LF, LF or a lone CR; the empty text gives no line, a final break no extra line.
   void SetzeText(std::string_view text);
@@ -67,8 +79,11 @@ class ZeilenListe {
   bool operator==(const ZeilenListe& andere) const;
 
  private:
-  std::size_t Anfang(std::int32_t i) const { return i == 0 ? 0 : static_cast<std::size_t>(Ende(i - 1)); }
-  std::uint64_t Ende(std::int32_t i) const { return Enden()[i]; }
+  // The lines in memory are numbered from basis_ on; k is the place of line basis_ + k.
+  bool Gehalten(std::int32_t i) const { return i >= Abgegeben() && i < Count(); }
+  std::size_t Stelle(std::int32_t i) const { return static_cast<std::size_t>(i) - basis_; }
+  std::size_t Anfang(std::int32_t i) const { return i == Abgegeben() ? 0 : static_cast<std::size_t>(Ende(i - 1)); }
+  std::uint64_t Ende(std::int32_t i) const { return Enden()[Stelle(i)]; }
   std::uint64_t* Enden() const { return reinterpret_cast<std::uint64_t*>(ende_.Daten()); }
   void EndeAnfuegen(std::uint64_t ende);
   // Whether the text lies in this list's bytes, which growing or moving them would change.
@@ -82,8 +97,9 @@ class ZeilenListe {
 
   GrossPuffer daten_;
   std::size_t groesse_ = 0;
-  GrossPuffer ende_;  // offset after the LF of each line, zeilen_ of them
+  GrossPuffer ende_;  // offset after the LF of each line in memory, zeilen_ of them
   std::size_t zeilen_ = 0;
+  std::size_t basis_ = 0;  // lines given away
 };
 
 // The line-splitting rule of SetzeText, usable without a list.

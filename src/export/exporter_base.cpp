@@ -59,12 +59,10 @@ void ExporterBasis::ExportiereZeilen(std::span<const std::string_view> zeilen) {
   ausgabe_ += GetFooter();
 }
 
-namespace {
-
 // The body of a large document, kept in a temporary file until the header is known.
-class Zwischenablage {
+class RumpfAblage {
  public:
-  ~Zwischenablage() {
+  ~RumpfAblage() {
     if (datei_) std::fclose(datei_);
   }
   void Ablegen(std::string_view text) {
@@ -88,26 +86,44 @@ class Zwischenablage {
   std::FILE* datei_ = nullptr;
 };
 
-}  // namespace
+ExporterBasis::~ExporterBasis() = default;
 
 void ExporterBasis::ExportiereText(std::string_view text, TextSenke& ziel) {
+  TextAnfangen(text.size());
+  TextZeilen(text);
+  TextBeenden(ziel);
+}
+
+void ExporterBasis::TextAnfangen(std::size_t umfang) {
   if (!highlighter_) throw std::logic_error("export without a highlighter");
-  if (text.empty()) return Clear();
-  Beginnen(std::min(text.size(), rumpfImSpeicher_ / 3), 0);
-  Zwischenablage ablage;
+  Beginnen(std::min(umfang, rumpfImSpeicher_ / 3), 0);
+  ablage_.reset();
+  textHatZeilen_ = false;
+}
+
+void ExporterBasis::TextZeilen(std::string_view text) {
+  if (text.empty()) return;
+  textHatZeilen_ = true;
   FuerJedeZeile(text, [&](std::string_view zeile) {
     ZeileExportieren(zeile);
     if (ausgabe_.size() >= rumpfImSpeicher_) {
-      ablage.Ablegen(ausgabe_);
+      if (!ablage_) ablage_ = std::make_unique<RumpfAblage>();
+      ablage_->Ablegen(ausgabe_);
       ausgabe_.clear();
     }
   });
+}
+
+void ExporterBasis::TextBeenden(TextSenke& ziel) {
+  if (!textHatZeilen_) return Clear();
   Beenden();
   ziel.Schreiben(GetHeader());
-  ablage.Abgeben(ziel, std::size_t{1} << 20);
+  if (ablage_) ablage_->Abgeben(ziel, std::size_t{1} << 20);
   ziel.Schreiben(ausgabe_);
   ziel.Schreiben(GetFooter());
   std::string().swap(ausgabe_);
+  ablage_.reset();
+  textHatZeilen_ = false;
 }
 
 void ExporterBasis::Beginnen(std::size_t umfang, std::size_t zeilen) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@
 #include "highlight/highlighter.h"
 
 namespace auswerten {
+
+class RumpfAblage;
 
 // Font styles as a bit set, in the order bold, italic, underline, strike-out.
 using SchriftStile = std::uint8_t;
@@ -35,7 +38,7 @@ struct Schrift {
 class ExporterBasis {
  public:
   ExporterBasis();
-  virtual ~ExporterBasis() = default;
+  virtual ~ExporterBasis();
   ExporterBasis(const ExporterBasis&) = delete;
   ExporterBasis& operator=(const ExporterBasis&) = delete;
 
@@ -60,6 +63,13 @@ class ExporterBasis {
   // waits until the end; beyond a few MiB it waits in a temporary file, not in memory. Writes
   // nothing for the empty text. The output of the exporter stays empty.
   void ExportiereText(std::string_view text, TextSenke& ziel);
+  // ExportiereText in steps, for a text that comes in pieces: TextAnfangen (with the expected
+  // size, if known), TextZeilen for each piece, TextBeenden. Each piece holds whole lines, each
+  // with its break, as a line list's Daten() gives them; the pieces together give the bytes the
+  // whole text gives. The title may still be set before TextBeenden.
+  void TextAnfangen(std::size_t umfang = 0);
+  void TextZeilen(std::string_view text);
+  void TextBeenden(TextSenke& ziel);
   // How much of the body ExportiereText keeps in memory (32 MiB unless set).
   void SetzeRumpfImSpeicher(std::size_t bytes) { rumpfImSpeicher_ = bytes; }
   const std::string& Ausgabe() const { return ausgabe_; }
@@ -119,6 +129,8 @@ class ExporterBasis {
 
   std::string ausgabe_;
   std::size_t rumpfImSpeicher_ = std::size_t{32} << 20;
+  std::unique_ptr<RumpfAblage> ablage_;  // the body beyond rumpfImSpeicher_, of a text in steps
+  bool textHatZeilen_ = false;
   std::array<GezeichnetesAttribut, highlight::ANZAHL_TOKENARTEN> attribute_{};
   std::vector<highlight::Token> tokens_;
   bool erstesToken_ = true;

@@ -125,6 +125,65 @@ TEST(ZeilenListe, GrosseListenWieEinVektor) {
   EXPECT_EQ(verschoben.Text(), "wieder\n");
 }
 
+// A list written out while it grows: the lines given away leave memory, what comes out in
+// pieces (DatenBis before each AnfangAbgeben) is the whole text, and the lines still held keep
+// their indexes for every change, as in a list that gave nothing away.
+TEST(ZeilenListe, AnfangAbgebenBehaeltDieIndexe) {
+  ZeilenListe l;
+  ZeilenListe ganz;
+  std::string geschrieben;
+  const auto beide = [&](auto&& aenderung) {
+    aenderung(l);
+    aenderung(ganz);
+  };
+  for (int i = 0; i < 100000; ++i) {
+    beide([&](ZeilenListe& z) { z.Append("Zeile " + std::to_string(i)); });
+    if (i % 7 == 3) {  // the changes the run makes: at the last two lines
+      beide([&](ZeilenListe& z) { z.Insert(z.Count() - 2, "neu"); });
+      beide([&](ZeilenListe& z) { z.Anhaengen(z.Count() - 1, "!"); });
+      beide([&](ZeilenListe& z) { z.Voranstellen(z.Count() - 2, ">"); });
+      beide([&](ZeilenListe& z) { z.Replace(z.Count() - 1, z.Get(z.Count() - 2)); });
+    }
+    if (i % 9 == 0) beide([&](ZeilenListe& z) { z.Delete(z.Count() - 2); });
+    if (i % 1000 == 999) {
+      const std::int32_t bis = l.Count() - 2;
+      geschrieben += l.DatenBis(bis);
+      l.AnfangAbgeben(bis);
+      ASSERT_EQ(l.Abgegeben(), bis);
+      ASSERT_EQ(l.Count(), ganz.Count());
+    }
+  }
+  EXPECT_LT(l.Daten().size(), 100u);  // two lines and what came after the last giving away
+  EXPECT_EQ(geschrieben + std::string(l.Daten()), ganz.Text());
+  EXPECT_EQ(l.Get(l.Count() - 1), ganz.Get(ganz.Count() - 1));
+  // Lines given away read as empty and take no change; Insert right after them works.
+  const std::int32_t erste = l.Abgegeben();
+  EXPECT_EQ(l.Get(erste - 1), "");
+  EXPECT_EQ(l.DatenBis(erste), "");
+  l.Replace(erste - 1, "x");
+  l.Delete(0);
+  l.Insert(erste - 1, "x");
+  l.AnfangAbgeben(erste - 5);
+  EXPECT_EQ(l.Count(), ganz.Count());
+  l.Insert(erste, "vorne");
+  EXPECT_EQ(l.Get(erste), "vorne");
+  EXPECT_EQ(l.Count(), ganz.Count() + 1);
+  EXPECT_EQ(l.Zeilen().size(), static_cast<std::size_t>(l.Count() - erste));
+  ZeilenListe kopie(l);
+  EXPECT_TRUE(kopie == l);
+  EXPECT_EQ(kopie.Abgegeben(), erste);
+  l.AnfangAbgeben(l.Count() + 10);  // everything
+  EXPECT_EQ(l.Daten(), "");
+  EXPECT_EQ(l.Count(), kopie.Count());
+  l.Append("weiter");
+  EXPECT_EQ(l.Get(kopie.Count()), "weiter");
+  l.Clear();
+  l.Append("a");
+  EXPECT_EQ(l.Count(), 1);
+  EXPECT_EQ(l.Abgegeben(), 0);
+  EXPECT_EQ(l.Get(0), "a");
+}
+
 TEST(ZeilenListe, TextZuZeilen) {
   struct Fall {
     std::string text;
