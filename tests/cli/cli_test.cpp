@@ -6,6 +6,11 @@
 #include <set>
 
 #include "cli_run.h"
+#include "engine/formatting_run.h"
+#include "engine/list_names.h"
+#include "export/export_format.h"
+#include "export/file_naming.h"
+#include "export/pages.h"
 
 namespace auswerten::test {
 namespace {
@@ -36,6 +41,42 @@ TEST_F(Cli, SchreibtJedeAnsichtInSeitenreihenfolge) {
   EXPECT_EQ(DateiInhalt(ordner_ / "Export/M_ZielMemo.TXT"),
             "       LISTE MODULE\r\n\r\n// [1]  -------- MODUL -------   \r\nMODUL: K1\tLICHT\r\n\r\n     WENN a\r\n");
   EXPECT_EQ(DateiInhalt(ordner_ / "Export/M_AufrufMemo.TXT"), "");
+}
+
+// A printout large enough that the views go to their files in many pieces while the run goes on
+// gives the same files as the views written whole after the run, in every format.
+TEST_F(Cli, StueckweiseGeschriebeneAnsichtenGleichenDenGanzen) {
+  const std::string beispiel = DateiInhalt(fs::path(AUSWERTEN_QUELLORDNER) / "examples" / "modulliste.txt");
+  std::string druck;
+  while (druck.size() < (std::size_t{6} << 20)) druck += beispiel;
+  DateiSchreiben(ordner_ / "gross.txt", druck);
+  const auto e = Aufruf({"--out", "stueckweise", "--format", "txt,html,rtf", "gross.txt"});
+  ASSERT_EQ(e.code, 0) << e.fehler;
+
+  ZeilenListe QuellMemo;
+  QuellMemo.SetzeText(druck);
+  Ansichten ansichten;
+  LaufZustand zustand;
+  UebernehmeBtnClick(QuellMemo, Optionen{}, ansichten, zustand);
+  const std::string ganz = (ordner_ / "ganz").string();
+  fs::create_directories(ganz);
+  for (const ExportFormat art : {ExportFormat::Text, ExportFormat::Html, ExportFormat::Rtf})
+    for (const Seite& seite : Seiten()) {
+      if (seite.editor.empty()) continue;
+      const ZeilenListe* zeilen = seite.editor == "QuellMemo" ? &QuellMemo : AnsichtMitName(seite.editor, ansichten);
+      const ZeilenListe leer;
+      ExportQuelle quelle;
+      quelle.zeilen = zeilen->Count() == 1 && zeilen->Get(0).empty() ? &leer : zeilen;  // as an editor holds it
+      quelle.highlighter = &seite.highlighter();
+      quelle.hintergrund = seite.editor == "ZielMemo" ? ZIELMEMO_HINTERGRUND : 0xFFFFFF;
+      const std::string datei =
+          ExportDateiName(ganz + "/", DruckartKennung(ansichten.druckart), seite.editor, Endung(art));
+      bool ok = false;
+      ExportNach(art, quelle, datei, ok);
+      ASSERT_TRUE(ok) << datei;
+      const fs::path stueckweise = ordner_ / "stueckweise" / fs::path(datei).filename();
+      EXPECT_TRUE(DateiInhalt(stueckweise) == DateiInhalt(datei)) << stueckweise;
+    }
 }
 
 TEST_F(Cli, EineLeereZeileWirdWieEinLeererEditorGeschrieben) {
