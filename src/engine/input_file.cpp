@@ -50,14 +50,20 @@ bool EingabeDateiLesen(const std::string& pfad, std::string& text, std::string* 
 
 bool EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, std::string* fehler,
                        const PdfFortschritt& fortschritt) {
-  // The bytes go from the large read buffer into the list without a text in between.
+  // The bytes go from the large read buffer into the list without a text in between, and where
+  // they are the list's text as they are, the buffer is not even copied.
   GrossPuffer puffer;
   std::size_t groesse = 0;
   if (!DateiLesen(pfad, puffer, groesse, fehler)) return false;
   const std::string_view roh(puffer.Daten(), groesse);
   std::string text;
   if (!IstPdf(roh)) {
-    zeilen.SetzeText(EingabeTextAlsUtf8(roh, text));
+    const std::string_view utf8 = EingabeTextAlsUtf8(roh, text);
+    if (utf8.data() == roh.data()) {
+      zeilen.SetzeText(std::move(puffer), groesse);  // the read buffer becomes the list's
+    } else {
+      zeilen.SetzeText(utf8);
+    }
     return true;
   }
   if (!EingabeTextLesen(roh, pfad, text, fehler, fortschritt)) return false;

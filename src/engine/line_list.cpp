@@ -168,6 +168,24 @@ void ZeilenListe::SetzeText(std::string_view text) {
   TextAnhaengen(text);
 }
 
+void ZeilenListe::SetzeText(GrossPuffer&& puffer, std::size_t groesse) {
+  const std::string_view text(puffer.Daten(), groesse);
+  if (HatCr(text)) return SetzeText(text);
+  Clear();
+  if (groesse == 0) return;
+  daten_ = std::move(puffer);
+  groesse_ = groesse;
+  if (text.back() != '\n') {
+    daten_.Platz(groesse_ + 1, groesse_);
+    daten_.Daten()[groesse_++] = '\n';
+  }
+  EndenPlatz(groesse_ / 24 + 1);
+  const char* const d = daten_.Daten();
+  FuerJedeZeile(std::string_view(d, groesse_), false, [&](std::string_view zeile) {
+    EndeAnfuegen(static_cast<std::uint64_t>(zeile.data() + zeile.size() + 1 - d));
+  });
+}
+
 void ZeilenListe::TextAnhaengen(std::string_view text) {
   const char* const anfang = text.data();
   const std::size_t n = text.size();

@@ -64,6 +64,9 @@ class ZeilenListe {
   std::string Text() const { return std::string(Daten()); }
   // Split at CR LF, LF or a lone CR; the empty text gives no line, a final break no extra line.
   void SetzeText(std::string_view text);
+  // The same for the first `groesse` bytes of a buffer, which the list takes over instead of
+  // copying them where the text needs no change (no CR in it); `puffer` is empty afterwards then.
+  void SetzeText(GrossPuffer&& puffer, std::size_t groesse);
   // The lines of the text appended, split as SetzeText splits. A text given in pieces that each
   // end right after an LF gives the lines of the whole text.
   void TextAnhaengen(std::string_view text);

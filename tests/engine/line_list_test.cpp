@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -206,6 +207,15 @@ TEST(ZeilenListe, TextZuZeilen) {
     ZeilenListe l;
     l.SetzeText(f.text);
     EXPECT_EQ(l.Zeilen(), f.zeilen) << f.text;
+    // The same from a buffer the list takes over (or copies, for a text with CR), after other lines.
+    GrossPuffer puffer;
+    puffer.Platz(f.text.size() + 1, 0);
+    if (!f.text.empty()) std::memcpy(puffer.Daten(), f.text.data(), f.text.size());
+    l.SetzeText("alt\nalt");
+    l.SetzeText(std::move(puffer), f.text.size());
+    EXPECT_EQ(l.Zeilen(), f.zeilen) << f.text;
+    l.Append("x");
+    EXPECT_EQ(l.Get(l.Count() - 1), "x");
   }
 }
 
