@@ -111,18 +111,22 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) {
       std::string grund;
-      d->datei.Abschliessen({}, &grund);
+      d->datei.Abschliessen(&grund);
       Fehlschlag(d->art, d->name, grund);
       return false;
     }
+  // Every file ended first, then each waited for: the disk writes them all meanwhile.
   for (const auto& d : seiten_) {
     if (d->name != "QuellMemo") {
       const ZeilenListe* zeilen = AnsichtMitName(d->name, ansichten);
       if (zeilen) d->datei.Zeilen(WieEditor(*zeilen).Daten());
     }
+    d->datei.Beenden(DateiNamensTeil(Ziel(d->art, d->name)));
+  }
+  for (const auto& d : seiten_) {
     std::string grund;
     const std::string datei = Ziel(d->art, d->name);
-    if (!d->datei.Abschliessen(DateiNamensTeil(datei), &grund)) {
+    if (!d->datei.Abschliessen(&grund)) {
       Fehlschlag(d->art, d->name, grund);
       return false;
     }

@@ -11,6 +11,8 @@ namespace {
 
 // Large enough that the system calls cost nothing beside the copying.
 constexpr std::size_t PUFFER = std::size_t{1} << 20;
+// From how many unwritten bytes on the system is asked to start writing them to disk.
+constexpr std::size_t ANSTOSSEN_AB = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -21,8 +23,22 @@ AtomareDatei::AtomareDatei(const std::string& pfad) {
 
 bool AtomareDatei::Leeren() {
   if (belegt_ > 0 && !datei_.Schreiben(std::string_view(puffer_.get(), belegt_), &grund_)) offen_ = false;
+  geschrieben_ += belegt_;
   belegt_ = 0;
+  if (offen_) Anstossen(ANSTOSSEN_AB);
   return offen_;
+}
+
+void AtomareDatei::Fertig() {
+  if (offen_ && Leeren()) Anstossen(1);
+}
+
+void AtomareDatei::Anstossen(std::size_t ab) {
+  // Only starts the writing; a failure shows at the flush in Abschliessen.
+  if (geschrieben_ - angestossen_ < ab) return;
+  ::sync_file_range(datei_.Fd(), static_cast<off64_t>(angestossen_), static_cast<off64_t>(geschrieben_ - angestossen_),
+                    SYNC_FILE_RANGE_WRITE);
+  angestossen_ = geschrieben_;
 }
 
 void AtomareDatei::Schreiben(std::string_view text) {
@@ -39,10 +55,6 @@ void AtomareDatei::Schreiben(std::string_view text) {
   }
   std::memcpy(puffer_.get(), text.data(), text.size());
   belegt_ = text.size();
-}
-
-void AtomareDatei::Anstossen() {
-  if (offen_ && Leeren()) ::sync_file_range(datei_.Fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 bool AtomareDatei::Abschliessen(std::string* fehler) {

@@ -1,6 +1,7 @@
 // A file written piece by piece and put in place only when complete: the pieces go through a
 // large buffer into a temporary file beside the target (file_io.h: links and permissions kept,
-// flushed to disk), which Abschliessen renames over it. A failure never leaves a half-written
+// flushed to disk), which Abschliessen renames over it. A large file goes to disk while it is being
+// written, so the flush at the end has little left to wait for. A failure never leaves a half-written
 // file, and the target keeps its old content.
 #pragma once
 
@@ -22,9 +23,9 @@ class AtomareDatei final : public TextSenke {
 
   // After a failure the rest is ignored; Abschliessen reports it.
   void Schreiben(std::string_view text) override;
-  // Writes what is buffered and lets the system start putting the file to disk, so that the
-  // flush in Abschliessen finds less to wait for.
-  void Anstossen();
+  // Writes what is buffered and lets the system start putting all of the file on disk, without
+  // waiting: several files finished this way before their Abschliessen wait together.
+  void Fertig();
   // Writes what is left, flushes, closes and renames; false and the system's reason (the caller
   // names the file) when any step failed. Without it the temporary file is removed.
   bool Abschliessen(std::string* fehler = nullptr);
@@ -33,12 +34,15 @@ class AtomareDatei final : public TextSenke {
 
  private:
   bool Leeren();
+  void Anstossen(std::size_t ab);
 
   ErsatzDatei datei_;
   bool offen_ = false;
   std::string grund_;  // reason of the first failure
   std::unique_ptr<char[]> puffer_;
   std::size_t belegt_ = 0;
+  std::size_t geschrieben_ = 0;  // bytes handed to the system
+  std::size_t angestossen_ = 0;  // of those, the ones it was asked to put on disk
 };
 
 }  // namespace auswerten

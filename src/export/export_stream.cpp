@@ -118,21 +118,23 @@ void ExportDatei::Zeilen(std::string_view text) {
   }
 }
 
-void ExportDatei::Anstossen() {
-  if (datei_) datei_->Anstossen();
+void ExportDatei::Beenden(const std::string& titel) {
+  if (!strom_) return;
+  try {
+    strom_->Beenden(titel);
+    strom_.reset();
+    datei_->Fertig();
+  } catch (...) {
+    Fehlschlag();
+  }
 }
 
-bool ExportDatei::Abschliessen(const std::string& titel, std::string* Grund) {
-  if (strom_) {
-    try {
-      strom_->Beenden(titel);
-      strom_.reset();
-      std::string grund;
-      if (!datei_->Abschliessen(&grund)) grund_ = grund.empty() ? "unbekannter Fehler" : grund;
-      datei_.reset();
-    } catch (...) {
-      Fehlschlag();
-    }
+bool ExportDatei::Abschliessen(std::string* Grund) {
+  if (strom_) Beenden({});
+  if (datei_) {
+    std::string grund;
+    if (!datei_->Abschliessen(&grund)) grund_ = grund.empty() ? "unbekannter Fehler" : grund;
+    datei_.reset();
   }
   if (Grund && !grund_.empty()) *Grund = grund_;
   return grund_.empty();

@@ -54,12 +54,12 @@ class ExportDatei {
   ~ExportDatei();
 
   void Zeilen(std::string_view text);
-  // Lets the system start writing what the file has so far to disk, so that Abschliessen, which
-  // waits until it is there, waits less.
-  void Anstossen();
-  // Ends the document and puts the file in place; false and the reason (the system's, or
+  // Ends the document; `titel` is the file-name part HTML and RTF documents carry. The file starts
+  // going to disk: several files ended before their Abschliessen wait for the disk together.
+  void Beenden(const std::string& titel);
+  // Puts the file in place once it is on disk; false and the reason (the system's, or
   // SPEICHER_FEHLT) of the first failure.
-  bool Abschliessen(const std::string& titel, std::string* Grund = nullptr);
+  bool Abschliessen(std::string* Grund = nullptr);
   bool Ok() const { return grund_.empty() && !(datei_ && datei_->Fehlgeschlagen()); }
 
  private:

@@ -32,7 +32,8 @@ void Schreibe(ExportFormat art, const ExportQuelle& Memo_, const std::string& Da
   const std::string_view text = Memo_.zeilen->Daten();
   ExportDatei datei(art, Memo_, DateiName_, text.size());
   datei.Zeilen(text);
-  OK = datei.Abschliessen(DateiNamensTeil(DateiName_), Grund);
+  datei.Beenden(DateiNamensTeil(DateiName_));
+  OK = datei.Abschliessen(Grund);
 }
 
 void OhneEditor(bool& OK, std::string* Grund) {
