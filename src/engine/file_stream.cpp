@@ -18,11 +18,11 @@ constexpr std::size_t ANSTOSSEN_AB = std::size_t{4} << 20;
 
 AtomareDatei::AtomareDatei(const std::string& pfad) {
   offen_ = datei_.Anlegen(pfad, &grund_);
-  if (offen_) puffer_ = std::make_unique_for_overwrite<char[]>(PUFFER);
+  if (offen_) puffer_.Platz(PUFFER, 0);
 }
 
 bool AtomareDatei::Leeren() {
-  if (belegt_ > 0 && !datei_.Schreiben(std::string_view(puffer_.get(), belegt_), &grund_)) offen_ = false;
+  if (belegt_ > 0 && !datei_.Schreiben(std::string_view(puffer_.Daten(), belegt_), &grund_)) offen_ = false;
   geschrieben_ += belegt_;
   belegt_ = 0;
   if (offen_) Anstossen(ANSTOSSEN_AB);
@@ -44,7 +44,7 @@ void AtomareDatei::Anstossen(std::size_t ab) {
 void AtomareDatei::Schreiben(std::string_view text) {
   if (!offen_) return;
   if (belegt_ + text.size() <= PUFFER) {
-    std::memcpy(puffer_.get() + belegt_, text.data(), text.size());
+    std::memcpy(puffer_.Daten() + belegt_, text.data(), text.size());
     belegt_ += text.size();
     return;
   }
@@ -53,7 +53,7 @@ void AtomareDatei::Schreiben(std::string_view text) {
     if (!datei_.Schreiben(text, &grund_)) offen_ = false;
     return;
   }
-  std::memcpy(puffer_.get(), text.data(), text.size());
+  std::memcpy(puffer_.Daten(), text.data(), text.size());
   belegt_ = text.size();
 }
 

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/file_io.h"
+#include "engine/large_buffer.h"
 #include "engine/text_sink.h"
 
 namespace auswerten {
@@ -39,7 +39,7 @@ class AtomareDatei final : public TextSenke {
   ErsatzDatei datei_;
   bool offen_ = false;
   std::string grund_;  // reason of the first failure
-  std::unique_ptr<char[]> puffer_;
+  GrossPuffer puffer_;  // its own mapping: one fault fills it, not one per page
   std::size_t belegt_ = 0;
   std::size_t geschrieben_ = 0;  // bytes handed to the system
   std::size_t angestossen_ = 0;  // of those, the ones it was asked to put on disk
