@@ -1,8 +1,37 @@
 #include "engine/text_sink.h"
 
+#include <cstring>
+
 #include "engine/line_breaks.h"
 
 namespace auswerten {
+
+namespace {
+
+// The size of the pieces passed on: the lines of a text are short, the target's calls are not free.
+constexpr std::size_t STUECK = std::size_t{64} << 10;
+
+}  // namespace
+
+inline void CrLfSenke::Weiter(std::string_view text, bool mitCrLf) {
+  const std::size_t n = text.size() + (mitCrLf ? 2 : 0);
+  if (belegt_ + n > STUECK) {
+    Leeren();
+    if (n > STUECK) {
+      ziel_.Schreiben(text);
+      if (mitCrLf) ziel_.Schreiben("\r\n");
+      return;
+    }
+  }
+  if (!puffer_) puffer_ = std::make_unique_for_overwrite<char[]>(STUECK);
+  char* const ziel = puffer_.get() + belegt_;
+  std::memcpy(ziel, text.data(), text.size());
+  if (mitCrLf) {
+    ziel[text.size()] = '\r';
+    ziel[text.size() + 1] = '\n';
+  }
+  belegt_ += n;
+}
 
 void CrLfSenke::Schreiben(std::string_view text) {
   const std::size_t n = text.size();
@@ -21,18 +50,24 @@ void CrLfSenke::Schreiben(std::string_view text) {
         p = umbruch + 2;
         continue;
       }
-      ziel_.Schreiben(text.substr(lauf, umbruch + 1 - lauf));
-      ziel_.Schreiben("\n");
+      Weiter(text.substr(lauf, umbruch + 1 - lauf));
+      Weiter("\n");
       p = lauf = umbruch + 1;
       if (p == n) crOffen_ = true;
       continue;
     }
-    ziel_.Schreiben(text.substr(lauf, umbruch - lauf));
-    ziel_.Schreiben("\r\n");
+    Weiter(text.substr(lauf, umbruch - lauf), true);
     p = lauf = umbruch + 1;
   }
-  if (lauf < n) ziel_.Schreiben(text.substr(lauf));
+  if (lauf < n) Weiter(text.substr(lauf));
+  Leeren();
   zeileOffen_ = text[n - 1] != '\n' && text[n - 1] != '\r';
+}
+
+void CrLfSenke::Leeren() {
+  if (belegt_ == 0) return;
+  ziel_.Schreiben(std::string_view(puffer_.get(), belegt_));
+  belegt_ = 0;
 }
 
 void CrLfSenke::Beenden() {

@@ -2,6 +2,8 @@
 // them on the way (line ends, escaping).
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,7 +27,8 @@ class StringSenke final : public TextSenke {
 
 // Passes the text on with every line break (CR LF, LF or a lone CR) written as CR LF, and a CR LF
 // after a last line that has none: what storing a text as lines gives. A CR at the end of one
-// piece and an LF at the start of the next are one break.
+// piece and an LF at the start of the next are one break. The lines are gathered into large
+// pieces on the way; each piece given has been passed on when Schreiben returns.
 class CrLfSenke final : public TextSenke {
  public:
   explicit CrLfSenke(TextSenke& ziel) : ziel_(ziel) {}
@@ -34,7 +37,13 @@ class CrLfSenke final : public TextSenke {
   void Beenden();
 
  private:
+  // The text, and CR LF after it when mitCrLf, into the next piece.
+  void Weiter(std::string_view text, bool mitCrLf = false);
+  void Leeren();
+
   TextSenke& ziel_;
+  std::unique_ptr<char[]> puffer_;
+  std::size_t belegt_ = 0;
   bool crOffen_ = false;     // the last byte passed was a CR, written as CR LF already
   bool zeileOffen_ = false;  // bytes written since the last break
 };
