@@ -1,5 +1,8 @@
 #include "engine/input_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/utf8.h"
 
 namespace auswerten {
@@ -13,6 +16,15 @@ std::string_view EingabeTextAlsUtf8(std::string_view roh, std::string& platz) {
   std::string_view text = roh;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   for (std::size_t i = 0; i < text.size();) {
+    // Eight ASCII bytes at a time: a printout is mostly ASCII.
+    if (i + 8 <= text.size()) {
+      std::uint64_t acht = 0;
+      std::memcpy(&acht, text.data() + i, 8);
+      if ((acht & 0x8080808080808080u) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;

@@ -25,6 +25,10 @@ TEST(EingabeTextNachUtf8, Tabelle) {
       {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},  // surrogate: not valid UTF-8
       {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                  // overlong
       {std::string("\0", 1), std::string("\0", 1)},
+      // Stray bytes after, inside and at the end of long ASCII runs (read eight bytes at a time).
+      {"abcdefghi\xFCjklmnopqrstu", "abcdefghi\xC3\xBCjklmnopqrstu"},
+      {"abcdefg\xC3\xBChijklmnop\xFC", "abcdefg\xC3\xBChijklmnop\xC3\xBC"},
+      {"abcdefgh\xC3", "abcdefgh\xC3\x83"},
   };
   for (const auto& f : faelle) {
     EXPECT_EQ(EingabeTextNachUtf8(f.roh), f.erwartet);
