@@ -80,6 +80,8 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo) {
           new Datei{art, name, datei, ExportDatei(art, QuelleVon(&seite, name), zwischen + datei)}));
       if (name == "QuellMemo") seiten_.back()->datei.Zeilen(WieEditor(QuellMemo).Daten());
     }
+  for (const auto& d : seiten_)
+    if (!d->datei.Ok()) return false;
   return true;
 }
 

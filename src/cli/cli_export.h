@@ -33,8 +33,8 @@ class CliAusgabe {
   CliAusgabe(std::string ordner, std::vector<ExportFormat> formate, std::string eingabe);
   ~CliAusgabe();
 
-  // Opens the files of every page and writes the source view into them. A failure is reported by
-  // SeitenBeenden, which knows the names of the files.
+  // Opens the files of every page and writes the source view into them; false when that failed
+  // (SeitenBeenden reports it: it knows the names of the files).
   bool Beginnen(const ZeilenListe& QuellMemo);
   // Writes what the run has finished of each view and gives it away. The last lines of a view stay:
   // the run may still change them. False once a file has failed (the run can stop then).
