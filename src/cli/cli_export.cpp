@@ -25,6 +25,14 @@ std::string MitSchraegstrich(std::string ordner) {
 // line in front of the last but one): those stay in memory until the run is over.
 constexpr std::int32_t OFFEN_BLEIBEN = 2;
 
+// How often (in source lines) the size of the views is looked at, and from how many bytes of them
+// on they go to the files.
+constexpr std::int32_t PRUEFEN_ALLE = 1024;
+constexpr std::size_t NACHREICHEN_AB = std::size_t{4} << 20;
+// The room each view gets: what waits for the files, in lines and bytes.
+constexpr std::size_t FENSTER_ZEILEN = std::size_t{128} << 10;
+constexpr std::size_t FENSTER_BYTES = NACHREICHEN_AB + (std::size_t{1} << 20);
+
 ExportQuelle QuelleVon(const Seite* seite, std::string_view name) {
   ExportQuelle quelle;
   quelle.highlighter = seite && seite->highlighter ? &seite->highlighter() : nullptr;
@@ -67,7 +75,8 @@ void CliAusgabe::Fehlschlag(ExportFormat art, const std::string& name, const std
          true);
 }
 
-bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo) {
+bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
+  for (const auto& [name, liste] : ANSICHT_NAMEN) (ansichten.*liste).Reservieren(FENSTER_ZEILEN, FENSTER_BYTES);
   // Without the hidden folder the first file fails; the message names it once the names are known.
   const std::string zwischen = satz_.Zwischenordner(ordnerFehler_);
   if (zwischen.empty()) return false;
@@ -83,6 +92,13 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo) {
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) return false;
   return true;
+}
+
+bool CliAusgabe::Zwischendurch(std::int32_t zeile, Ansichten& ansichten) {
+  if (zeile % PRUEFEN_ALLE != 0) return true;
+  std::size_t offen = 0;
+  for (const auto& [name, liste] : ANSICHT_NAMEN) offen += (ansichten.*liste).Daten().size();
+  return offen < NACHREICHEN_AB || Nachreichen(ansichten);
 }
 
 bool CliAusgabe::Nachreichen(Ansichten& ansichten) {

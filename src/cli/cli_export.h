@@ -34,10 +34,14 @@ class CliAusgabe {
   ~CliAusgabe();
 
   // Opens the files of every page and writes the source view into them; false when that failed
-  // (SeitenBeenden reports it: it knows the names of the files).
-  bool Beginnen(const ZeilenListe& QuellMemo);
+  // (SeitenBeenden reports it: it knows the names of the files). The views get room for what
+  // waits for the files, so they do not grow piece by piece.
+  bool Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten);
+  // For the run's progress callback: now and then, once a few MiB of the views are finished,
+  // Nachreichen. False once a file has failed (the run can stop then).
+  bool Zwischendurch(std::int32_t zeile, Ansichten& ansichten);
   // Writes what the run has finished of each view and gives it away. The last lines of a view stay:
-  // the run may still change them. False once a file has failed (the run can stop then).
+  // the run may still change them. False once a file has failed.
   bool Nachreichen(Ansichten& ansichten);
   // The rest of every view, then each file ended, format by format in page order. `kennung` names
   // the kind of printout ("[Modul]"): its letter starts the file names.

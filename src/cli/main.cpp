@@ -16,7 +16,6 @@
 #include "cli/standard_output.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
-#include "engine/list_names.h"
 #include "engine/messages.h"
 #include "export/export_format.h"
 
@@ -25,11 +24,6 @@ namespace {
 constexpr int ERFOLG = 0;
 constexpr int FEHLER = 1;
 constexpr int FALSCHER_AUFRUF = 2;
-
-// How often the run looks at the size of its views (in source lines), and from how many bytes on
-// it hands them to the files.
-constexpr std::int32_t PRUEFEN_ALLE = 1024;
-constexpr std::size_t NACHREICHEN_AB = std::size_t{4} << 20;
 
 int Fehler(const std::string& text, int code) {
   std::cerr << "auswerten-cli: " << text << '\n';
@@ -72,18 +66,13 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
     std::vector<ExportFormat> formate;
     for (const auto& name : aufruf.formate) formate.push_back(ExportFormatAusName(name).value_or(ExportFormat::Text));
     CliAusgabe ausgabe(aufruf.ausgabeOrdner, std::move(formate), aufruf.eingabe);
-    bool ok = ausgabe.Beginnen(QuellMemo);
+    bool ok = ausgabe.Beginnen(QuellMemo, ansichten);
 
-    // The views go to their files while the run goes on, whenever a few MiB of them are finished.
+    // The views go to their files while the run goes on; a file that fails stops it.
     schritt = "Formatieren von";
-    const auto nachreichen = [&](std::int32_t zeile, std::int32_t) {
-      if (!ok || zeile % PRUEFEN_ALLE != 0) return ok;
-      std::size_t offen = 0;
-      for (const auto& [name, liste] : ANSICHT_NAMEN) offen += (ansichten.*liste).Daten().size();
-      if (offen >= NACHREICHEN_AB) ok = ausgabe.Nachreichen(ansichten);
-      return ok;
-    };
-    UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand, nachreichen);
+    UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand, [&](std::int32_t zeile, std::int32_t) {
+      return ok = ok && ausgabe.Zwischendurch(zeile, ansichten);
+    });
 
     // The caption the window's HW_Panel would show: the run's kind of printout, or the split's.
     Druckart druckart = ansichten.druckart;
