@@ -19,6 +19,8 @@ const char* PdfGrund(PdfErgebnis ergebnis) {
       return "die PDF-Datei enthält keinen Text";
     case PdfErgebnis::ABGEBROCHEN:
       return "das Lesen wurde abgebrochen";
+    case PdfErgebnis::OHNE_LESER:
+      return "PDF-Dateien können nicht gelesen werden, das Modul dazu fehlt";
     case PdfErgebnis::GELESEN:
       break;
   }
@@ -37,7 +39,10 @@ bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string
   }
   const PdfErgebnis ergebnis = PdfTextLesen(roh, text, fortschritt);
   if (ergebnis == PdfErgebnis::GELESEN) return true;
-  if (fehler) *fehler = name + ": " + PdfGrund(ergebnis);
+  if (fehler) {
+    *fehler = name + ": " + PdfGrund(ergebnis);
+    if (ergebnis == PdfErgebnis::OHNE_LESER) *fehler += " (" + PdfLeserFehler() + ")";
+  }
   return false;
 }
 

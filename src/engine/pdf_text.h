@@ -8,7 +8,8 @@
 
 namespace auswerten {
 
-enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT, ABGEBROCHEN };
+// OHNE_LESER: the PDF reader module of the installation could not be loaded (PdfLeserFehler says why).
+enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT, ABGEBROCHEN, OHNE_LESER };
 
 // Called after every page with (pages read, pages); false stops reading.
 using PdfFortschritt = std::function<bool(std::int32_t, std::int32_t)>;
@@ -19,5 +20,8 @@ using PdfFortschritt = std::function<bool(std::int32_t, std::int32_t)>;
 // form feed between pages, at the start of the next page's first line. text is only changed on
 // GELESEN.
 PdfErgebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt = {});
+
+// Why the PDF reader module could not be loaded; empty when it was, or was not needed yet.
+std::string PdfLeserFehler();
 
 }  // namespace auswerten
