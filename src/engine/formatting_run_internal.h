@@ -7,6 +7,7 @@
 
 #include "engine/formatting_run.h"
 #include "engine/run_view.h"
+#include "engine/string_utils.h"
 
 namespace auswerten {
 
@@ -14,8 +15,8 @@ namespace auswerten {
 std::int32_t SattPlus(std::int32_t a, std::int32_t b);
 std::int32_t SattMinus(std::int32_t a, std::int32_t b);
 
-// The number right-aligned in at least `breite` characters.
-std::string Rechtsbuendig(std::int32_t zahl, int breite);
+// An assignment in a line, looked for from its "=": most lines have none.
+inline constexpr Suchtext S_ZUWEISUNG = MitAnker(ISTZUWEISUNG, '=');
 
 class FormatierLauf {
  public:
@@ -28,6 +29,10 @@ class FormatierLauf {
   // formatting_run.cpp: pre-processing, classification and dispatch.
   void ZeileVerarbeiten();
   void PhrasenUmschreiben();
+  // Takes the phrase out of S at its first occurrence and puts the label and a tab in front.
+  bool PhraseErsetzen(Suchtext phrase, std::string_view label);
+  // The label and a tab in front of S.
+  void Davor(std::string_view label);
   void LabelVerteilen();
 
   // module_output.cpp
@@ -92,16 +97,22 @@ class FormatierLauf {
   std::int32_t ZEILENNR = 0;
   std::string ZEILENWERT;
   std::string S;
-  std::string TEILS;
-  std::string eintrag_;  // the filtered-view entry being built
+  std::string_view TEILS;  // the start of S that decides the handler
+  // The buffers keep their memory from line to line, so a line costs no allocation: the entry of
+  // a derived view being built, and the new text of S or ZEILENWERT being put together (the two
+  // then swap).
+  std::string eintrag_;
+  std::string puffer_;
 
+  // Every prefix is the start of a wider one with the same fill and step: one text, as wide as
+  // needed so far, gives every width (under deep nesting the width changes from line to line).
   struct VorspannMerker {
-    std::int32_t breite = -1;
+    std::int32_t breite = 0;
     std::int32_t schritt = 0;
     std::string fuellzeichen;
     std::string text;
   };
-  VorspannMerker vorspaenne_[2];  // blank fill, other fill
+  VorspannMerker vorspaenne_[3];  // blank fill, the fill character, blank fill without separators
 };
 
 }  // namespace auswerten

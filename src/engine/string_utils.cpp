@@ -1,12 +1,12 @@
 #include "engine/string_utils.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace auswerten {
 
 namespace {
 
-bool IstLeerraum(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool IstAsciiBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 }  // namespace
@@ -17,62 +17,61 @@ std::string Grossschreiben(std::string_view s) {
   return r;
 }
 
-std::int32_t Pos(std::string_view nadel, std::string_view heu) {
-  const auto p = heu.find(nadel);
-  return p == std::string_view::npos ? 0 : static_cast<std::int32_t>(p + 1);
-}
-
-std::int32_t PosZeichen(char c, std::string_view heu) {
-  const auto p = heu.find(c);
-  return p == std::string_view::npos ? 0 : static_cast<std::int32_t>(p + 1);
-}
-
-std::string_view LinksTrimmen(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && IstLeerraum(s[i])) ++i;
-  return s.substr(i);
-}
-
-std::string_view RechtsTrimmen(std::string_view s) {
-  std::size_t n = s.size();
-  while (n > 0 && IstLeerraum(s[n - 1])) --n;
-  return s.substr(0, n);
-}
-
-bool BeginntMit(std::string_view s, std::string_view anfang) { return s.starts_with(anfang); }
-
 std::int32_t UmlauteGefunden(std::string_view WERT) {
-  std::string klein(WERT);
-  for (std::size_t i = 0; i < klein.size(); ++i) {
-    char& c = klein[i];
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    } else if (c == '\xC3' && i + 1 < klein.size()) {
-      char& d = klein[i + 1];
-      if (d == '\x84')
-        d = '\xA4';  // Ä -> ä
-      else if (d == '\x96')
-        d = '\xB6';  // Ö -> ö
-      else if (d == '\x9C')
-        d = '\xBC';  // Ü -> ü
+  // One pass without a lower-case copy: A-Z and the capital umlauts count as their small letters.
+  // The umlauts are ranked ä, ö, ü, ß, then a decomposed one; the first place of the best found wins.
+  constexpr std::size_t KEINER = std::string_view::npos;
+  enum { AE, OE, UE, SZ, ZERLEGT, ARTEN };
+  std::size_t erster[ARTEN] = {KEINER, KEINER, KEINER, KEINER, KEINER};
+  const auto merken = [&](int art, std::size_t i) {
+    if (erster[art] == KEINER) erster[art] = i;
+  };
+  const std::size_t n = WERT.size();
+  for (std::size_t i = 0; i < n && erster[AE] == KEINER; ++i) {
+    const char c = WERT[i];
+    if (c == '\xC3' && i + 1 < n) {
+      switch (WERT[i + 1]) {
+        case '\xA4':
+        case '\x84':
+          merken(AE, i);
+          break;
+        case '\xB6':
+        case '\x96':
+          merken(OE, i);
+          break;
+        case '\xBC':
+        case '\x9C':
+          merken(UE, i);
+          break;
+        case '\x9F':
+          merken(SZ, i);
+          break;
+        default:
+          break;
+      }
+    } else if (i + 2 < n && WERT[i + 1] == '\xCC' && WERT[i + 2] == '\x88') {
+      // Text copied out of PDF files often holds umlauts decomposed: a vowel and U+0308.
+      const char klein = static_cast<char>(c | 0x20);
+      if (IstAsciiBuchstabe(c) && (klein == 'a' || klein == 'o' || klein == 'u')) merken(ZERLEGT, i);
     }
   }
-  for (std::string_view umlaut : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x9F"}) {
-    if (const auto p = Pos(umlaut, klein); p > 0) return p;
-  }
-  // Text copied out of PDF files often holds umlauts decomposed: a vowel and U+0308.
-  for (std::size_t i = 0; i + 2 < klein.size(); ++i) {
-    const char c = klein[i];
-    if ((c == 'a' || c == 'o' || c == 'u') && klein[i + 1] == '\xCC' && klein[i + 2] == '\x88')
-      return static_cast<std::int32_t>(i + 1);
-  }
+  for (const std::size_t i : erster)
+    if (i != KEINER) return static_cast<std::int32_t>(i + 1);
   return 0;
 }
 
 std::string NurAscii(std::string_view QS, bool TAB_WANDELN) {
-  if (LinksTrimmen(RechtsTrimmen(QS)).empty()) return std::string(QS);
   std::string r;
-  r.reserve(QS.size() + 1);
+  NurAsciiAnhaengen(r, QS, TAB_WANDELN);
+  return r;
+}
+
+void NurAsciiAnhaengen(std::string& r, std::string_view QS, bool TAB_WANDELN) {
+  if (LinksTrimmen(RechtsTrimmen(QS)).empty()) {
+    r += QS;
+    return;
+  }
+  r.reserve(r.size() + QS.size() + 1);
   for (std::size_t i = 0; i < QS.size(); ++i) {
     const char c = QS[i];
     if (IstAsciiBuchstabe(c) || c == '-' || c == '.' || c == ':' || c == '_') {
@@ -84,19 +83,17 @@ std::string NurAscii(std::string_view QS, bool TAB_WANDELN) {
     }
   }
   r += ';';
-  return r;
 }
 
-std::string VorspannWeg(std::string_view QS, char TRENNER) {
+std::string_view VorspannWeg(std::string_view QS, char TRENNER) {
   const auto p = QS.find(TRENNER);
-  return std::string(p == std::string_view::npos ? QS : QS.substr(p + 1));
+  return p == std::string_view::npos ? QS : QS.substr(p + 1);
 }
 
-std::string RestWeg(std::string_view QS, char TRENNER) {
+std::string_view RestWeg(std::string_view QS, char TRENNER) {
   const auto p = QS.find(TRENNER);
-  return std::string(p == std::string_view::npos ? QS : QS.substr(0, p));
+  return p == std::string_view::npos ? QS : QS.substr(0, p);
 }
-
 void UeberleseZeilnNr(std::string& QS, std::string& ZS) {
   std::size_t n = 0;
   while (n < QS.size() && QS[n] >= '0' && QS[n] <= '9') ++n;
@@ -112,6 +109,8 @@ std::string ErsetzeChar(std::string_view S, char QC, char ZC) {
   std::replace(r.begin(), r.end(), QC, ZC);
   return r;
 }
+
+void ErsetzeCharDirekt(std::string& S, char QC, char ZC) { std::replace(S.begin(), S.end(), QC, ZC); }
 
 std::string BlankWeg(std::string_view S) { return std::string(LinksTrimmen(RechtsTrimmen(S))); }
 
@@ -130,6 +129,17 @@ std::string Vorspann(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t 
       r += MITZEICHEN;
   }
   return r;
+}
+
+std::size_t VorspannLaenge(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t ZUSCHLAG, bool EinrueckenChk,
+                           std::string_view FeldtrennerED) {
+  if (ZZ < 0) return 0;
+  const auto zeichen = static_cast<std::size_t>(std::min(ZZ, VORSPANN_MAX_BREITE));
+  // The separators stand at the multiples of the step, whatever its sign.
+  const bool trenner = EinrueckenChk && ZUSCHLAG != 0;
+  const auto schritt = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(ZUSCHLAG)));
+  const std::size_t trennerAnzahl = trenner ? zeichen / schritt : 0;
+  return (zeichen - trennerAnzahl) * MITZEICHEN.size() + trennerAnzahl * FeldtrennerED.size();
 }
 
 }  // namespace auswerten
