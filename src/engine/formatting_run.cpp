@@ -171,7 +171,7 @@ void FormatierLauf::ZeileVerarbeiten() {
   PhrasenUmschreiben();
 
   ZEILENWERT = S;
-  for (char& c : S) c = AsciiGross(c);
+  GrossschreibenDirekt(S);
 
   if (IMMODUL && S.find(V_SCHNITTSTELLE) != std::string::npos) SchnittstelleErfassen();
 
@@ -212,14 +212,17 @@ void FormatierLauf::PhrasenUmschreiben() {
   }
 }
 
-bool FormatierLauf::PhraseErsetzen(Suchtext phrase, std::string_view label) {
+bool FormatierLauf::PhraseErsetzen(const Suchtext& phrase, std::string_view label) {
   const auto p = Finde(S, phrase);
   if (p == std::string::npos) return false;
-  // One copy of the line instead of closing the gap and then shifting it all for the label.
-  Zusammensetzen(puffer_, label, TAB, std::string_view(S).substr(0, p),
-                 std::string_view(S).substr(p + phrase.text.size()));
-  S.swap(puffer_);
+  LabelStattPhrase(p, phrase.text.size(), label);
   return true;
+}
+
+void FormatierLauf::LabelStattPhrase(std::size_t p, std::size_t laenge, std::string_view label) {
+  // One copy of the line instead of closing the gap and then shifting it all for the label.
+  Zusammensetzen(puffer_, label, TAB, std::string_view(S).substr(0, p), std::string_view(S).substr(p + laenge));
+  S.swap(puffer_);
 }
 
 void FormatierLauf::Davor(std::string_view label) {

@@ -29,8 +29,10 @@ class FormatierLauf {
   // formatting_run.cpp: pre-processing, classification and dispatch.
   void ZeileVerarbeiten();
   void PhrasenUmschreiben();
-  // Takes the phrase out of S at its first occurrence and puts the label and a tab in front.
-  bool PhraseErsetzen(Suchtext phrase, std::string_view label);
+  // Takes the phrase out of S at its first occurrence and puts the label and a tab in front. The
+  // search is inline, the rare rewrite is not.
+  inline bool PhraseErsetzen(const Suchtext& phrase, std::string_view label);
+  void LabelStattPhrase(std::size_t p, std::size_t laenge, std::string_view label);
   // The label and a tab in front of S.
   void Davor(std::string_view label);
   void LabelVerteilen();

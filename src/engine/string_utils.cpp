@@ -11,10 +11,41 @@ bool IstAsciiBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c
 
 }  // namespace
 
+namespace {
+
+// The eight bytes at d in upper case.
+void AchtGrossschreiben(char* d) {
+  constexpr std::uint64_t JEDES_BYTE = 0x0101010101010101;
+  std::uint64_t w;
+  std::memcpy(&w, d, 8);
+  // Bit 7 of each byte says: its low seven bits are at least 'a', above 'z', and the byte is ASCII
+  // (UTF-8 bytes have bit 7 set and stay as they are). The sums never carry into the next byte.
+  const std::uint64_t sieben = w & (0x7F * JEDES_BYTE);
+  const std::uint64_t abKleinA = sieben + (0x80 - 'a') * JEDES_BYTE;
+  const std::uint64_t ueberKleinZ = sieben + (0x80 - 'z' - 1) * JEDES_BYTE;
+  const std::uint64_t klein = abKleinA & ~ueberKleinZ & ~w & (0x80 * JEDES_BYTE);
+  w -= klein >> 2;  // 0x80 >> 2 is the 0x20 between 'a' and 'A'
+  std::memcpy(d, &w, 8);
+}
+
+}  // namespace
+
 std::string Grossschreiben(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = AsciiGross(c);
+  GrossschreibenDirekt(r);
   return r;
+}
+
+void GrossschreibenDirekt(std::string& s) {
+  char* const d = s.data();
+  const std::size_t n = s.size();
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i) d[i] = AsciiGross(d[i]);
+    return;
+  }
+  for (std::size_t i = 0; i + 8 < n; i += 8) AchtGrossschreiben(d + i);
+  // The last eight bytes, overlapping the ones before: upper case twice is upper case.
+  AchtGrossschreiben(d + n - 8);
 }
 
 std::int32_t UmlauteGefunden(std::string_view WERT) {
@@ -71,18 +102,22 @@ void NurAsciiAnhaengen(std::string& r, std::string_view QS, bool TAB_WANDELN) {
     r += QS;
     return;
   }
-  r.reserve(r.size() + QS.size() + 1);
+  // Written through a pointer into room made at once: one call for each line of a listing.
+  const std::size_t alt = r.size();
+  r.resize(alt + QS.size() + 1);
+  char* z = r.data() + alt;
   for (std::size_t i = 0; i < QS.size(); ++i) {
     const char c = QS[i];
     if (IstAsciiBuchstabe(c) || c == '-' || c == '.' || c == ':' || c == '_') {
-      r += c;
+      *z++ = c;
     } else if (c == '\t') {
-      r += TAB_WANDELN ? ':' : '\t';
+      *z++ = TAB_WANDELN ? ':' : '\t';
     } else if (c == ' ') {
-      if (i == 0 || QS[i - 1] != ' ') r += c;
+      if (i == 0 || QS[i - 1] != ' ') *z++ = c;
     }
   }
-  r += ';';
+  *z++ = ';';
+  r.resize(static_cast<std::size_t>(z - r.data()));
 }
 
 std::string_view VorspannWeg(std::string_view QS, char TRENNER) {

@@ -40,6 +40,8 @@ inline bool IstLeerraum(char c) { return static_cast<unsigned char>(c) <= 32; }
 // The upper case of an ASCII letter; every other byte (UTF-8 ones too) stays as it is.
 inline char AsciiGross(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string Grossschreiben(std::string_view s);  // ASCII letters only
+// Grossschreiben on the string itself, eight bytes at a time: every line of a run goes through it.
+void GrossschreibenDirekt(std::string& s);
 
 // First occurrence, 1-based, 0 if none.
 inline std::int32_t Pos(std::string_view nadel, std::string_view heu) {

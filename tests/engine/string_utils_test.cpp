@@ -148,6 +148,25 @@ TEST(Vorspann, BreiteIstGedeckelt) {
   EXPECT_EQ(Vorspann(2147483647, "#", 5, false, "|").size(), static_cast<std::size_t>(VORSPANN_MAX_BREITE));
 }
 
+TEST(GrossschreibenDirekt, WieByteFuerByteBeiJederLaenge) {
+  // Every byte value at every place of a word, and every length around the word size.
+  std::string alle;
+  for (int b = 0; b < 256; ++b) alle += static_cast<char>(b);
+  for (std::size_t von = 0; von < 8; ++von) {
+    for (std::size_t laenge = 0; von + laenge <= alle.size(); laenge += (laenge < 20 ? 1 : 37)) {
+      std::string erwartet = alle.substr(von, laenge);
+      for (char& c : erwartet) c = AsciiGross(c);
+      std::string text = alle.substr(von, laenge);
+      GrossschreibenDirekt(text);
+      EXPECT_EQ(text, erwartet) << von << " " << laenge;
+    }
+  }
+  EXPECT_EQ(Grossschreiben("Licht K\xC3\xBC"
+                           "che az{`@["),
+            "LICHT K\xC3\xBC"
+            "CHE AZ{`@[");
+}
+
 TEST(VorspannLaenge, IstDieLaengeUndJederVorspannDerAnfangEinesBreiteren) {
   struct Fall {
     std::string fuell;
