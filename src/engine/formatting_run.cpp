@@ -105,6 +105,9 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   ERSATZZZ = FuellZeichen(opt_.VorgFuellZZ_ED);
 
   const std::int32_t anzahl = quelle_.Count();
+  // The listing has about a line for each source line and at least as many bytes: room for that
+  // at once spares the copies of growing it step by step.
+  ans_.ZielMemo.Reservieren(static_cast<std::size_t>(anzahl), quelle_.Daten().size());
   const std::int32_t maximum = anzahl - 1;
 
   std::int32_t ABZEILE = 0;
