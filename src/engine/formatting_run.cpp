@@ -2,7 +2,6 @@
 // phrase rewriting, the label test and the dispatch to the handlers.
 #include "engine/formatting_run.h"
 
-#include <limits>
 #include <vector>
 
 #include "engine/formatting_run_internal.h"
@@ -35,20 +34,6 @@ ZeilenHerkunft* Herkunft(Ansichten& a, ZeilenHerkunft HerkunftDerAnsichten::*ans
 }
 
 }  // namespace
-
-std::int32_t SattPlus(std::int32_t a, std::int32_t b) {
-  const std::int64_t r = static_cast<std::int64_t>(a) + b;
-  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
-}
-
-std::int32_t SattMinus(std::int32_t a, std::int32_t b) {
-  const std::int64_t r = static_cast<std::int64_t>(a) - b;
-  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
-}
 
 bool UebernehmeBtnClick(const ZeilenListe& QuellMemo, const Optionen& optionen, Ansichten& ansichten,
                         LaufZustand& zustand, const Fortschritt& fortschritt) {

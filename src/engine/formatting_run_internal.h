@@ -1,7 +1,9 @@
 // The state of one formatting run and its handlers, shared by the run's source files only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,12 @@
 namespace auswerten {
 
 // Width arithmetic stays inside 32 bits: an endless WENN chain or a huge option must not wrap.
-std::int32_t SattPlus(std::int32_t a, std::int32_t b);
-std::int32_t SattMinus(std::int32_t a, std::int32_t b);
+inline std::int32_t Saettigen(std::int64_t r) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+inline std::int32_t SattPlus(std::int32_t a, std::int32_t b) { return Saettigen(static_cast<std::int64_t>(a) + b); }
+inline std::int32_t SattMinus(std::int32_t a, std::int32_t b) { return Saettigen(static_cast<std::int64_t>(a) - b); }
 
 // An assignment in a line, looked for from its "=": most lines have none.
 inline constexpr Suchtext S_ZUWEISUNG = MitAnker(ISTZUWEISUNG, '=');

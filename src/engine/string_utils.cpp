@@ -166,15 +166,4 @@ std::string Vorspann(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t 
   return r;
 }
 
-std::size_t VorspannLaenge(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t ZUSCHLAG, bool EinrueckenChk,
-                           std::string_view FeldtrennerED) {
-  if (ZZ < 0) return 0;
-  const auto zeichen = static_cast<std::size_t>(std::min(ZZ, VORSPANN_MAX_BREITE));
-  // The separators stand at the multiples of the step, whatever its sign.
-  const bool trenner = EinrueckenChk && ZUSCHLAG != 0;
-  const auto schritt = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(ZUSCHLAG)));
-  const std::size_t trennerAnzahl = trenner ? zeichen / schritt : 0;
-  return (zeichen - trennerAnzahl) * MITZEICHEN.size() + trennerAnzahl * FeldtrennerED.size();
-}
-
 }  // namespace auswerten

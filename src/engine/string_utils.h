@@ -2,8 +2,10 @@
 // positions, 0 for "not found".
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -32,8 +34,16 @@ std::string Vorspann(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t 
                      std::string_view FeldtrennerED);
 // The byte length of that prefix, without building it. A prefix is the start of every wider one
 // with the same characters and step, so one wide prefix cut to this length gives any narrower one.
-std::size_t VorspannLaenge(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t ZUSCHLAG, bool EinrueckenChk,
-                           std::string_view FeldtrennerED);
+inline std::size_t VorspannLaenge(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t ZUSCHLAG,
+                                  bool EinrueckenChk, std::string_view FeldtrennerED) {
+  if (ZZ < 0) return 0;
+  const auto zeichen = static_cast<std::size_t>(std::min(ZZ, VORSPANN_MAX_BREITE));
+  // The separators stand at the multiples of the step, whatever its sign.
+  const bool trenner = EinrueckenChk && ZUSCHLAG != 0;
+  const auto schritt = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(ZUSCHLAG)));
+  const std::size_t trennerAnzahl = trenner ? zeichen / schritt : 0;
+  return (zeichen - trennerAnzahl) * MITZEICHEN.size() + trennerAnzahl * FeldtrennerED.size();
+}
 
 // Shared helpers of the engine.
 inline bool IstLeerraum(char c) { return static_cast<unsigned char>(c) <= 32; }
