@@ -59,7 +59,7 @@ void FormatierLauf::TypZeile() {
     z_.AKT_MODUL_WERTBEREICH.TYP = ZEILENWERT;
   } else {
     puffer_ = ZEILENWERT;
-    for (char& c : puffer_) c = AsciiGross(c);
+    GrossschreibenDirekt(puffer_);
     if (const auto p = Pos("TYP:", puffer_); p > 0) ZEILENWERT.insert(static_cast<std::size_t>(p - 1 + 4), 1, TAB);
   }
 

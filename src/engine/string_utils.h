@@ -89,8 +89,8 @@ consteval Suchtext MitAnker(std::string_view text, char ankerZeichen) {
   return {text, anker};
 }
 
-// The first occurrence of the text in heu, as heu.find(text) gives it. Inline: it runs several
-// times for every line, mostly on lines without the anchor.
+// The first occurrence of the text (made with MitAnker, so never empty) in heu, as heu.find(text)
+// gives it. Inline: it runs several times for every line, mostly on lines without the anchor.
 inline std::size_t Finde(std::string_view heu, const Suchtext& nadel) {
   const std::string_view text = nadel.text;
   if (text.size() > heu.size()) return std::string_view::npos;
