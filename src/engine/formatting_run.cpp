@@ -2,7 +2,6 @@
 // phrase rewriting, the label test and the dispatch to the handlers.
 #include "engine/formatting_run.h"
 
-#include <limits>
 #include <vector>
 
 #include "engine/formatting_run_internal.h"
@@ -17,30 +16,16 @@ namespace {
 
 constexpr std::string_view V_SCHNITTSTELLE = "SCHNITTSTELLE";
 
+// What each line is searched for, with the byte the search runs along.
+constexpr Suchtext S_NOTIZEN = MitAnker(K_NOTIZEN, ':');
+constexpr Suchtext S_DARSTELLUNG_IN_ANSICHT = MitAnker(V_DARSTELLUNG_IN_ANSICHT, ':');
+constexpr Suchtext S_VERBUNDEN = MitAnker(V_VERBUNDEN, 'V');
+constexpr Suchtext S_AUSFUEHRUNG_BEI = MitAnker(V_AUSFUEHRUNG_BEI, '\xC3');
+
 std::string FuellZeichen(std::string_view feld) {
   if (feld.empty()) return " ";
   if (Grossschreiben(LinksTrimmen(RechtsTrimmen(feld))) == "BLANK") return " ";
   return ErstesZeichen(feld);
-}
-
-// Trims in place, so the working copy keeps its buffer from line to line.
-void Trimmen(std::string& s) {
-  s.erase(RechtsTrimmen(s).size());
-  s.erase(0, s.size() - LinksTrimmen(s).size());
-}
-
-// Removes the phrase at its first occurrence; the caller puts the label in front.
-bool PhraseErsetzen(std::string& s, std::string_view phrase) {
-  const auto p = s.find(phrase);
-  if (p == std::string::npos) return false;
-  s.erase(p, phrase.size());
-  return true;
-}
-
-void Davor(std::string& s, std::string_view label) {
-  std::string kopf(label);
-  kopf += TAB;
-  s.insert(0, kopf);
 }
 
 // The origin array of one view, or none when the run records nothing.
@@ -49,20 +34,6 @@ ZeilenHerkunft* Herkunft(Ansichten& a, ZeilenHerkunft HerkunftDerAnsichten::*ans
 }
 
 }  // namespace
-
-std::int32_t SattPlus(std::int32_t a, std::int32_t b) {
-  const std::int64_t r = static_cast<std::int64_t>(a) + b;
-  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
-}
-
-std::int32_t SattMinus(std::int32_t a, std::int32_t b) {
-  const std::int64_t r = static_cast<std::int64_t>(a) - b;
-  if (r > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (r < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
-}
 
 bool UebernehmeBtnClick(const ZeilenListe& QuellMemo, const Optionen& optionen, Ansichten& ansichten,
                         LaufZustand& zustand, const Fortschritt& fortschritt) {
@@ -119,6 +90,9 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   ERSATZZZ = FuellZeichen(opt_.VorgFuellZZ_ED);
 
   const std::int32_t anzahl = quelle_.Count();
+  // The listing has about a line for each source line and at least as many bytes: room for that
+  // at once spares the copies of growing it step by step.
+  ans_.ZielMemo.Reservieren(static_cast<std::size_t>(anzahl), quelle_.Daten().size());
   const std::int32_t maximum = anzahl - 1;
 
   std::int32_t ABZEILE = 0;
@@ -158,19 +132,20 @@ void FormatierLauf::ZielZeilenZuordnen() {
 }
 
 void FormatierLauf::ZeileVerarbeiten() {
-  TEILS.clear();
-  S.assign(quelle_.Get(ZEILENNR));
+  TEILS = {};
+  // Cut and trimmed in place in the source, so the line is copied once.
+  std::string_view zeile = quelle_.Get(ZEILENNR);
+  if (const auto ff = zeile.find(FF); ff != std::string_view::npos && ff > 0) zeile.remove_prefix(ff + 1);
+  zeile = LinksTrimmen(RechtsTrimmen(zeile));
 
-  if (const auto ff = S.find(FF); ff != std::string::npos && ff > 0) S.erase(0, ff + 1);
-  Trimmen(S);
-
-  if (S.empty()) {
+  if (zeile.empty()) {
     if (!z_.VORZEILEWARLEER) {
       ziel_.Append({});
       z_.VORZEILEWARLEER = true;
     }
     return;
   }
+  S.assign(zeile);
 
   if (S[0] >= '0' && S[0] <= '9') {
     std::string nummer;
@@ -179,16 +154,16 @@ void FormatierLauf::ZeileVerarbeiten() {
   }
   z_.VORZEILEWARLEER = false;
 
-  if (z_.IM_MAKRO && S.find(ISTZUWEISUNG) != std::string::npos && opt_.ZuweisungenChk) QuellZeilenEintrag(">\t\t", S);
+  if (z_.IM_MAKRO && opt_.ZuweisungenChk && Finde(S, S_ZUWEISUNG) != std::string::npos) QuellZeilenEintrag(">\t\t", S);
 
   PhrasenUmschreiben();
 
   ZEILENWERT = S;
-  for (char& c : S) c = AsciiGross(c);
+  GrossschreibenDirekt(S);
 
   if (IMMODUL && S.find(V_SCHNITTSTELLE) != std::string::npos) SchnittstelleErfassen();
 
-  if (S.find(K_NOTIZEN) != std::string::npos) S += BLANK;
+  if (Finde(S, S_NOTIZEN) != std::string::npos) S += BLANK;
   if (BeginntMit(S, K_MAKRO)) S += ERG1;
   if (BeginntMit(S, C_DEFINITIONEN)) {
     S += ERG1;
@@ -204,7 +179,7 @@ void FormatierLauf::ZeileVerarbeiten() {
   }
 
   if (p1 > 0 && p1 < p2) {
-    TEILS.assign(S, 0, static_cast<std::size_t>(p1));
+    TEILS = std::string_view(S).substr(0, static_cast<std::size_t>(p1));
     LabelVerteilen();
   } else {
     AnweisungsZeile();
@@ -212,25 +187,35 @@ void FormatierLauf::ZeileVerarbeiten() {
 }
 
 void FormatierLauf::PhrasenUmschreiben() {
-  if (opt_.DarstellunginAnsicht && PhraseErsetzen(S, V_DARSTELLUNG_IN_ANSICHT)) Davor(S, C_DARSTELLUNG_IN_ANSICHT);
+  if (opt_.DarstellunginAnsicht) PhraseErsetzen(S_DARSTELLUNG_IN_ANSICHT, C_DARSTELLUNG_IN_ANSICHT);
 
-  if (PhraseErsetzen(S, V_VERBUNDEN)) {
-    Davor(S, C_VERBUNDEN);
-    if (z_.IM_MAKRO) {
-      VerweisEintrag();
-      Davor(S, "//");
-    }
+  if (PhraseErsetzen(S_VERBUNDEN, C_VERBUNDEN) && z_.IM_MAKRO) {
+    VerweisEintrag();
+    Davor("//");
   }
 
-  if (PhraseErsetzen(S, V_AUSFUEHRUNG_BEI)) {
-    if (z_.IM_MAKRO) {
-      Davor(S, C_AUSFUEHRUNG_BEI_MAK);
-      VerweisEintrag();
-      Davor(S, "//");
-    } else {
-      Davor(S, C_AUSFUEHRUNG_BEI_DEF);
-    }
+  if (PhraseErsetzen(S_AUSFUEHRUNG_BEI, z_.IM_MAKRO ? C_AUSFUEHRUNG_BEI_MAK : C_AUSFUEHRUNG_BEI_DEF) && z_.IM_MAKRO) {
+    VerweisEintrag();
+    Davor("//");
   }
+}
+
+bool FormatierLauf::PhraseErsetzen(const Suchtext& phrase, std::string_view label) {
+  const auto p = Finde(S, phrase);
+  if (p == std::string::npos) return false;
+  LabelStattPhrase(p, phrase.text.size(), label);
+  return true;
+}
+
+void FormatierLauf::LabelStattPhrase(std::size_t p, std::size_t laenge, std::string_view label) {
+  // One copy of the line instead of closing the gap and then shifting it all for the label.
+  Zusammensetzen(puffer_, label, TAB, std::string_view(S).substr(0, p), std::string_view(S).substr(p + laenge));
+  S.swap(puffer_);
+}
+
+void FormatierLauf::Davor(std::string_view label) {
+  Zusammensetzen(puffer_, label, TAB, S);
+  S.swap(puffer_);
 }
 
 void FormatierLauf::LabelVerteilen() {

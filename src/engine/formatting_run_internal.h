@@ -1,21 +1,28 @@
 // The state of one formatting run and its handlers, shared by the run's source files only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "engine/formatting_run.h"
 #include "engine/run_view.h"
+#include "engine/string_utils.h"
 
 namespace auswerten {
 
 // Width arithmetic stays inside 32 bits: an endless WENN chain or a huge option must not wrap.
-std::int32_t SattPlus(std::int32_t a, std::int32_t b);
-std::int32_t SattMinus(std::int32_t a, std::int32_t b);
+inline std::int32_t Saettigen(std::int64_t r) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(r, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+inline std::int32_t SattPlus(std::int32_t a, std::int32_t b) { return Saettigen(static_cast<std::int64_t>(a) + b); }
+inline std::int32_t SattMinus(std::int32_t a, std::int32_t b) { return Saettigen(static_cast<std::int64_t>(a) - b); }
 
-// The number right-aligned in at least `breite` characters.
-std::string Rechtsbuendig(std::int32_t zahl, int breite);
+// An assignment in a line, looked for from its "=": most lines have none.
+inline constexpr Suchtext S_ZUWEISUNG = MitAnker(ISTZUWEISUNG, '=');
 
 class FormatierLauf {
  public:
@@ -28,6 +35,12 @@ class FormatierLauf {
   // formatting_run.cpp: pre-processing, classification and dispatch.
   void ZeileVerarbeiten();
   void PhrasenUmschreiben();
+  // Takes the phrase out of S at its first occurrence and puts the label and a tab in front. The
+  // search is inline, the rare rewrite is not.
+  inline bool PhraseErsetzen(const Suchtext& phrase, std::string_view label);
+  void LabelStattPhrase(std::size_t p, std::size_t laenge, std::string_view label);
+  // The label and a tab in front of S.
+  void Davor(std::string_view label);
   void LabelVerteilen();
 
   // module_output.cpp
@@ -92,16 +105,22 @@ class FormatierLauf {
   std::int32_t ZEILENNR = 0;
   std::string ZEILENWERT;
   std::string S;
-  std::string TEILS;
-  std::string eintrag_;  // the filtered-view entry being built
+  std::string_view TEILS;  // the start of S that decides the handler
+  // The buffers keep their memory from line to line, so a line costs no allocation: the entry of
+  // a derived view being built, and the new text of S or ZEILENWERT being put together (the two
+  // then swap).
+  std::string eintrag_;
+  std::string puffer_;
 
+  // Every prefix is the start of a wider one with the same fill and step: one text, as wide as
+  // needed so far, gives every width (under deep nesting the width changes from line to line).
   struct VorspannMerker {
-    std::int32_t breite = -1;
+    std::int32_t breite = 0;
     std::int32_t schritt = 0;
     std::string fuellzeichen;
     std::string text;
   };
-  VorspannMerker vorspaenne_[2];  // blank fill, other fill
+  VorspannMerker vorspaenne_[3];  // blank fill, the fill character, blank fill without separators
 };
 
 }  // namespace auswerten

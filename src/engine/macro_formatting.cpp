@@ -17,23 +17,28 @@ constexpr std::int32_t OHNE_TRENNER = 999999999;
 
 void FormatierLauf::VorspannDavor(std::int32_t zz, std::string_view fuellzeichen, std::int32_t schritt) {
   if (zz <= 0) return;
-  // Deep nesting writes line after line with the same wide prefix: build it once. Wider than the
-  // cap, every width gives the same prefix.
+  // Wider than the cap, every width gives the same prefix.
   zz = std::min(zz, VORSPANN_MAX_BREITE);
-  auto& merker = vorspaenne_[fuellzeichen == " " ? 0 : 1];
-  if (merker.breite != zz || merker.schritt != schritt || merker.fuellzeichen != fuellzeichen) {
-    merker.breite = zz;
+  auto& merker = vorspaenne_[schritt != ZUSCHLAG ? 2 : fuellzeichen == " " ? 0 : 1];
+  if (merker.schritt != schritt || merker.fuellzeichen != fuellzeichen) {
+    merker.breite = 0;
     merker.schritt = schritt;
     merker.fuellzeichen = fuellzeichen;
-    merker.text = Vorspann(zz, fuellzeichen, schritt, opt_.EinrueckenChk, opt_.FeldtrennerED);
   }
-  ZEILENWERT.insert(0, merker.text);  // in the buffer kept from line to line
+  if (merker.breite < zz) {
+    // Built twice as wide as before, so growing nesting rebuilds it only now and then.
+    merker.breite = std::max(zz, std::min(VORSPANN_MAX_BREITE, merker.breite * 2));
+    merker.text = Vorspann(merker.breite, fuellzeichen, schritt, opt_.EinrueckenChk, opt_.FeldtrennerED);
+  }
+  const std::size_t laenge = VorspannLaenge(zz, fuellzeichen, schritt, opt_.EinrueckenChk, opt_.FeldtrennerED);
+  Zusammensetzen(puffer_, std::string_view(merker.text).substr(0, laenge), ZEILENWERT);
+  ZEILENWERT.swap(puffer_);
 }
 
 void FormatierLauf::AnweisungsZeile() {
   if (opt_.DefinitationenCheck && z_.IN_DEFINITATION) QuellZeilenEintrag(">\t\t", ZEILENWERT);
 
-  if (const auto p = S.find(ISTZUWEISUNG); p != std::string::npos) {
+  if (const auto p = Finde(S, S_ZUWEISUNG); p != std::string::npos) {
     TEILS = ISTZUWEISUNG;
     // Two blanks go in at the position found in the working text, which may be one byte shorter
     // than the output text (a blank before a colon was dropped there).
@@ -44,9 +49,9 @@ void FormatierLauf::AnweisungsZeile() {
   }
 
   if (const auto p = S.find(BLANK); p != std::string::npos)
-    TEILS.assign(S, 0, p);
+    TEILS = std::string_view(S).substr(0, p);
   else if (const auto q = S.find('('); q != std::string::npos)
-    TEILS.assign(S, 0, q + 1);
+    TEILS = std::string_view(S).substr(0, q + 1);
   else
     TEILS = S;
 
@@ -69,7 +74,7 @@ void FormatierLauf::AnweisungsZeile() {
     ziel.Append(ZEILENWERT);
   } else if (t == "AUFRUFEN" || t == "STARTE") {
     if (opt_.StarteChk) {
-      ZEILENWERT = ErsetzeChar(ZEILENWERT, BLANK, TAB);
+      ErsetzeCharDirekt(ZEILENWERT, BLANK, TAB);
       statementEintrag(true);
       AufrufEintrag();
     }
@@ -119,7 +124,7 @@ void FormatierLauf::VerbundenZeile() {
 
 void FormatierLauf::AusfuehrungBeiZeile() {
   VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
-  ziel_.Append(z_.IM_MAKRO ? "// " + ZEILENWERT : ZEILENWERT);
+  ziel_.Append(z_.IM_MAKRO ? Zusammensetzen(eintrag_, "// ", ZEILENWERT) : ZEILENWERT);
   if (opt_.Ausfuehrenbei) {
     QuellZeilenEintrag(">\t", ZEILENWERT);
     if (z_.IM_MAKRO) AusfuehrungsAufrufEintrag();
@@ -129,7 +134,7 @@ void FormatierLauf::AusfuehrungBeiZeile() {
 void FormatierLauf::AusfuehrungZeile() {
   if (opt_.Ausfuehrenbei) QuellZeilenEintrag(">\t", ZEILENWERT);
   VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), " ");
-  ziel_.Append(z_.IM_MAKRO ? "// " + ZEILENWERT : ZEILENWERT);
+  ziel_.Append(z_.IM_MAKRO ? Zusammensetzen(eintrag_, "// ", ZEILENWERT) : ZEILENWERT);
   if (opt_.Ausfuehrenbei && z_.IM_MAKRO) AusfuehrungsAufrufEintrag();
 }
 
@@ -146,7 +151,7 @@ void FormatierLauf::NotizOderRaumZeile(std::string_view kommentar) {
   z_.IN_DEFINITATION = false;
   if (!IMMODUL) {
     ziel_.Append({});
-    if (opt_.KommentarCheck) ziel_.Append(std::string(kommentar));
+    if (opt_.KommentarCheck) ziel_.Append(kommentar);
   }
   ziel_.Append(ZEILENWERT);
 }

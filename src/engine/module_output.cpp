@@ -27,20 +27,19 @@ void FormatierLauf::ModulZeile() {
 
   modulObjektListe_.Append({});
   if (opt_.KommentarCheck) {
-    modulObjektListe_.Append("// [" + std::to_string(z_.MODULNR) + "] --------- Modul --------- 1   " + " Q-Zeile: <" +
-                             std::to_string(QuellZeile()) + ">" + " Z-Zeile: {" + std::to_string(ziel_.Count() + 3) +
-                             "}");
+    modulObjektListe_.Append(Zusammensetzen(eintrag_, "// [", z_.MODULNR, "] --------- Modul --------- 1   ",
+                                            " Q-Zeile: <", QuellZeile(), ">", " Z-Zeile: {", ziel_.Count() + 3, "}"));
   }
   modulObjektListe_.Append(m.ZEILE);
   modulObjektListe_.Append({});  // later collects the module's type and address
 
   if (opt_.ModulObjektTypAusgabeChk)
-    filter_.Append(std::string(LinksTrimmen(m.ZEILE)));
+    filter_.Append(LinksTrimmen(m.ZEILE));
   else
     QuellZeilenEintrag(">\t", ZEILENWERT);
 
   ziel_.Append({});
-  if (opt_.KommentarCheck) ziel_.Append("// [" + std::to_string(z_.MODULNR) + "]  -------- MODUL -------   ");
+  if (opt_.KommentarCheck) ziel_.Append(Zusammensetzen(eintrag_, "// [", z_.MODULNR, "]  -------- MODUL -------   "));
 
   ModulUmlautPruefung();
 
@@ -56,18 +55,20 @@ void FormatierLauf::TypZeile() {
   z_.IN_DEFINITATION = false;
 
   if (IMMODUL) {
-    ZEILENWERT = ErsetzeChar(ZEILENWERT, BLANK, TAB);
+    ErsetzeCharDirekt(ZEILENWERT, BLANK, TAB);
     z_.AKT_MODUL_WERTBEREICH.TYP = ZEILENWERT;
-  } else if (const auto p = Pos("TYP:", Grossschreiben(ZEILENWERT)); p > 0) {
-    ZEILENWERT.insert(static_cast<std::size_t>(p - 1 + 4), 1, TAB);
+  } else {
+    puffer_ = ZEILENWERT;
+    GrossschreibenDirekt(puffer_);
+    if (const auto p = Pos("TYP:", puffer_); p > 0) ZEILENWERT.insert(static_cast<std::size_t>(p - 1 + 4), 1, TAB);
   }
 
   // Before any module or object line the list is empty: the missing line counts as empty text.
-  std::string anhang = "\t\t" + ZEILENWERT;
+  Zusammensetzen(eintrag_, "\t\t", ZEILENWERT);
   if (modulObjektListe_.Count() == 0)
-    modulObjektListe_.Append(std::move(anhang));
+    modulObjektListe_.Append(eintrag_);
   else
-    modulObjektListe_.Anhaengen(modulObjektListe_.Count() - 1, anhang);
+    modulObjektListe_.Anhaengen(modulObjektListe_.Count() - 1, eintrag_);
 
   if (opt_.ModulObjektTypAusgabeChk) FilterTypEintrag();
 
@@ -86,32 +87,33 @@ void FormatierLauf::ObjektZeile() {
   o.ZEILE = WandelnObjektTyp(ZEILENWERT, BLANK, TAB, opt_.ModulObjektName_Lang_Chk, z_);
 
   if (z_.ISTOPJEKTLISTE && opt_.KommentarCheck) {
-    modulObjektListe_.Append("// Objekt-Nr:= " + Rechtsbuendig(z_.OBJEKTNR, 3) + "\t Q-Zeile:= " +
-                             Rechtsbuendig(QuellZeile(), 4) + "\t Z-Zeile:= " + Rechtsbuendig(ziel_.Count() + 2, 4));
+    modulObjektListe_.Append(Zusammensetzen(eintrag_, "// Objekt-Nr:= ", Rechtsbuendig{z_.OBJEKTNR, 3},
+                                            "\t Q-Zeile:= ", Rechtsbuendig{QuellZeile(), 4},
+                                            "\t Z-Zeile:= ", Rechtsbuendig{ziel_.Count() + 2, 4}));
   }
-  modulObjektListe_.Append("Nr:= " + Rechtsbuendig(z_.OBJEKTNR, 3) + "\t" + o.ZEILE);
+  modulObjektListe_.Append(Zusammensetzen(eintrag_, "Nr:= ", Rechtsbuendig{z_.OBJEKTNR, 3}, "\t", o.ZEILE));
 
   filter_.Append({});
   if (opt_.ModulObjektTypAusgabeChk)
-    filter_.Append(std::to_string(z_.OBJEKTNR) + ".\t" + std::string(LinksTrimmen(o.ZEILE)));
+    filter_.Append(Zusammensetzen(eintrag_, z_.OBJEKTNR, ".\t", LinksTrimmen(o.ZEILE)));
   else
     QuellZeilenEintrag(">\t", o.ZEILE);
 
   auto& ziel = ziel_;
   if (z_.ISTOPJEKTLISTE) {
     ziel.Append({});
-    if (opt_.KommentarCheck) filter_.Append(" //   " + std::to_string(z_.OBJEKTNR) + ".  ----- Objekt ----");
-    filter_.Append(std::string(LinksTrimmen(o.ZEILE)));
+    if (opt_.KommentarCheck) filter_.Append(Zusammensetzen(eintrag_, " //   ", z_.OBJEKTNR, ".  ----- Objekt ----"));
+    filter_.Append(LinksTrimmen(o.ZEILE));
     ziel.Append(o.ZEILE);
     o.POS_ZIEL = ziel.Count();
   } else {
     // Each text goes two above the end, the count taken afresh: in a short target this reverses
     // their order, and POS_ZIEL follows the order that results.
-    const auto einfuegen = [&ziel](std::string text) { ziel.Insert(std::max(0, ziel.Count() - 2), std::move(text)); };
+    const auto einfuegen = [&ziel](std::string_view text) { ziel.Insert(std::max(0, ziel.Count() - 2), text); };
     einfuegen({});
     if (opt_.KommentarCheck)
-      einfuegen("//   [" + std::to_string(z_.MODULNR) + "/" + std::to_string(z_.OBJEKTNR) + "]  -----  Objekt ----");
-    einfuegen("OBJEKT: " + o.OBJEKT_NAME + " " + o.OBJEKT_BEZEICHNUNG);
+      einfuegen(Zusammensetzen(eintrag_, "//   [", z_.MODULNR, "/", z_.OBJEKTNR, "]  -----  Objekt ----"));
+    einfuegen(Zusammensetzen(eintrag_, "OBJEKT: ", o.OBJEKT_NAME, " ", o.OBJEKT_BEZEICHNUNG));
     o.POS_ZIEL = ziel.Count() - 2;
   }
 
@@ -124,27 +126,19 @@ void FormatierLauf::ObjektZeile() {
 
 void FormatierLauf::ModulAdressZeile() {
   z_.IN_DEFINITATION = false;
-  ZEILENWERT = ErsetzeChar(ZEILENWERT, BLANK, TAB);
+  ErsetzeCharDirekt(ZEILENWERT, BLANK, TAB);
   z_.MODULADRESSBEZEICHNUNG = RestWeg(VorspannWeg(ZEILENWERT, TAB), ':');
 
   const auto& m = z_.AKT_MODUL_WERTBEREICH;
   const std::int32_t n = modulObjektListe_.Count();
-  modulObjektListe_.Voranstellen(n - 2, "Nr :=  " + std::to_string(m.NR) + "\t" + z_.SCHNITTSTELLENBEZEICHNUNG + "\t");
-  modulObjektListe_.Anhaengen(n - 1, "\t" + ZEILENWERT);
+  modulObjektListe_.Voranstellen(n - 2,
+                                 Zusammensetzen(eintrag_, "Nr :=  ", m.NR, "\t", z_.SCHNITTSTELLENBEZEICHNUNG, "\t"));
+  modulObjektListe_.Anhaengen(n - 1, Zusammensetzen(eintrag_, "\t", ZEILENWERT));
 
-  std::string zeile = std::to_string(module_.Count() + 1);
-  zeile += '\t';
-  zeile += z_.SCHNITTSTELLENBEZEICHNUNG;
-  zeile += '\t';
-  zeile += m.ZEILE;
-  zeile += '\t';
-  zeile += z_.TYPBEZEICHNUNG;
-  zeile += '\t';
-  zeile += z_.MODULADRESSBEZEICHNUNG;
-  zeile += "\tQ_Zeile: [" + std::to_string(m.POS_QUELLE) + "]";
-  zeile += "\tZ_Zeile: [" + std::to_string(m.POS_ZIEL) + "]";
-  zeile += "\tZ_Module_Objekte: [" + std::to_string(modulObjektListe_.Count() - 1) + "]";
-  module_.Append(std::move(zeile));
+  module_.Append(Zusammensetzen(eintrag_, module_.Count() + 1, TAB, z_.SCHNITTSTELLENBEZEICHNUNG, TAB, m.ZEILE, TAB,
+                                z_.TYPBEZEICHNUNG, TAB, z_.MODULADRESSBEZEICHNUNG, "\tQ_Zeile: [", m.POS_QUELLE, "]",
+                                "\tZ_Zeile: [", m.POS_ZIEL, "]", "\tZ_Module_Objekte: [", modulObjektListe_.Count() - 1,
+                                "]"));
   // The entry stands for the module, as its Q_Zeile says.
   module_.HerkunftSetzen(module_.Count() - 1, m.POS_QUELLE > 0 ? m.POS_QUELLE - 1 : KEINE_ZEILE);
 }
@@ -153,7 +147,7 @@ void FormatierLauf::SchnittstelleErfassen() {
   // The text after the word wherever it stands: cutting a fixed 13 bytes off the line start would
   // give garbage (and could split a UTF-8 character) when the word is not at the start.
   const auto p = S.find("SCHNITTSTELLE");
-  z_.SCHNITTSTELLENBEZEICHNUNG = S.substr(p + 13);
+  z_.SCHNITTSTELLENBEZEICHNUNG.assign(S, p + 13);
   if (z_.AKT_MODUL_WERTBEREICH.UMLAUTGEF) SchnittstellenNachtrag();
 }
 

@@ -1,102 +1,134 @@
 #include "engine/string_utils.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace auswerten {
 
 namespace {
 
-bool IstLeerraum(char c) { return static_cast<unsigned char>(c) <= 32; }
 bool IstAsciiBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+namespace {
+
+// The eight bytes at d in upper case.
+void AchtGrossschreiben(char* d) {
+  constexpr std::uint64_t JEDES_BYTE = 0x0101010101010101;
+  std::uint64_t w;
+  std::memcpy(&w, d, 8);
+  // Bit 7 of each byte says: its low seven bits are at least 'a', above 'z', and the byte is ASCII
+  // (UTF-8 bytes have bit 7 set and stay as they are). The sums never carry into the next byte.
+  const std::uint64_t sieben = w & (0x7F * JEDES_BYTE);
+  const std::uint64_t abKleinA = sieben + (0x80 - 'a') * JEDES_BYTE;
+  const std::uint64_t ueberKleinZ = sieben + (0x80 - 'z' - 1) * JEDES_BYTE;
+  const std::uint64_t klein = abKleinA & ~ueberKleinZ & ~w & (0x80 * JEDES_BYTE);
+  w -= klein >> 2;  // 0x80 >> 2 is the 0x20 between 'a' and 'A'
+  std::memcpy(d, &w, 8);
+}
 
 }  // namespace
 
 std::string Grossschreiben(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = AsciiGross(c);
+  GrossschreibenDirekt(r);
   return r;
 }
 
-std::int32_t Pos(std::string_view nadel, std::string_view heu) {
-  const auto p = heu.find(nadel);
-  return p == std::string_view::npos ? 0 : static_cast<std::int32_t>(p + 1);
+void GrossschreibenDirekt(std::string& s) {
+  char* const d = s.data();
+  const std::size_t n = s.size();
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i) d[i] = AsciiGross(d[i]);
+    return;
+  }
+  for (std::size_t i = 0; i + 8 < n; i += 8) AchtGrossschreiben(d + i);
+  // The last eight bytes, overlapping the ones before: upper case twice is upper case.
+  AchtGrossschreiben(d + n - 8);
 }
-
-std::int32_t PosZeichen(char c, std::string_view heu) {
-  const auto p = heu.find(c);
-  return p == std::string_view::npos ? 0 : static_cast<std::int32_t>(p + 1);
-}
-
-std::string_view LinksTrimmen(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && IstLeerraum(s[i])) ++i;
-  return s.substr(i);
-}
-
-std::string_view RechtsTrimmen(std::string_view s) {
-  std::size_t n = s.size();
-  while (n > 0 && IstLeerraum(s[n - 1])) --n;
-  return s.substr(0, n);
-}
-
-bool BeginntMit(std::string_view s, std::string_view anfang) { return s.starts_with(anfang); }
 
 std::int32_t UmlauteGefunden(std::string_view WERT) {
-  std::string klein(WERT);
-  for (std::size_t i = 0; i < klein.size(); ++i) {
-    char& c = klein[i];
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    } else if (c == '\xC3' && i + 1 < klein.size()) {
-      char& d = klein[i + 1];
-      if (d == '\x84')
-        d = '\xA4';  // Ä -> ä
-      else if (d == '\x96')
-        d = '\xB6';  // Ö -> ö
-      else if (d == '\x9C')
-        d = '\xBC';  // Ü -> ü
+  // One pass without a lower-case copy: A-Z and the capital umlauts count as their small letters.
+  // The umlauts are ranked ä, ö, ü, ß, then a decomposed one; the first place of the best found wins.
+  constexpr std::size_t KEINER = std::string_view::npos;
+  enum { AE, OE, UE, SZ, ZERLEGT, ARTEN };
+  std::size_t erster[ARTEN] = {KEINER, KEINER, KEINER, KEINER, KEINER};
+  const auto merken = [&](int art, std::size_t i) {
+    if (erster[art] == KEINER) erster[art] = i;
+  };
+  const std::size_t n = WERT.size();
+  for (std::size_t i = 0; i < n && erster[AE] == KEINER; ++i) {
+    const char c = WERT[i];
+    if (c == '\xC3' && i + 1 < n) {
+      switch (WERT[i + 1]) {
+        case '\xA4':
+        case '\x84':
+          merken(AE, i);
+          break;
+        case '\xB6':
+        case '\x96':
+          merken(OE, i);
+          break;
+        case '\xBC':
+        case '\x9C':
+          merken(UE, i);
+          break;
+        case '\x9F':
+          merken(SZ, i);
+          break;
+        default:
+          break;
+      }
+    } else if (i + 2 < n && WERT[i + 1] == '\xCC' && WERT[i + 2] == '\x88') {
+      // Text copied out of PDF files often holds umlauts decomposed: a vowel and U+0308.
+      const char klein = static_cast<char>(c | 0x20);
+      if (IstAsciiBuchstabe(c) && (klein == 'a' || klein == 'o' || klein == 'u')) merken(ZERLEGT, i);
     }
   }
-  for (std::string_view umlaut : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x9F"}) {
-    if (const auto p = Pos(umlaut, klein); p > 0) return p;
-  }
-  // Text copied out of PDF files often holds umlauts decomposed: a vowel and U+0308.
-  for (std::size_t i = 0; i + 2 < klein.size(); ++i) {
-    const char c = klein[i];
-    if ((c == 'a' || c == 'o' || c == 'u') && klein[i + 1] == '\xCC' && klein[i + 2] == '\x88')
-      return static_cast<std::int32_t>(i + 1);
-  }
+  for (const std::size_t i : erster)
+    if (i != KEINER) return static_cast<std::int32_t>(i + 1);
   return 0;
 }
 
 std::string NurAscii(std::string_view QS, bool TAB_WANDELN) {
-  if (LinksTrimmen(RechtsTrimmen(QS)).empty()) return std::string(QS);
   std::string r;
-  r.reserve(QS.size() + 1);
-  for (std::size_t i = 0; i < QS.size(); ++i) {
-    const char c = QS[i];
-    if (IstAsciiBuchstabe(c) || c == '-' || c == '.' || c == ':' || c == '_') {
-      r += c;
-    } else if (c == '\t') {
-      r += TAB_WANDELN ? ':' : '\t';
-    } else if (c == ' ') {
-      if (i == 0 || QS[i - 1] != ' ') r += c;
-    }
-  }
-  r += ';';
+  NurAsciiAnhaengen(r, QS, TAB_WANDELN);
   return r;
 }
 
-std::string VorspannWeg(std::string_view QS, char TRENNER) {
-  const auto p = QS.find(TRENNER);
-  return std::string(p == std::string_view::npos ? QS : QS.substr(p + 1));
+void NurAsciiAnhaengen(std::string& r, std::string_view QS, bool TAB_WANDELN) {
+  if (LinksTrimmen(RechtsTrimmen(QS)).empty()) {
+    r += QS;
+    return;
+  }
+  // Written through a pointer into room made at once: one call for each line of a listing.
+  const std::size_t alt = r.size();
+  r.resize(alt + QS.size() + 1);
+  char* z = r.data() + alt;
+  for (std::size_t i = 0; i < QS.size(); ++i) {
+    const char c = QS[i];
+    if (IstAsciiBuchstabe(c) || c == '-' || c == '.' || c == ':' || c == '_') {
+      *z++ = c;
+    } else if (c == '\t') {
+      *z++ = TAB_WANDELN ? ':' : '\t';
+    } else if (c == ' ') {
+      if (i == 0 || QS[i - 1] != ' ') *z++ = c;
+    }
+  }
+  *z++ = ';';
+  r.resize(static_cast<std::size_t>(z - r.data()));
 }
 
-std::string RestWeg(std::string_view QS, char TRENNER) {
+std::string_view VorspannWeg(std::string_view QS, char TRENNER) {
   const auto p = QS.find(TRENNER);
-  return std::string(p == std::string_view::npos ? QS : QS.substr(0, p));
+  return p == std::string_view::npos ? QS : QS.substr(p + 1);
 }
 
+std::string_view RestWeg(std::string_view QS, char TRENNER) {
+  const auto p = QS.find(TRENNER);
+  return p == std::string_view::npos ? QS : QS.substr(0, p);
+}
 void UeberleseZeilnNr(std::string& QS, std::string& ZS) {
   std::size_t n = 0;
   while (n < QS.size() && QS[n] >= '0' && QS[n] <= '9') ++n;
@@ -112,6 +144,8 @@ std::string ErsetzeChar(std::string_view S, char QC, char ZC) {
   std::replace(r.begin(), r.end(), QC, ZC);
   return r;
 }
+
+void ErsetzeCharDirekt(std::string& S, char QC, char ZC) { std::replace(S.begin(), S.end(), QC, ZC); }
 
 std::string BlankWeg(std::string_view S) { return std::string(LinksTrimmen(RechtsTrimmen(S))); }
 
