@@ -45,8 +45,7 @@ void LaufSicht::Voranstellen(std::int32_t i, std::string_view text) {
   vorsatzUmgekehrt_.append(text.rbegin(), text.rend());
 }
 
-void LaufSicht::Einloesen() {
-  if (vorsatzZeile_ < 0) return;
+void LaufSicht::VorsatzEinloesen() {
   if (vorsatzZeile_ >= liste_.Count()) {  // the list was shrunk behind the view's back
     vorsatzUmgekehrt_.clear();
     vorsatzZeile_ = -1;

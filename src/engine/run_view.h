@@ -38,7 +38,9 @@ class LaufSicht {
   void Voranstellen(std::int32_t i, std::string_view text);
 
   // Puts the collected prefix in place.
-  void Einloesen();
+  void Einloesen() {
+    if (vorsatzZeile_ >= 0) VorsatzEinloesen();
+  }
 
   // Records line i as coming from source line quelle (an entry that stands for an earlier line).
   void HerkunftSetzen(std::int32_t i, std::int32_t quelle);
@@ -46,6 +48,7 @@ class LaufSicht {
  private:
   std::int32_t QuelleFuer(std::string_view zeile) const { return zeile.empty() ? KEINE_ZEILE : *quelleJetzt_; }
   void TextDazu(std::int32_t i);
+  void VorsatzEinloesen();
 
   ZeilenListe& liste_;
   ZeilenHerkunft* herkunft_ = nullptr;  // null: nothing recorded
