@@ -1,5 +1,7 @@
 // Drives the real window offscreen: Start on a generated printout of N lines until "ZielPage" is
-// shown. Reports the time, the largest gap between two turns of the event loop, and peak memory.
+// shown. Reports the time, the largest gap between two turns of the event loop (wall clock, and the
+// window thread's CPU time, which load on the machine does not stretch), the CPU time and page
+// faults of the whole process during Start, and peak memory.
 //   gui_bench [lines ...]   (default: 100000 1000000)
 // An argument ending in .pdf opens that PDF printout through "&öffnen" instead and reports the same
 // for reading it into the source editor.
