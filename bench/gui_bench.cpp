@@ -1,5 +1,7 @@
 // Drives the real window offscreen: Start on a generated printout of N lines until "ZielPage" is
-// shown. Reports the time, the largest gap between two turns of the event loop, and peak memory.
+// shown. Reports the time, the largest gap between two turns of the event loop (wall clock, and the
+// window thread's CPU time, which load on the machine does not stretch), the CPU time and page
+// faults of the whole process during Start, and peak memory.
 //   gui_bench [lines ...]   (default: 100000 1000000)
 // An argument ending in .pdf opens that PDF printout through "&öffnen" instead and reports the same
 // for reading it into the source editor.
@@ -19,7 +21,6 @@
 
 #include "app/editor.h"
 #include "app/main_window.h"
-#include "app/memory.h"
 #include "engine/formatting_run.h"
 
 namespace {
@@ -61,66 +62,23 @@ ZeilenListe Ausdruck(std::int32_t zeilen) {
   return liste;
 }
 
+long Seitenfehler() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_minflt + r.ru_majflt;
+}
+
 long SpitzeMiB() {
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
   return r.ru_maxrss / 1024;
 }
 
-void Messen(std::int32_t n) {
-  const ZeilenListe quelle = Ausdruck(n);
-
-  QElapsedTimer uhr;
-  uhr.start();
-  {
-    Ansichten a;
-    LaufZustand z;
-    UebernehmeBtnClick(quelle, Optionen{}, a, z);
-  }
-  const qint64 nurEngine = uhr.elapsed();
-
-  QTemporaryDir prg;
-  app::TForm1 fenster(prg.path() + QStringLiteral("/"), prg.path());
-  fenster.resize(1400, 640);
-  fenster.show();
-  uhr.restart();
-  fenster.Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(quelle);
-  const qint64 schreiben = uhr.restart();
-  const ZeilenListe gelesen = fenster.Memo(QStringLiteral("QuellMemo"))->Zeilen();
-  const qint64 lesen = uhr.elapsed();
-  QCoreApplication::processEvents();
-
-  // Every turn of the event loop wakes the dispatcher; the gaps between wake-ups are what the
-  // user feels as a frozen window.
-  qint64 letzte = -1;
-  qint64 groessteLuecke = 0;
-  QElapsedTimer lueckenUhr;
-  auto* verteiler = QAbstractEventDispatcher::instance();
-  const auto verbindung = QObject::connect(verteiler, &QAbstractEventDispatcher::awake, [&] {
-    const qint64 jetzt = lueckenUhr.nsecsElapsed();
-    if (letzte >= 0) groessteLuecke = std::max(groessteLuecke, jetzt - letzte);
-    letzte = jetzt;
-  });
-
-  qint64 bisZielPage = 0;
-  QTimer::singleShot(0, &fenster, [&] {
-    lueckenUhr.start();
-    letzte = 0;
-    uhr.restart();
-    fenster.UebernehmeBtnClick();
-    if (fenster.PageDock()->currentWidget()->objectName() == QStringLiteral("ZielPage")) bisZielPage = uhr.elapsed();
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-  });
-  QApplication::exec();
-  QObject::disconnect(verbindung);
-
-  std::printf(
-      "%9d lines: Start until ZielPage %6lld ms (engine alone %6lld ms), largest event-loop gap %5.1f ms, "
-      "peak memory %ld MiB; setting the source editor %lld ms, reading it %lld ms\n",
-      n, static_cast<long long>(bisZielPage), static_cast<long long>(nurEngine),
-      static_cast<double>(groessteLuecke) / 1e6, SpitzeMiB(), static_cast<long long>(schreiben),
-      static_cast<long long>(lesen));
-  std::fflush(stdout);
+// The CPU time of the whole process, worker threads included.
+double ProzessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double ThreadCpuMs() {
@@ -166,6 +124,53 @@ Luecken GroessteLuecken(QObject* kontext, Fn fn) {
   return l;
 }
 
+void Messen(std::int32_t n) {
+  const ZeilenListe quelle = Ausdruck(n);
+
+  QElapsedTimer uhr;
+  uhr.start();
+  const double engineCpuVorher = ThreadCpuMs();
+  {
+    Ansichten a;
+    LaufZustand z;
+    UebernehmeBtnClick(quelle, Optionen{}, a, z);
+  }
+  const qint64 nurEngine = uhr.elapsed();
+  const double nurEngineCpu = ThreadCpuMs() - engineCpuVorher;
+
+  QTemporaryDir prg;
+  app::TForm1 fenster(prg.path() + QStringLiteral("/"), prg.path());
+  fenster.resize(1400, 640);
+  fenster.show();
+  uhr.restart();
+  fenster.Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(quelle);
+  const qint64 schreiben = uhr.restart();
+  const ZeilenListe gelesen = fenster.Memo(QStringLiteral("QuellMemo"))->Zeilen();
+  const qint64 lesen = uhr.elapsed();
+  QCoreApplication::processEvents();
+
+  qint64 bisZielPage = 0;
+  const double cpuVorher = ProzessCpuMs();
+  const long fehlerVorher = Seitenfehler();
+  const Luecken l = GroessteLuecken(&fenster, [&] {
+    uhr.restart();
+    fenster.UebernehmeBtnClick();
+    if (fenster.PageDock()->currentWidget()->objectName() == QStringLiteral("ZielPage")) bisZielPage = uhr.elapsed();
+  });
+  const double cpu = ProzessCpuMs() - cpuVorher;
+  const long fehler = Seitenfehler() - fehlerVorher;
+
+  std::printf(
+      "%9d lines: Start until ZielPage %6lld ms (engine alone %6lld ms, CPU %4.0f ms), largest event-loop gap %5.1f ms "
+      "wall "
+      "(%5.1f ms CPU), Start CPU time of all threads %4.0f ms and %ld page faults, peak memory %ld MiB; setting the "
+      "source editor "
+      "%lld ms, reading it %lld ms\n",
+      n, static_cast<long long>(bisZielPage), static_cast<long long>(nurEngine), nurEngineCpu, l.wandMs, l.cpuMs, cpu,
+      fehler, SpitzeMiB(), static_cast<long long>(schreiben), static_cast<long long>(lesen));
+  std::fflush(stdout);
+}
+
 void MessenPdf(const QString& pdf) {
   QTemporaryDir prg;
   app::TForm1 fenster(prg.path() + QStringLiteral("/"), prg.path());
@@ -184,8 +189,6 @@ void MessenPdf(const QString& pdf) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // As the program does.
-  app::SpeicherEinstellen();
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc > 1) {

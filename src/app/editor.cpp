@@ -1,11 +1,11 @@
 #include "app/editor.h"
 
-#include "app/editor_key_set.h"
-#include "app/lexer.h"
-#include "app/memory.h"
-
 #include <cstring>
 #include <new>
+
+#include "app/background_jobs.h"
+#include "app/editor_key_set.h"
+#include "app/lexer.h"
 
 namespace auswerten::app {
 
@@ -69,22 +69,42 @@ std::string Editor::Text() const {
   return std::string(p, static_cast<std::size_t>(laenge));
 }
 
-bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen,
-                           const Zwischendurch& zwischendurch) {
-  // The component allocates text and styles at once; their pages are faulted in beforehand, in
-  // steps, so that a large text does not hold the window while they come in.
-  if (zwischendurch && groesse > 4 * STUECK) SpeicherVorwaermen(2 * (groesse + STUECK), zwischendurch);
+void* Editor::LaderFuellen(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& nachStueck) const {
   // Room beyond the text: a document whose buffer the last piece fills exactly is copied whole.
   auto* lader = reinterpret_cast<DokumentLader*>(
       SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse + STUECK), 0L));
-  if (!lader) return false;
+  if (!lader) return nullptr;
   try {
-    fuellen(*lader);
+    fuellen(*lader, nachStueck);
   } catch (...) {
     lader->Release();
     throw;
   }
-  void* dokument = lader->ConvertToDocument();
+  return lader->ConvertToDocument();
+}
+
+void* Editor::NeuesDokument(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch) const {
+  if (!zwischendurch || groesse <= STUECK) return LaderFuellen(groesse, fuellen, zwischendurch);
+  // The component allocates the text and its styles at once, and on a large text the first touch
+  // of those pages costs more than filling them. Creating and filling a loader touches nothing
+  // but the new document, so it is done on a worker thread while this one gives the window its
+  // turns.
+  void* dokument = nullptr;
+  ImHintergrundAusfuehren(
+      1, 1,
+      [&](std::size_t, const Zwischendurch& nachStueck) { dokument = LaderFuellen(groesse, fuellen, nachStueck); },
+      [](std::size_t) { return true; }, zwischendurch);
+  return dokument;
+}
+
+bool Editor::DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch) {
+  void* dokument = NeuesDokument(groesse, fuellen, zwischendurch);
+  if (!dokument) return false;
+  DokumentZeigen(dokument);
+  return true;
+}
+
+void Editor::DokumentZeigen(void* dokument) {
   if (!erstesDokument_) {
     erstesDokument_ = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
     SendScintilla(SCI_ADDREFDOCUMENT, 0UL, erstesDokument_);
@@ -98,17 +118,28 @@ bool Editor::DokumentLaden(std::size_t groesse, const std::function<void(Dokumen
   SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
   RandBreiteAnpassen();
   emit textChanged();
-  return true;
+}
+
+void Editor::DokumentVerwerfen(void* dokument) const { SendScintilla(SCI_RELEASEDOCUMENT, 0UL, dokument); }
+
+void* Editor::DokumentMitZeilen(const ZeilenListe& zeilen, const Zwischendurch& nachStueck) const {
+  // One empty line and no line at all look the same in an editor; both give the empty document (the
+  // batch tool writes such a view as an empty editor, too).
+  if (zeilen.Count() == 1 && zeilen.Get(0).empty())
+    return LaderFuellen(0, [](DokumentLader&, const Zwischendurch&) {}, {});
+  return LaderFuellen(
+      zeilen.Daten().size(),
+      [&zeilen](DokumentLader& lader, const Zwischendurch& n) { ZeilenEinfuellen(lader, zeilen, n); }, nachStueck);
 }
 
 void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch) {
   const bool geladen = DokumentLaden(
       bytes.size(),
-      [&](DokumentLader& lader) {
+      [bytes](DokumentLader& lader, const Zwischendurch& nachStueck) {
         for (std::size_t i = 0; i < bytes.size(); i += STUECK) {
           const std::size_t n = std::min(STUECK, bytes.size() - i);
           Hinzufuegen(lader, bytes.data() + i, n);
-          if (zwischendurch && i + n < bytes.size()) zwischendurch();
+          if (nachStueck && i + n < bytes.size()) nachStueck();
         }
       },
       zwischendurch);
@@ -126,15 +157,14 @@ void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurc
 }
 
 void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
-  // One empty line and no line at all look the same in an editor; both give the empty document (the
-  // batch tool writes such a view as an empty editor, too).
   if (zeilen.Count() == 1 && zeilen.Get(0).empty()) {
     SetzeText({});
     return;
   }
-  const std::size_t groesse = zeilen.Daten().size();
   const bool geladen = DokumentLaden(
-      groesse, [&](DokumentLader& lader) { ZeilenEinfuellen(lader, zeilen, zwischendurch); }, zwischendurch);
+      zeilen.Daten().size(),
+      [&zeilen](DokumentLader& lader, const Zwischendurch& nachStueck) { ZeilenEinfuellen(lader, zeilen, nachStueck); },
+      zwischendurch);
   if (!geladen) SetzeText(zeilen.Text(), zwischendurch);
 }
 

@@ -57,6 +57,15 @@ class Editor final : public QsciScintilla {
   // Each line followed by LF, so an empty last line survives the way back through Zeilen(); a list
   // of exactly one empty line gives the empty document.
   void SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch = {});
+  // A new document with the lines as SetzeZeilen shows them, not shown yet; nachStueck is called
+  // between pieces. It touches nothing but the new document, so it may be built on a worker thread
+  // while the window goes on. nullptr when the component offers no loader.
+  void* DokumentMitZeilen(const ZeilenListe& zeilen, const Zwischendurch& nachStueck = {}) const;
+  // Shows a document from DokumentMitZeilen in place of the current one and takes it over; undo
+  // starts from its text.
+  void DokumentZeigen(void* dokument);
+  // Gives back a document from DokumentMitZeilen that is not to be shown.
+  void DokumentVerwerfen(void* dokument) const;
   std::int32_t ZeilenAnzahl() const;
   void Leeren();
 
@@ -74,10 +83,15 @@ class Editor final : public QsciScintilla {
  private:
   void RandBreiteAnpassen();
   void DokumentEinstellen();
+  // Puts the text into a loader, calling its second argument between pieces.
+  using Fuellen = std::function<void(DokumentLader&, const Zwischendurch&)>;
   // Fills a new document through the component's loader and shows it in place of the old one;
   // false when the component offers no loader.
-  bool DokumentLaden(std::size_t groesse, const std::function<void(DokumentLader&)>& fuellen,
-                     const Zwischendurch& zwischendurch);
+  bool DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch);
+  // The filled document, not yet shown; nullptr when the component offers no loader.
+  void* LaderFuellen(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& nachStueck) const;
+  // The same, with turns for the window (built on a worker thread when it is large).
+  void* NeuesDokument(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch) const;
 
   // The document the component made; put back before the component goes, since it keeps a
   // handle on it.

@@ -6,7 +6,6 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
-#include "app/memory.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ int main(int argc, char* argv[]) {
   if (const FensterAufruf vorab = FensterArgumenteLesen(RoheArgumente(argc, argv)); vorab.hilfe || vorab.version)
     return Ausgeben(vorab.hilfe ? FensterHilfe() : FensterVersion(), stdout, 0);
 
-  SpeicherEinstellen();
   // The icon lives in the window library, which is linked statically.
   Q_INIT_RESOURCE(app);
   QApplication app(argc, argv);

@@ -17,9 +17,13 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 #include <exception>
+#include <iterator>
 #include <new>
+#include <utility>
 
+#include "app/background_jobs.h"
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/export_commands.h"
@@ -43,6 +47,11 @@ namespace {
 // The progress bar and the event loop get a turn at most this often: often enough for a smooth
 // bar and a responsive window, rare enough to cost nothing on a million lines.
 constexpr qint64 ANZEIGE_ABSTAND_MS = 16;
+
+// The views' documents are built on this many worker threads at once; views of fewer bytes in all
+// go in on the window's thread, where a worker's start would cost more than it saves.
+constexpr std::size_t ARBEITER = 2;
+constexpr std::size_t KLEINE_ANSICHTEN = std::size_t{1} << 20;
 
 QFrame* Leiste(const char* name, QWidget* eltern) {
   auto* f = new QFrame(eltern);
@@ -195,12 +204,7 @@ void TForm1::UebernehmeBtnClick() {
     FortSchritt_->setValue(0);
     Freigeben(quelle);
 
-    // The seven views come back in one piece each.
-    for (const auto& [name, liste] : ANSICHT_NAMEN) {
-      if (abbrechen_) break;
-      Memo(QString::fromLatin1(name))->SetzeZeilen(ansichten.*liste, zwischendurch);
-      Freigeben(ansichten.*liste);
-    }
+    AnsichtenZeigen(ansichten, zwischendurch);
   } catch (const std::exception& e) {
     // Out of memory on a giant printout: the window must not stay locked.
     FortSchritt_->setValue(0);
@@ -224,6 +228,47 @@ void TForm1::UebernehmeBtnClick() {
   // The Start button was disabled during the run, which passed the focus on to the tab row; the
   // keys belong to the listing now shown.
   Memo(QStringLiteral("ZielMemo"))->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& zwischendurch) {
+  // The editors' documents are built on worker threads (the largest view first), while the window
+  // keeps its turns; each is shown as soon as it is ready, and its list goes as soon as it is built.
+  constexpr std::size_t ANZAHL = std::size(ANSICHT_NAMEN);
+  std::array<Editor*, ANZAHL> editoren{};
+  std::array<void*, ANZAHL> dokumente{};
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < ANZAHL; ++i) {
+    editoren[i] = Memo(QString::fromLatin1(ANSICHT_NAMEN[i].name));
+    bytes += (ansichten.*ANSICHT_NAMEN[i].liste).Daten().size();
+  }
+  // Documents built but not shown (a cancelled or failed run) are given back.
+  struct Verwerfen {
+    std::array<Editor*, ANZAHL>& editoren;
+    std::array<void*, ANZAHL>& dokumente;
+    ~Verwerfen() {
+      for (std::size_t i = 0; i < ANZAHL; ++i)
+        if (dokumente[i]) editoren[i]->DokumentVerwerfen(dokumente[i]);
+    }
+  } const verwerfen{editoren, dokumente};
+  ImHintergrundAusfuehren(
+      abbrechen_ ? 0 : ANZAHL, bytes < KLEINE_ANSICHTEN ? 0 : ARBEITER,
+      [&](std::size_t i, const std::function<void()>& nachStueck) {
+        ZeilenListe& liste = ansichten.*ANSICHT_NAMEN[i].liste;
+        dokumente[i] = editoren[i]->DokumentMitZeilen(liste, nachStueck);
+        if (dokumente[i]) liste.Freigeben();
+      },
+      [&](std::size_t i) {
+        if (abbrechen_) return false;
+        if (dokumente[i]) {
+          editoren[i]->DokumentZeigen(std::exchange(dokumente[i], nullptr));
+        } else {
+          ZeilenListe& liste = ansichten.*ANSICHT_NAMEN[i].liste;
+          editoren[i]->SetzeZeilen(liste);
+          Freigeben(liste);
+        }
+        return true;
+      },
+      zwischendurch);
 }
 
 bool TForm1::FortschrittMelden(int zeile, int) {

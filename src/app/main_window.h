@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <map>
 
 #include "app/menus.h"
@@ -88,6 +89,8 @@ class TForm1 final : public QMainWindow {
   bool FortschrittMelden(int zeile, int max);
   // A turn for the window (repaint, events) when the last one is a few milliseconds ago.
   void Zwischendurch();
+  // Puts the views of a run into their editors, with turns for the window; the lists are emptied.
+  void AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& zwischendurch);
   // Empties the list in steps, with turns for the window in between.
   void Freigeben(ZeilenListe& liste);
   // Keeps the find/replace dialog on the page shown.

@@ -31,7 +31,9 @@ inline QApplication& App() {
 }
 
 // Lets the process allocate only `mehr` bytes beyond its present address space while it lives, so
-// a large allocation fails as it would on a machine without the memory.
+// a large allocation fails as it would on a machine without the memory. The address space that
+// worker threads run earlier in the process hold in reserve for their allocations stays usable, so
+// a test with a limit needs a process of its own (ctest runs every test in one).
 class SpeicherGrenze {
  public:
   explicit SpeicherGrenze(std::size_t mehr) {

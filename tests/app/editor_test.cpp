@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <set>
+#include <thread>
 
 #include "app/lexer.h"
 #include "app_test_support.h"
@@ -103,6 +104,37 @@ TEST_F(EditorTest, GrosseTexteUeberStueckgrenzen) {
   const std::string text = ZeilenListe(zeilen).Text();
   ed_.SetzeText(text, zaehlen);
   EXPECT_EQ(ed_.Text(), text);
+}
+
+// A document built on another thread shows the lines as SetzeZeilen does, undo stops at its text,
+// and a document given back leaves the editor as it was.
+TEST_F(EditorTest, DokumentVonAnderemThreadGezeigtOderVerworfen) {
+  const std::vector<std::string> zeilen = {"eins", "",
+                                           "K\xC3\xBC"
+                                           "che"};
+  void* dokumente[2] = {};
+  int stuecke = 0;
+  std::thread([&] {
+    dokumente[0] = ed_.DokumentMitZeilen(ZeilenListe(zeilen), [&] { ++stuecke; });
+    dokumente[1] = ed_.DokumentMitZeilen(ZeilenListe(std::vector<std::string>{"weg"}));
+  }).join();
+  ASSERT_TRUE(dokumente[0] && dokumente[1]);
+  ed_.SetzeText("vorher\n");
+  ed_.SetzeNurLesen(true);
+  ed_.DokumentVerwerfen(dokumente[1]);
+  EXPECT_EQ(ed_.Text(), "vorher\n");
+  ed_.DokumentZeigen(dokumente[0]);
+  EXPECT_EQ(ed_.Zeilen().Zeilen(), zeilen);
+  EXPECT_EQ(stuecke, 0);  // one piece: no call between pieces
+  EXPECT_TRUE(ed_.isReadOnly());
+  EXPECT_FALSE(ed_.isUndoAvailable());
+  ed_.SetzeNurLesen(false);
+  ed_.SetzeCaret({1, 1});
+  QTest::keyClicks(&ed_, QStringLiteral("x"));
+  EXPECT_TRUE(ed_.isUndoAvailable());
+  ed_.undo();
+  EXPECT_EQ(ed_.Zeilen().Zeilen(), zeilen);
+  EXPECT_FALSE(ed_.isUndoAvailable());
 }
 
 TEST_F(EditorTest, NameHintergrundUndNurLesenBeimSetzen) {
