@@ -38,7 +38,7 @@ class AtomareDatei final : public TextSenke {
 
   ErsatzDatei datei_;
   bool offen_ = false;
-  std::string grund_;  // reason of the first failure
+  std::string grund_;   // reason of the first failure
   GrossPuffer puffer_;  // its own mapping: one fault fills it, not one per page
   std::size_t belegt_ = 0;
   std::size_t geschrieben_ = 0;  // bytes handed to the system
