@@ -70,9 +70,10 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
 
     // The views go to their files while the run goes on; a file that fails stops it.
     schritt = "Formatieren von";
-    UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand, [&](std::int32_t zeile, std::int32_t) {
-      return ok = ok && ausgabe.Zwischendurch(zeile, ansichten);
-    });
+    UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand,
+                       [&, laufendeAnsichten = &ansichten](std::int32_t zeile, std::int32_t) {
+                         return ok = ok && ausgabe.Zwischendurch(zeile, *laufendeAnsichten);
+                       });
 
     // The caption the window's HW_Panel would show: the run's kind of printout, or the split's.
     Druckart druckart = ansichten.druckart;
