@@ -51,6 +51,8 @@ void AtomareDatei::Schreiben(std::string_view text) {
   if (!Leeren()) return;
   if (text.size() >= PUFFER) {
     if (!datei_.Schreiben(text, &grund_)) offen_ = false;
+    geschrieben_ += text.size();
+    if (offen_) Anstossen(ANSTOSSEN_AB);
     return;
   }
   std::memcpy(puffer_.Daten(), text.data(), text.size());
