@@ -52,6 +52,8 @@ constexpr qint64 ANZEIGE_ABSTAND_MS = 16;
 // go in on the window's thread, where a worker's start would cost more than it saves.
 constexpr std::size_t ARBEITER = 2;
 constexpr std::size_t KLEINE_ANSICHTEN = std::size_t{1} << 20;
+// From this size on an opened text goes into the source editor with turns for the window.
+constexpr std::size_t LANGER_TEXT = std::size_t{1} << 20;
 
 QFrame* Leiste(const char* name, QWidget* eltern) {
   auto* f = new QFrame(eltern);
@@ -329,14 +331,18 @@ void TForm1::MenuItem4Click() {
 bool TForm1::QuelleLaden(const QString& pfad) {
   std::string fehler;
   // A PDF is read page by page; between pages the window repaints the progress and stays usable,
-  // locked like during a run.
+  // locked like during a run. A long text gets the same while it goes into the editor.
   bool gesperrt = false;
+  const auto sperren = [&] {
+    if (gesperrt) return;
+    gesperrt = true;
+    LaufSperre(true);
+    letzteAnzeigeMs_ = 0;
+    uhr_.start();
+  };
   const auto seiteGelesen = [&](std::int32_t seite, std::int32_t seiten) {
     if (!gesperrt) {
-      gesperrt = true;
-      LaufSperre(true);
-      letzteAnzeigeMs_ = 0;
-      uhr_.start();
+      sperren();
       FortSchritt_->setRange(0, seiten);
     }
     return FortschrittMelden(seite, seiten);
@@ -347,7 +353,8 @@ bool TForm1::QuelleLaden(const QString& pfad) {
     ZeilenListe zeilen;
     gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), zeilen, &fehler, seiteGelesen);
     if (gelesen && !(gesperrt && abbrechen_)) {
-      // A long PDF fills the editor with the same turns of the event loop as its pages had.
+      // A long text fills the editor with turns of the event loop, as a PDF's pages had them.
+      if (zeilen.Daten().size() > LANGER_TEXT) sperren();
       std::function<void()> zwischendurch;
       if (gesperrt) zwischendurch = [this] { Zwischendurch(); };
       Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, zwischendurch);

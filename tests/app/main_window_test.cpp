@@ -326,6 +326,42 @@ TEST_F(FensterAufbau, NachDemOeffnenLaesstSichJedeAenderungZuruecknehmen) {
   EXPECT_EQ(quelle.Text(), "XYZ" + geladen);
 }
 
+// A long text goes into the source editor while the window handles events, locked as during a run;
+// undo stops at the loaded text as after any opening.
+TEST_F(FensterAufbau, LangerTextWirdGeoeffnetWaehrendDasFensterBedienbarBleibt) {
+  const QString datei = prg_.path() + QStringLiteral("/lang.txt");
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += "Objekt: Licht " + std::to_string(i) + "\n";
+  {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  fenster_->show();
+  Editor& quelle = Memo("QuellMemo");
+  quelle.SetzeText("alt\n");
+  auto* start = fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"));
+  int gesperrtGesehen = 0;
+  QTimer beobachter;
+  beobachter.setInterval(0);
+  QObject::connect(&beobachter, &QTimer::timeout, [&] {
+    if (!fenster_->LaufAktiv()) return;
+    ++gesperrtGesehen;
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_TRUE(quelle.isReadOnly());
+  });
+  beobachter.start();
+  ASSERT_TRUE(fenster_->QuelleLaden(datei));
+  beobachter.stop();
+  EXPECT_GT(gesperrtGesehen, 0);
+  EXPECT_FALSE(fenster_->LaufAktiv());
+  EXPECT_TRUE(start->isEnabled());
+  EXPECT_FALSE(quelle.isReadOnly());
+  EXPECT_EQ(quelle.Zeilen().Count(), 200000);
+  EXPECT_EQ(quelle.Text(), text);
+  EXPECT_FALSE(quelle.isUndoAvailable());
+}
+
 TEST_F(FensterAufbau, OeffnenEinerFehlendenDateiMeldetUndBehaeltDieQuelle) {
   Memo("QuellMemo").SetzeText("alter Text\n");
   const QString datei = prg_.path() + QStringLiteral("/fehlt.txt");
