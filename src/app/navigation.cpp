@@ -8,20 +8,11 @@
 #include <algorithm>
 
 #include "app/editor.h"
+#include "engine/list_names.h"
 
 namespace auswerten::app {
 
 namespace {
-
-// The views the run writes, with their origin arrays.
-const std::pair<const char*, ZeilenHerkunft HerkunftDerAnsichten::*> kAnsichten[] = {
-    {"ZielMemo", &HerkunftDerAnsichten::ZielMemo},
-    {"FilterListeMemo", &HerkunftDerAnsichten::FilterListeMemo},
-    {"ModulObjektListMemo", &HerkunftDerAnsichten::ModulObjektListMemo},
-    {"AufrufMemo", &HerkunftDerAnsichten::AufrufMemo},
-    {"ModuleMemo", &HerkunftDerAnsichten::ModuleMemo},
-    {"UmlauteMemo", &HerkunftDerAnsichten::UmlauteMemo},
-    {"VerweiseAusMemo", &HerkunftDerAnsichten::VerweiseAusMemo}};
 
 std::int32_t Caretzeile(const Editor& editor) {
   const long position = editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
@@ -60,9 +51,9 @@ Navigation::Navigation(QTabWidget& seiten, const std::map<QString, Editor*>& edi
 
 void Navigation::HerkunftUebernehmen(HerkunftDerAnsichten herkunft) {
   herkunft_.clear();
-  for (const auto& [name, ansicht] : kAnsichten) {
-    const auto it = editoren_.find(QString::fromLatin1(name));
-    if (it != editoren_.end()) herkunft_[it->second] = std::move(herkunft.*ansicht);
+  for (const auto& ansicht : ANSICHT_NAMEN) {
+    const auto it = editoren_.find(QString::fromLatin1(ansicht.name));
+    if (it != editoren_.end()) herkunft_[it->second] = std::move(herkunft.*ansicht.herkunft);
   }
 }
 

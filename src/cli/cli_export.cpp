@@ -76,7 +76,7 @@ void CliAusgabe::Fehlschlag(ExportFormat art, const std::string& name, const std
 }
 
 bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
-  for (const auto& [name, liste] : ANSICHT_NAMEN) (ansichten.*liste).Reservieren(FENSTER_ZEILEN, FENSTER_BYTES);
+  for (const auto& a : ANSICHT_NAMEN) (ansichten.*a.liste).Reservieren(FENSTER_ZEILEN, FENSTER_BYTES);
   // Without the hidden folder the first file fails; the message names it once the names are known.
   const std::string zwischen = satz_.Zwischenordner(ordnerFehler_);
   if (zwischen.empty()) return false;
@@ -97,14 +97,14 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
 bool CliAusgabe::Zwischendurch(std::int32_t zeile, Ansichten& ansichten) {
   if (zeile % PRUEFEN_ALLE != 0) return true;
   std::size_t offen = 0;
-  for (const auto& [name, liste] : ANSICHT_NAMEN) offen += (ansichten.*liste).Daten().size();
+  for (const auto& a : ANSICHT_NAMEN) offen += (ansichten.*a.liste).Daten().size();
   return offen < NACHREICHEN_AB || Nachreichen(ansichten);
 }
 
 bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
   if (!ordnerFehler_.empty()) return false;
   bool ok = true;
-  for (const auto& [name, liste] : ANSICHT_NAMEN) {
+  for (const auto& [name, liste, herkunft] : ANSICHT_NAMEN) {
     ZeilenListe& zeilen = ansichten.*liste;
     const std::int32_t bis = zeilen.Count() - OFFEN_BLEIBEN;
     if (bis <= zeilen.Abgegeben()) continue;

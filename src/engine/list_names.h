@@ -15,15 +15,22 @@ struct ListenName {
   ZeilenListe Listen::*liste;
 };
 
+// A view: its lines and the array of where they came from.
+struct AnsichtName {
+  std::string_view name;
+  ZeilenListe Ansichten::*liste;
+  ZeilenHerkunft HerkunftDerAnsichten::*herkunft;
+};
+
 // The seven views, in the order of their fields.
-inline constexpr ListenName<Ansichten> ANSICHT_NAMEN[] = {
-    {"ZielMemo", &Ansichten::ZielMemo},
-    {"FilterListeMemo", &Ansichten::FilterListeMemo},
-    {"ModulObjektListMemo", &Ansichten::ModulObjektListMemo},
-    {"AufrufMemo", &Ansichten::AufrufMemo},
-    {"ModuleMemo", &Ansichten::ModuleMemo},
-    {"UmlauteMemo", &Ansichten::UmlauteMemo},
-    {"VerweiseAusMemo", &Ansichten::VerweiseAusMemo},
+inline constexpr AnsichtName ANSICHT_NAMEN[] = {
+    {"ZielMemo", &Ansichten::ZielMemo, &HerkunftDerAnsichten::ZielMemo},
+    {"FilterListeMemo", &Ansichten::FilterListeMemo, &HerkunftDerAnsichten::FilterListeMemo},
+    {"ModulObjektListMemo", &Ansichten::ModulObjektListMemo, &HerkunftDerAnsichten::ModulObjektListMemo},
+    {"AufrufMemo", &Ansichten::AufrufMemo, &HerkunftDerAnsichten::AufrufMemo},
+    {"ModuleMemo", &Ansichten::ModuleMemo, &HerkunftDerAnsichten::ModuleMemo},
+    {"UmlauteMemo", &Ansichten::UmlauteMemo, &HerkunftDerAnsichten::UmlauteMemo},
+    {"VerweiseAusMemo", &Ansichten::VerweiseAusMemo, &HerkunftDerAnsichten::VerweiseAusMemo},
 };
 
 // The six working lists, in the order the batch tool writes them.

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <unistd.h>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,6 +85,29 @@ class FensterTest : public ::testing::Test {
     return *e;
   }
   QString Export(const char* datei) const { return fenster_->TMPPFAD() + QString::fromLatin1(datei); }
+
+  // Calls fenster_->QuelleLaden(pfad) while a timer checks at every turn of the event loop that the
+  // window is locked as during a run (Start disabled, the source read-only), and calls waehrend
+  // then. Returns QuelleLaden's result; `gesperrtGesehen` counts the turns that saw the lock.
+  bool LadenUnterBeobachtung(const QString& pfad, int& gesperrtGesehen, const std::function<void()>& waehrend = {}) {
+    auto* start = fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"));
+    gesperrtGesehen = 0;
+    QTimer beobachter;
+    beobachter.setInterval(0);
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+      if (!fenster_->LaufAktiv()) return;
+      ++gesperrtGesehen;
+      EXPECT_FALSE(start->isEnabled());
+      EXPECT_TRUE(Memo("QuellMemo").isReadOnly());
+      if (waehrend) waehrend();
+    });
+    beobachter.start();
+    const bool geladen = fenster_->QuelleLaden(pfad);
+    beobachter.stop();
+    EXPECT_FALSE(fenster_->LaufAktiv());
+    EXPECT_TRUE(start->isEnabled());
+    return geladen;
+  }
 
   QTemporaryDir prg_;
   QTemporaryDir dokumente_;

@@ -128,7 +128,7 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
   LaufZustand zustand;
   UebernehmeBtnClick(quelle, Optionen{}, a, zustand);
   std::map<std::string, const ZeilenListe*> ansichten = {{"QuellMemo", &quelle}};
-  for (const auto& [name, liste] : ANSICHT_NAMEN) ansichten[std::string(name)] = &(a.*liste);
+  for (const auto& ansicht : ANSICHT_NAMEN) ansichten[std::string(ansicht.name)] = &(a.*ansicht.liste);
 
   QTemporaryDir direkt;
   const struct {

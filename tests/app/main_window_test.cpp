@@ -340,22 +340,9 @@ TEST_F(FensterAufbau, LangerTextWirdGeoeffnetWaehrendDasFensterBedienbarBleibt) 
   fenster_->show();
   Editor& quelle = Memo("QuellMemo");
   quelle.SetzeText("alt\n");
-  auto* start = fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"));
   int gesperrtGesehen = 0;
-  QTimer beobachter;
-  beobachter.setInterval(0);
-  QObject::connect(&beobachter, &QTimer::timeout, [&] {
-    if (!fenster_->LaufAktiv()) return;
-    ++gesperrtGesehen;
-    EXPECT_FALSE(start->isEnabled());
-    EXPECT_TRUE(quelle.isReadOnly());
-  });
-  beobachter.start();
-  ASSERT_TRUE(fenster_->QuelleLaden(datei));
-  beobachter.stop();
+  ASSERT_TRUE(LadenUnterBeobachtung(datei, gesperrtGesehen));
   EXPECT_GT(gesperrtGesehen, 0);
-  EXPECT_FALSE(fenster_->LaufAktiv());
-  EXPECT_TRUE(start->isEnabled());
   EXPECT_FALSE(quelle.isReadOnly());
   EXPECT_EQ(quelle.Zeilen().Count(), 200000);
   EXPECT_EQ(quelle.Text(), text);

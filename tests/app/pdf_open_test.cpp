@@ -125,27 +125,15 @@ TEST_F(PdfOeffnen, VieleSeitenZeigenFortschrittUndBleibenBedienbar) {
     SetUp();
     fenster_->show();
     Memo("QuellMemo").SetzeText("alter Text\n");
-    auto* start = fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn"));
     auto* fortschritt = fenster_->findChild<QProgressBar*>(QStringLiteral("FortSchritt"));
     int gesperrtGesehen = 0;
     int hoechsterStand = 0;
-    QTimer beobachter;
-    beobachter.setInterval(0);
-    QObject::connect(&beobachter, &QTimer::timeout, [&] {
-      if (!fenster_->LaufAktiv()) return;
-      ++gesperrtGesehen;
-      EXPECT_FALSE(start->isEnabled());
-      EXPECT_TRUE(Memo("QuellMemo").isReadOnly());
+    const bool geladen = LadenUnterBeobachtung(pdf, gesperrtGesehen, [&] {
       hoechsterStand = std::max(hoechsterStand, fortschritt->value());
       if (schliessen) fenster_->close();
     });
-    beobachter.start();
-    const bool geladen = fenster_->QuelleLaden(pdf);
-    beobachter.stop();
     EXPECT_GT(gesperrtGesehen, 0);
     EXPECT_GT(hoechsterStand, 0);
-    EXPECT_FALSE(fenster_->LaufAktiv());
-    EXPECT_TRUE(start->isEnabled());
     EXPECT_EQ(fortschritt->value(), 0);
     EXPECT_EQ(geladen, !schliessen);
     EXPECT_EQ(fenster_->isVisible(), !schliessen);

@@ -35,7 +35,7 @@ Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, co
 }
 
 void ErwarteAnsichten(StartTest& t, TForm1& fenster, const Ansichten& erwartet) {
-  for (const auto& [name, liste] : ANSICHT_NAMEN) {
+  for (const auto& [name, liste, herkunft] : ANSICHT_NAMEN) {
     SCOPED_TRACE(name);
     // An editor holds one empty line as no line.
     ZeilenListe soll = erwartet.*liste;
