@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/desktop.h"
 #include "app/editor.h"
@@ -54,6 +56,13 @@ class SpeicherGrenze {
  private:
   rlimit vorher_{};
 };
+
+// Writes the bytes as the file's whole content; false when that fails.
+inline bool DateiSchreiben(const QString& pfad, std::string_view inhalt) {
+  QFile f(pfad);
+  return f.open(QIODevice::WriteOnly) &&
+         f.write(inhalt.data(), static_cast<qint64>(inhalt.size())) == static_cast<qint64>(inhalt.size());
+}
 
 inline std::string Fixture(const char* name) { return std::string(AUSWERTEN_QUELLORDNER) + "/tests/fixtures/" + name; }
 

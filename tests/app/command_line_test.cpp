@@ -53,12 +53,9 @@ using FensterStartdatei = FensterTest;
 
 TEST_F(FensterStartdatei, DateiAusDerBefehlszeileLandetImQuellMemo) {
   const QString pfad = prg_.path() + QStringLiteral("/Ausdruck Küche.txt");
-  QFile datei(pfad);
-  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-  datei.write(
-      "LISTE MODULE\r\nModul: K1 K\xFC"
-      "che\n");
-  datei.close();
+  ASSERT_TRUE(DateiSchreiben(pfad,
+                             "LISTE MODULE\r\nModul: K1 K\xFC"
+                             "che\n"));
   const FensterAufruf aufruf = FensterArgumenteLesen({QStringLiteral("auswerten"), pfad});
   ASSERT_EQ(aufruf.datei, pfad);
   ASSERT_TRUE(fenster_->QuelleLaden(aufruf.datei));

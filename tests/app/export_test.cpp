@@ -197,9 +197,7 @@ TEST_F(ExportTest, NichtSchreibbarerOrdnerGibtEineMeldungMitAllenDateien) {
   // The export folder disappears and a file takes its place: every write fails.
   const QString ordner = fenster_->TMPPFAD();
   ASSERT_TRUE(QDir(ordner).removeRecursively());
-  QFile platzhalter(ordner.chopped(1));
-  ASSERT_TRUE(platzhalter.open(QIODevice::WriteOnly));
-  platzhalter.close();
+  ASSERT_TRUE(DateiSchreiben(ordner.chopped(1), ""));
   fenster_->Menue().ExporteAutomatischOeffnen->trigger();
   fenster_->Menue().exporte[5]->trigger();
   ASSERT_EQ(meldungen_.size(), 1);
@@ -242,9 +240,7 @@ TEST(ExportOrdner, Regel) {
   const QString dok = b + QStringLiteral("dokumente");
   QDir().mkpath(b + QStringLiteral("vorhanden/Export"));
   QDir().mkpath(b + QStringLiteral("alsdatei"));
-  QFile datei(b + QStringLiteral("alsdatei/Export"));
-  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-  datei.close();
+  ASSERT_TRUE(DateiSchreiben(b + QStringLiteral("alsdatei/Export"), ""));
   QDir().mkpath(b + QStringLiteral("echt"));
   QFile::link(b + QStringLiteral("echt"), b + QStringLiteral("verknuepft"));
   QDir().mkpath(b + QStringLiteral("mitlink"));

@@ -216,13 +216,10 @@ TEST_F(FensterAufbau, StrgFRuftDieSucheAufOhneDieTasteZuSchlucken) {
 TEST_F(FensterAufbau, OeffnenLaedtNurDieQuelle) {
   QTemporaryDir ordner;
   const QString datei = ordner.path() + QStringLiteral("/ausdruck.txt");
-  QFile f(datei);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   // Byte-order mark dropped; a Windows-1252 umlaut becomes UTF-8; CR LF splits lines.
-  f.write(
-      "\xEF\xBB\xBFModul: K\xFC"
-      "che\r\nObjekt: A\r\n");
-  f.close();
+  ASSERT_TRUE(DateiSchreiben(datei,
+                             "\xEF\xBB\xBFModul: K\xFC"
+                             "che\r\nObjekt: A\r\n"));
   Memo("ZielMemo").SetzeText("bleibt\n");
   fenster_->PageDock()->setCurrentIndex(3);
   ASSERT_TRUE(fenster_->QuelleLaden(datei));
@@ -238,10 +235,7 @@ TEST_F(FensterAufbau, OeffnenLaedtNurDieQuelle) {
 TEST_F(FensterAufbau, OeffnenDialog) {
   QTemporaryDir ordner;
   const QString datei = ordner.path() + QStringLiteral("/a.txt");
-  QFile f(datei);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("geladen\n");
-  f.close();
+  ASSERT_TRUE(DateiSchreiben(datei, "geladen\n"));
   for (const bool bestaetigen : {false, true}) {
     SCOPED_TRACE(bestaetigen);
     Memo("QuellMemo").SetzeText("vorher\n");
@@ -273,11 +267,8 @@ TEST_F(FensterAufbau, OeffnenDialog) {
 // A typed name that exists is opened as typed; only a name that does not exist gets ".txt".
 TEST_F(FensterAufbau, OeffnenEinesGetipptenNamens) {
   QTemporaryDir ordner;
-  for (const char* name : {"ausdruck", "b.txt"}) {
-    QFile f(ordner.filePath(QString::fromLatin1(name)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(name) + "\n");
-  }
+  for (const char* name : {"ausdruck", "b.txt"})
+    ASSERT_TRUE(DateiSchreiben(ordner.filePath(QString::fromLatin1(name)), std::string(name) + "\n"));
   const struct {
     const char* getippt;
     const char* geladen;
@@ -332,11 +323,7 @@ TEST_F(FensterAufbau, LangerTextWirdGeoeffnetWaehrendDasFensterBedienbarBleibt) 
   const QString datei = prg_.path() + QStringLiteral("/lang.txt");
   std::string text;
   for (int i = 0; i < 200000; ++i) text += "Objekt: Licht " + std::to_string(i) + "\n";
-  {
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text.data(), static_cast<qint64>(text.size()));
-  }
+  ASSERT_TRUE(DateiSchreiben(datei, text));
   fenster_->show();
   Editor& quelle = Memo("QuellMemo");
   quelle.SetzeText("alt\n");
@@ -370,10 +357,8 @@ TEST_F(FensterAufbau, OeffnenOhneGenugSpeicherMeldetUndBleibtBenutzbar) {
     QFile f(gross);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(qint64{1} << 31));  // sparse: takes no room on disk
-    QFile k(klein);
-    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
-    k.write("neu\n");
   }
+  ASSERT_TRUE(DateiSchreiben(klein, "neu\n"));
   {
     const SpeicherGrenze grenze(std::size_t{256} << 20);
     EXPECT_FALSE(fenster_->QuelleLaden(gross));

@@ -75,10 +75,7 @@ TEST_F(PdfOeffnen, StartGleichDemStapelwerkzeug) {
 
 TEST_F(PdfOeffnen, PdfOhneAusdruckMeldetUndBehaeltDieQuelle) {
   const QString kaputt = prg_.path() + QStringLiteral("/kaputt.pdf");
-  QFile f(kaputt);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("%PDF-1.5\nnur der Anfang");
-  f.close();
+  ASSERT_TRUE(DateiSchreiben(kaputt, "%PDF-1.5\nnur der Anfang"));
   const std::pair<QString, const char*> faelle[] = {
       {kaputt, "ist beschädigt"},
       {Quelle("tests/fixtures/pdf/password.pdf"), "ist mit einem Kennwort geschützt"},
