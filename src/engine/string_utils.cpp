@@ -91,12 +91,6 @@ std::int32_t UmlauteGefunden(std::string_view WERT) {
   return 0;
 }
 
-std::string NurAscii(std::string_view QS, bool TAB_WANDELN) {
-  std::string r;
-  NurAsciiAnhaengen(r, QS, TAB_WANDELN);
-  return r;
-}
-
 void NurAsciiAnhaengen(std::string& r, std::string_view QS, bool TAB_WANDELN) {
   if (LinksTrimmen(RechtsTrimmen(QS)).empty()) {
     r += QS;
@@ -137,12 +131,6 @@ void UeberleseZeilnNr(std::string& QS, std::string& ZS) {
   ZS.assign(QS, 0, n);
   // In place: the run's working line keeps its buffer for the next line.
   QS.erase(0, weg);
-}
-
-std::string ErsetzeChar(std::string_view S, char QC, char ZC) {
-  std::string r(S);
-  std::replace(r.begin(), r.end(), QC, ZC);
-  return r;
 }
 
 void ErsetzeCharDirekt(std::string& S, char QC, char ZC) { std::replace(S.begin(), S.end(), QC, ZC); }

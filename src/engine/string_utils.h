@@ -17,15 +17,15 @@ namespace auswerten {
 inline constexpr std::int32_t VORSPANN_MAX_BREITE = 4096;
 
 std::int32_t UmlauteGefunden(std::string_view WERT);
-std::string NurAscii(std::string_view QS, bool TAB_WANDELN);
-// NurAscii's result appended to ziel: the run builds its entries in buffers it keeps.
+// NurAscii: QS with only ASCII letters, "-", ".", ":", "_", tabs (":" with TAB_WANDELN) and the
+// first blank of each run, then ";"; a text of blanks only stays as it is. Appended to ziel: the
+// run builds its entries in buffers it keeps.
 void NurAsciiAnhaengen(std::string& ziel, std::string_view QS, bool TAB_WANDELN);
 // Both give a part of QS itself, valid as long as QS.
 std::string_view VorspannWeg(std::string_view QS, char TRENNER);
 std::string_view RestWeg(std::string_view QS, char TRENNER);
 void UeberleseZeilnNr(std::string& QS, std::string& ZS);
-std::string ErsetzeChar(std::string_view S, char QC, char ZC);
-// ErsetzeChar on the string itself, without a copy.
+// ErsetzeChar: every QC in S replaced by ZC, on the string itself.
 void ErsetzeCharDirekt(std::string& S, char QC, char ZC);
 std::string BlankWeg(std::string_view S);
 // MITZEICHEN is one character (possibly several UTF-8 bytes); the separator switch and text are

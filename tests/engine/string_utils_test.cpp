@@ -69,7 +69,9 @@ TEST(NurAscii, BehaeltBuchstabenUndErstesBlankJederFolge) {
       {"\t\tSTARTE\tLicht", false, "\t\tSTARTE\tLicht;"},
   };
   for (const auto& f : faelle) {
-    EXPECT_EQ(NurAscii(f.qs, f.tabWandeln), f.erwartet) << f.qs;
+    std::string allein;
+    NurAsciiAnhaengen(allein, f.qs, f.tabWandeln);
+    EXPECT_EQ(allein, f.erwartet) << f.qs;
     std::string angehaengt = "\t\t";
     NurAsciiAnhaengen(angehaengt, f.qs, f.tabWandeln);
     EXPECT_EQ(angehaengt, "\t\t" + f.erwartet) << f.qs;
@@ -110,8 +112,11 @@ TEST(UeberleseZeilnNr, NimmtDieFuehrendeNummerAb) {
 }
 
 TEST(ErsetzeCharUndBlankWeg, Beispiele) {
-  EXPECT_EQ(ErsetzeChar("a b  c", ' ', '\t'), "a\tb\t\tc");
-  EXPECT_EQ(ErsetzeChar("", ' ', '\t'), "");
+  for (const auto& [vorher, nachher] : {std::pair<std::string, std::string>{"a b  c", "a\tb\t\tc"}, {"", ""}}) {
+    std::string s = vorher;
+    ErsetzeCharDirekt(s, ' ', '\t');
+    EXPECT_EQ(s, nachher);
+  }
   EXPECT_EQ(BlankWeg(" \tWert \r"), "Wert");
   EXPECT_EQ(BlankWeg("   "), "");
   EXPECT_EQ(BlankWeg("\xC3\xBC "), "\xC3\xBC");  // bytes above 127 are never trimmed
