@@ -6,7 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/file_io.h"
 #include "engine/line_breaks.h"
 
 namespace auswerten {
@@ -202,10 +201,6 @@ void ExporterBasis::FuegeTextAn(std::string_view text) {
     lauf = p + 1;
   }
   ausgabe_.append(reinterpret_cast<const char*>(lauf), static_cast<std::size_t>(ende - lauf));
-}
-
-bool ExporterBasis::SpeichereInDatei(const std::string& pfad, std::string* fehler) const {
-  return DateiAtomarSchreiben(pfad, ausgabe_, fehler);
 }
 
 }  // namespace auswerten

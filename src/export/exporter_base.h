@@ -73,9 +73,6 @@ class ExporterBasis {
   // How much of the body ExportiereText keeps in memory (32 MiB unless set).
   void SetzeRumpfImSpeicher(std::size_t bytes) { rumpfImSpeicher_ = bytes; }
   const std::string& Ausgabe() const { return ausgabe_; }
-  std::string NimmAusgabe() { return std::move(ausgabe_); }
-  // Writes the output to the file atomically; false (and a reason) when that fails.
-  bool SpeichereInDatei(const std::string& pfad, std::string* fehler = nullptr) const;
 
   // Empties the output and resets the change detection.
   virtual void Clear();
