@@ -90,6 +90,11 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   QFont reiter(QStringLiteral("Segoe UI"));
   reiter.setStyleHint(QFont::SansSerif);
   PageDock_->setFont(reiter);
+  // The hidden pages at the end of the row keep the tab bar's scroll arrows greyed, so a row that
+  // scrolls leaves pages out of reach: a narrow window shortens the captions instead, and the
+  // window cannot become narrower than all tabs with shortened captions.
+  PageDock_->setUsesScrollButtons(false);
+  PageDock_->setElideMode(Qt::ElideRight);
   SeitenInhalt inhalt = SeitenAnlegen(*PageDock_);
   editoren_ = std::move(inhalt.editoren);
   optionen_ = inhalt.optionen;
