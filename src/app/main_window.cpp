@@ -323,12 +323,10 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 void TForm1::MenuItem4Click() {
   OeffnenDialog OeffnenDlg(this);
   OeffnenDlg.setObjectName(QStringLiteral("OeffnenDlg"));
-  OeffnenDlg.setAcceptMode(QFileDialog::AcceptOpen);
-  OeffnenDlg.setFileMode(QFileDialog::ExistingFile);
-  OeffnenDlg.setNameFilters(
-      {QStringLiteral("Text (*.txt)"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("alles (*)")});
-  OeffnenDlg.selectNameFilter(QStringLiteral("Text (*.txt)"));
-  OeffnenDlg.setDefaultSuffix(QStringLiteral("txt"));
+  OeffnenDlg.setNameFilters({QStringLiteral("Ausdrucke (*.txt *.pdf)"), QStringLiteral("Text (*.txt)"),
+                             QStringLiteral("PDF (*.pdf)"), QStringLiteral("alles (*)")});
+  OeffnenDlg.selectNameFilter(QStringLiteral("Ausdrucke (*.txt *.pdf)"));
+  OeffnenDlg.SetzeVorgabeEndung(QStringLiteral("txt"));
   if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return;
   QuelleLaden(OeffnenDlg.selectedFiles().constFirst());
 }
