@@ -32,6 +32,7 @@
 #include "app/open_dialog.h"
 #include "app/option_page.h"
 #include "app/search_commands.h"
+#include "app/status_line.h"
 #include "app/view_pages.h"
 #include "app/window_placement.h"
 #include "app/working_lists.h"
@@ -126,7 +127,9 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   p2->addWidget(BitBtn1);
   p2->addWidget(HW_Panel_);
   p2->addWidget(Label3_);
-  p2->addStretch(1);
+  status_ = new StatusZeile(Panel2);
+  p2->addSpacing(8);
+  p2->addWidget(status_, 1);
   spalte->addWidget(Panel2);
   setCentralWidget(mitte);
 
