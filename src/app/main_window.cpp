@@ -138,6 +138,7 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
     if (!laufAktiv_) BitBtn1Click(*this, zustand_);
   });
   connect(PageDock_, &QTabWidget::currentChanged, this, &TForm1::PageDockChange);
+  connect(navigation_, &Navigation::Hinweis, status_, &StatusZeile::Zeigen);
   connect(inhalt.LoeVerweiseAusMakro, &QPushButton::clicked, this, &TForm1::LoeVerweiseAusMakroClick);
   connect(menues_.Oeffnen, &QAction::triggered, this, &TForm1::MenuItem4Click);
   connect(menues_.Beenden, &QAction::triggered, this, &TForm1::MenuItem3Click);
