@@ -21,8 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://c-seed-090035a8.example/auswerten")
-# The editors' font ("Courier New" through fontconfig), German texts in the toolkit's dialogs, and
-# the desktop's default programs for opening exports.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, xdg-utils")
+# The editors' font ("Courier New" through fontconfig), German texts in the toolkit's dialogs and
+# the editor's context menu, and the desktop's default programs for opening exports.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, libqscintilla2-qt6-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -13,8 +13,9 @@ struct FensterAufruf {
   QString fehler;  // not empty: the arguments are wrong
 };
 
-// argumente[0] is the program. Parses with the toolkit's parser; its own options (-platform ...)
-// are unknown here until QApplication has taken them out.
+// argumente[0] is the program. The toolkit's own options (-platform NAME, -style NAME, ...) are
+// accepted and skipped, so the arguments can be checked before the toolkit starts. Messages are
+// German.
 FensterAufruf FensterArgumenteLesen(const QStringList& argumente);
 
 QString FensterHilfe();

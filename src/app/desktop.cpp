@@ -25,13 +25,12 @@ void ZeigeMeldung(QWidget* eltern, const QString& titel, const QString& text) {
   QMessageBox::warning(eltern, titel, text);
 }
 
-void OeffneDokument(const QString& pfad) {
-  if (Oeffner()) {
-    Oeffner()(pfad);
-    return;
-  }
+QString OeffnerFehlt() { return QStringLiteral("das Programm des Desktops zum Öffnen lässt sich nicht starten"); }
+
+bool OeffneDokument(const QString& pfad) {
+  if (Oeffner()) return Oeffner()(pfad);
   // The desktop's default program, started without a shell; the call does not wait for it.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }
 
 void SetzeMeldungsAnzeige(MeldungsAnzeige anzeige) { Anzeige() = std::move(anzeige); }

@@ -10,10 +10,15 @@ class QWidget;
 namespace auswerten::app {
 
 using MeldungsAnzeige = std::function<void(QWidget* eltern, const QString& titel, const QString& text)>;
-using DokumentOeffner = std::function<void(const QString& pfad)>;
+// true when the opening program could be started; whether it then shows the document is its own
+// affair.
+using DokumentOeffner = std::function<bool(const QString& pfad)>;
 
 void ZeigeMeldung(QWidget* eltern, const QString& titel, const QString& text);
-void OeffneDokument(const QString& pfad);
+bool OeffneDokument(const QString& pfad);
+
+// Why a document or folder was not opened when OeffneDokument gave false.
+QString OeffnerFehlt();
 
 // An empty function restores the default (a modal message box; the desktop's open service).
 void SetzeMeldungsAnzeige(MeldungsAnzeige anzeige);

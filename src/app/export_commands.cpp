@@ -8,6 +8,7 @@
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/main_window.h"
+#include "app/status_line.h"
 #include "engine/messages.h"
 #include "export/file_naming.h"
 
@@ -17,16 +18,24 @@ namespace {
 
 bool AutomatischOeffnen(const TForm1& form) { return form.Menue().ExporteAutomatischOeffnen->isChecked(); }
 
-void FehlerMelden(TForm1& form, const QStringList& fehlgeschlagen) {
-  if (fehlgeschlagen.isEmpty()) return;
-  ZeigeMeldung(
-      &form, QStringLiteral("Export"),
-      QStringLiteral("Diese Dateien konnten nicht geschrieben werden:\n") + fehlgeschlagen.join(QLatin1Char('\n')));
+void Melden(TForm1& form, const ExportErgebnis& ergebnis) {
+  // A page without a view writes nothing and says nothing.
+  if (ergebnis.geschrieben > 0 || !ergebnis.fehlgeschlagen.isEmpty())
+    form.Statuszeile()->ExportZeigen(ergebnis.geschrieben, form.TMPPFAD());
+  if (!ergebnis.fehlgeschlagen.isEmpty())
+    ZeigeMeldung(&form, QStringLiteral("Export"),
+                 QStringLiteral("Diese Dateien konnten nicht geschrieben werden:\n") +
+                     ergebnis.fehlgeschlagen.join(QLatin1Char('\n')));
+  if (!ergebnis.nichtGeoeffnet.isEmpty())
+    ZeigeMeldung(&form, QStringLiteral("Export"),
+                 QStringLiteral("Diese Dateien wurden geschrieben, können aber nicht geöffnet werden (%1):\n")
+                         .arg(OeffnerFehlt()) +
+                     ergebnis.nichtGeoeffnet.join(QLatin1Char('\n')));
 }
 
 }  // namespace
 
-void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, QStringList& fehlgeschlagen) {
+void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, ExportErgebnis& ergebnis) {
   const Editor* memo = form.HoleMemoAusTabSheet(Sheet_);
   if (!memo) return;
   const QString name = QString::fromStdString(ExportDateiName(
@@ -42,29 +51,30 @@ void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitSta
     grund = SPEICHER_FEHLT;  // taking the lines out of the editor
   }
   if (!OK) {
-    fehlgeschlagen << (grund == SPEICHER_FEHLT
-                           ? QString::fromStdString(SpeicherFehlt("Export nach", name.toStdString()))
-                           : QStringLiteral("\"%1\": %2").arg(name, QString::fromLocal8Bit(grund)));
+    ergebnis.fehlgeschlagen << (grund == SPEICHER_FEHLT
+                                    ? QString::fromStdString(SpeicherFehlt("Export nach", name.toStdString()))
+                                    : QStringLiteral("\"%1\": %2").arg(name, QString::fromLocal8Bit(grund)));
     return;
   }
-  if (MitStart) OeffneDokument(name);
+  ++ergebnis.geschrieben;
+  if (MitStart && !OeffneDokument(name)) ergebnis.nichtGeoeffnet << name;
 }
 
-void Export_Nach_Text(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen) {
-  ExportSeite(form, Sheet_, ExportFormat::Text, MitStart, fehlgeschlagen);
+void Export_Nach_Text(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis) {
+  ExportSeite(form, Sheet_, ExportFormat::Text, MitStart, ergebnis);
 }
 
-void Export_Nach_HTM(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen) {
-  ExportSeite(form, Sheet_, ExportFormat::Html, MitStart, fehlgeschlagen);
+void Export_Nach_HTM(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis) {
+  ExportSeite(form, Sheet_, ExportFormat::Html, MitStart, ergebnis);
 }
 
-void Export_Nach_RTF(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen) {
-  ExportSeite(form, Sheet_, ExportFormat::Rtf, MitStart, fehlgeschlagen);
+void Export_Nach_RTF(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis) {
+  ExportSeite(form, Sheet_, ExportFormat::Rtf, MitStart, ergebnis);
 }
 
 namespace {
 
-using SeitenExportFunktion = void (*)(TForm1&, QWidget*, bool, QStringList&);
+using SeitenExportFunktion = void (*)(TForm1&, QWidget*, bool, ExportErgebnis&);
 
 SeitenExportFunktion SeitenExport(ExportFormat format) {
   switch (format) {
@@ -81,16 +91,16 @@ SeitenExportFunktion SeitenExport(ExportFormat format) {
 }  // namespace
 
 void ExportAktuell(TForm1& form, ExportFormat format) {
-  QStringList fehlgeschlagen;
-  SeitenExport(format)(form, form.PageDock()->currentWidget(), AutomatischOeffnen(form), fehlgeschlagen);
-  FehlerMelden(form, fehlgeschlagen);
+  ExportErgebnis ergebnis;
+  SeitenExport(format)(form, form.PageDock()->currentWidget(), AutomatischOeffnen(form), ergebnis);
+  Melden(form, ergebnis);
 }
 
 void ExportAlles(TForm1& form, ExportFormat format) {
-  QStringList fehlgeschlagen;
+  ExportErgebnis ergebnis;
   for (int i = 0; i < form.PageDock()->count(); ++i)
-    SeitenExport(format)(form, form.PageDock()->widget(i), AutomatischOeffnen(form), fehlgeschlagen);
-  FehlerMelden(form, fehlgeschlagen);
+    SeitenExport(format)(form, form.PageDock()->widget(i), AutomatischOeffnen(form), ergebnis);
+  Melden(form, ergebnis);
 }
 
 void TForm1::aktuellHTML_MenuClick() { ExportAktuell(*this, ExportFormat::Html); }

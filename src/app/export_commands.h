@@ -12,16 +12,24 @@ namespace auswerten::app {
 
 class TForm1;
 
+// What the pages of one command came to.
+struct ExportErgebnis {
+  int geschrieben = 0;
+  QStringList fehlgeschlagen;  // each file that could not be written, with the reason
+  QStringList nichtGeoeffnet;  // written, but the opening program could not be started
+};
+
 // Writes the page's editor (nothing for a page without one). The written file is opened when
-// MitStart is set; a file that could not be written is added to fehlgeschlagen, with the reason.
-void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, QStringList& fehlgeschlagen);
+// MitStart is set.
+void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, ExportErgebnis& ergebnis);
 
 // The page in one format: ".TXT", ".HTML" or ".RTF".
-void Export_Nach_Text(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen);
-void Export_Nach_HTM(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen);
-void Export_Nach_RTF(TForm1& form, QWidget* Sheet_, bool MitStart, QStringList& fehlgeschlagen);
+void Export_Nach_Text(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis);
+void Export_Nach_HTM(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis);
+void Export_Nach_RTF(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis);
 
-// The page shown, or every page in page order; one message lists the files that failed and why.
+// The page shown, or every page in page order. Afterwards the status text says how many files went
+// where, and one message lists the files that failed and why, one more those not opened.
 void ExportAktuell(TForm1& form, ExportFormat format);
 void ExportAlles(TForm1& form, ExportFormat format);
 

@@ -1,11 +1,10 @@
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "app/translations.h"
 
 namespace {
 
@@ -20,28 +19,29 @@ int Ausgeben(const QString& text, std::FILE* ziel, int code) {
   return std::fflush(ziel) == 0 ? code : 1;
 }
 
+int FalscherAufruf(const QString& fehler) {
+  return Ausgeben(QStringLiteral("auswerten: %1\nVerwendung: auswerten [OPTION]... [DATEI]\n").arg(fehler), stderr, 2);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace auswerten::app;
-  // --help and --version answer before the toolkit starts: they need no display.
-  if (const FensterAufruf vorab = FensterArgumenteLesen(RoheArgumente(argc, argv)); vorab.hilfe || vorab.version)
-    return Ausgeben(vorab.hilfe ? FensterHilfe() : FensterVersion(), stdout, 0);
+  // The arguments are checked before the toolkit starts: --help, --version and a wrong argument
+  // need no display.
+  const FensterAufruf vorab = FensterArgumenteLesen(RoheArgumente(argc, argv));
+  if (vorab.hilfe || vorab.version) return Ausgeben(vorab.hilfe ? FensterHilfe() : FensterVersion(), stdout, 0);
+  if (!vorab.fehler.isEmpty()) return FalscherAufruf(vorab.fehler);
 
   // The icon lives in the window library, which is linked statically.
   Q_INIT_RESOURCE(app);
   QApplication app(argc, argv);
+  // The toolkit has taken its own options out now; what remains is ours.
   const FensterAufruf aufruf = FensterArgumenteLesen(QApplication::arguments());
-  if (!aufruf.fehler.isEmpty())
-    return Ausgeben(QStringLiteral("auswerten: %1\nVerwendung: auswerten [OPTION]... [DATEI]\n").arg(aufruf.fehler),
-                    stderr, 2);
+  if (!aufruf.fehler.isEmpty()) return FalscherAufruf(aufruf.fehler);
   QApplication::setApplicationName(QStringLiteral("auswerten"));
   QApplication::setDesktopFileName(QStringLiteral("auswerten"));
-  // The toolkit's own dialogs (open file, message boxes) speak German like the rest of the window.
-  QTranslator qtDeutsch;
-  if (qtDeutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtDeutsch);
+  const DeutscheTexte deutsch;
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("auswerten"), QIcon(QStringLiteral(":/auswerten.png"))));
   TForm1 Form1;
   Form1.show();

@@ -32,6 +32,7 @@
 #include "app/open_dialog.h"
 #include "app/option_page.h"
 #include "app/search_commands.h"
+#include "app/status_line.h"
 #include "app/view_pages.h"
 #include "app/window_placement.h"
 #include "app/working_lists.h"
@@ -95,6 +96,11 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   QFont reiter(QStringLiteral("Segoe UI"));
   reiter.setStyleHint(QFont::SansSerif);
   PageDock_->setFont(reiter);
+  // The hidden pages at the end of the row keep the tab bar's scroll arrows greyed, so a row that
+  // scrolls leaves pages out of reach: a narrow window shortens the captions instead, and the
+  // window cannot become narrower than all tabs with shortened captions.
+  PageDock_->setUsesScrollButtons(false);
+  PageDock_->setElideMode(Qt::ElideRight);
   SeitenInhalt inhalt = SeitenAnlegen(*PageDock_);
   editoren_ = std::move(inhalt.editoren);
   optionen_ = inhalt.optionen;
@@ -126,7 +132,9 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   p2->addWidget(BitBtn1);
   p2->addWidget(HW_Panel_);
   p2->addWidget(Label3_);
-  p2->addStretch(1);
+  status_ = new StatusZeile(Panel2);
+  p2->addSpacing(8);
+  p2->addWidget(status_, 1);
   spalte->addWidget(Panel2);
   setCentralWidget(mitte);
 
@@ -135,6 +143,7 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
     if (!laufAktiv_) BitBtn1Click(*this, zustand_);
   });
   connect(PageDock_, &QTabWidget::currentChanged, this, &TForm1::PageDockChange);
+  connect(navigation_, &Navigation::Hinweis, status_, &StatusZeile::Zeigen);
   connect(inhalt.LoeVerweiseAusMakro, &QPushButton::clicked, this, &TForm1::LoeVerweiseAusMakroClick);
   connect(menues_.Oeffnen, &QAction::triggered, this, &TForm1::MenuItem4Click);
   connect(menues_.Beenden, &QAction::triggered, this, &TForm1::MenuItem3Click);
@@ -326,12 +335,10 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 void TForm1::MenuItem4Click() {
   OeffnenDialog OeffnenDlg(this);
   OeffnenDlg.setObjectName(QStringLiteral("OeffnenDlg"));
-  OeffnenDlg.setAcceptMode(QFileDialog::AcceptOpen);
-  OeffnenDlg.setFileMode(QFileDialog::ExistingFile);
-  OeffnenDlg.setNameFilters(
-      {QStringLiteral("Text (*.txt)"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("alles (*)")});
-  OeffnenDlg.selectNameFilter(QStringLiteral("Text (*.txt)"));
-  OeffnenDlg.setDefaultSuffix(QStringLiteral("txt"));
+  OeffnenDlg.setNameFilters({QStringLiteral("Ausdrucke (*.txt *.pdf)"), QStringLiteral("Text (*.txt)"),
+                             QStringLiteral("PDF (*.pdf)"), QStringLiteral("alles (*)")});
+  OeffnenDlg.selectNameFilter(QStringLiteral("Ausdrucke (*.txt *.pdf)"));
+  OeffnenDlg.SetzeVorgabeEndung(QStringLiteral("txt"));
   if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return;
   QuelleLaden(OeffnenDlg.selectedFiles().constFirst());
 }

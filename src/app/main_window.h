@@ -26,6 +26,7 @@ namespace auswerten::app {
 class Editor;
 class Navigation;
 class OptionSeite;
+class StatusZeile;
 
 class TForm1 final : public QMainWindow {
   Q_OBJECT
@@ -47,6 +48,7 @@ class TForm1 final : public QMainWindow {
   bool LaufAktiv() const { return laufAktiv_; }
   search::TfrmFindRplc* frmFindRplc() const { return frmFindRplc_; }
   Navigation* Sprungnavigation() const { return navigation_; }
+  StatusZeile* Statuszeile() const { return status_; }
 
   // The formatting run that Start calls; tests and benchmarks may put their own in its place.
   using LaufFunktion =
@@ -102,6 +104,7 @@ class TForm1 final : public QMainWindow {
   QPushButton* UebernehmeBtn_ = nullptr;
   QLabel* HW_Panel_ = nullptr;
   QLabel* Label3_ = nullptr;
+  StatusZeile* status_ = nullptr;
   OptionSeite* optionen_ = nullptr;
   std::map<QString, Editor*> editoren_;
   search::TfrmFindRplc* frmFindRplc_ = nullptr;  // a child: lives as long as the window

@@ -1,6 +1,7 @@
 #include "app/navigation.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -35,15 +36,6 @@ Navigation::Navigation(QTabWidget& seiten, const std::map<QString, Editor*>& edi
             [this, e](int position, int art, const char*, int, int zeilenDazu, int, int, int, int, int) {
               Geaendert(e, position, art, zeilenDazu);
             });
-    // The editor's own menu stays; the jump entries join it.
-    e->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(e, &QWidget::customContextMenuRequested, this, [this, e](const QPoint& punkt) {
-      std::int32_t zeile = e->lineAt(punkt);
-      if (zeile < 0) zeile = Caretzeile(*e);
-      QMenu* menue = Kontextmenue(e, zeile);
-      menue->setAttribute(Qt::WA_DeleteOnClose);
-      menue->popup(e->viewport()->mapToGlobal(punkt));
-    });
     e->installEventFilter(this);
     e->viewport()->installEventFilter(this);
   }
@@ -191,6 +183,38 @@ QMenu* Navigation::Kontextmenue(Editor* editor, std::int32_t zeile) {
   return menue;
 }
 
+void Navigation::KontextmenueZeigen(Editor* editor, const QContextMenuEvent& ereignis) {
+  QPoint punkt = editor->viewport()->mapFromGlobal(ereignis.globalPos());
+  if (ereignis.reason() == QContextMenuEvent::Mouse) {
+    // Nearest position, also right of a line's end or on an empty line.
+    const long position = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMPOINT,
+                                                static_cast<unsigned long>(std::max(punkt.x(), 0)),
+                                                static_cast<long>(std::max(punkt.y(), 0)));
+    const long anfang = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long ende = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    if (anfang == ende || position < anfang || position > ende)
+      editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(position));
+  } else {
+    // From the keyboard: at the caret.
+    const long caret = editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    punkt = QPoint(static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret)),
+                   static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret)) +
+                       editor->textHeight(Caretzeile(*editor)));
+  }
+  QMenu* menue = Kontextmenue(editor, Caretzeile(*editor));
+  menue->setAttribute(Qt::WA_DeleteOnClose);
+  menue->popup(editor->viewport()->mapToGlobal(punkt));
+}
+
+void Navigation::SprungPerTaste(Editor* editor, bool zurQuelle) {
+  const std::int32_t zeile = Caretzeile(*editor);
+  if (zurQuelle ? ZurQuellzeile(editor, zeile) : ZurZielzeile(editor, zeile)) return;
+  const std::int32_t nach = zurQuelle ? QuellzeileVon(editor, zeile) : ZielzeileVon(editor, zeile);
+  const QString wohin = zurQuelle ? QStringLiteral("Quellzeile") : QStringLiteral("Zielzeile");
+  emit Hinweis(nach == KEINE_ZEILE ? QStringLiteral("Zeile %1 hat keine %2").arg(zeile + 1).arg(wohin)
+                                   : QStringLiteral("Die %1 von Zeile %2 wurde gelöscht").arg(wohin).arg(zeile + 1));
+}
+
 bool Navigation::eventFilter(QObject* ziel, QEvent* ereignis) {
   auto* widget = qobject_cast<QWidget*>(ziel);
   Editor* editor = widget ? qobject_cast<Editor*>(widget) : nullptr;
@@ -205,13 +229,16 @@ bool Navigation::eventFilter(QObject* ziel, QEvent* ereignis) {
       Zurueck();
     else if (mod == Qt::AltModifier && taste->key() == Qt::Key_Right)
       Vor();
-    else if (f12 && mod == Qt::NoModifier)
-      ZurQuellzeile(editor, Caretzeile(*editor));
-    else if (f12 && mod == Qt::ShiftModifier)
-      ZurZielzeile(editor, Caretzeile(*editor));
+    else if (f12 && (mod == Qt::NoModifier || mod == Qt::ShiftModifier))
+      SprungPerTaste(editor, mod == Qt::NoModifier);
     else
       return false;
     return true;  // the key is the jump's, also where there is nowhere to go
+  }
+  // The editor's own menu stays; the jump entries join it.
+  if (ereignis->type() == QEvent::ContextMenu) {
+    KontextmenueZeigen(editor, *static_cast<QContextMenuEvent*>(ereignis));
+    return true;
   }
   // Ctrl+click on a line: to its source line, as F12 from the caret.
   if (ereignis->type() == QEvent::MouseButtonPress && widget == editor->viewport()) {

@@ -17,6 +17,7 @@
 #include "engine/line_origin.h"
 #include "engine/views.h"
 
+class QContextMenuEvent;
 class QMenu;
 class QTabWidget;
 
@@ -52,6 +53,10 @@ class Navigation final : public QObject {
   // The editor's own menu with the jump entries for the line added; the caller owns it.
   QMenu* Kontextmenue(Editor* editor, std::int32_t zeile);
 
+ signals:
+  // A short note for the status text: a jump asked for by key has nowhere to go.
+  void Hinweis(const QString& text);
+
  protected:
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
@@ -62,6 +67,11 @@ class Navigation final : public QObject {
   };
 
   void Geaendert(Editor* editor, int position, int art, int zeilenDazu);
+  // The menu of a right-click acts on the clicked line: the caret goes there first, unless the
+  // click is inside the selection the menu's Copy and Cut would use.
+  void KontextmenueZeigen(Editor* editor, const QContextMenuEvent& ereignis);
+  // The jump by key; when it has nowhere to go, the status text says why.
+  void SprungPerTaste(Editor* editor, bool zurQuelle);
   bool Springen(Editor* von, std::int32_t vonZeile, Editor* nach, std::int32_t zeile);
   void Zeigen(const Stelle& stelle);
   Stelle Hier() const;

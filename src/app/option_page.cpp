@@ -3,9 +3,10 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include "app/flow_layout.h"
 
 namespace auswerten::app {
 
@@ -15,7 +16,8 @@ QString AusUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_
 
 OptionSeite::OptionSeite(QWidget* parent) : QWidget(parent) {
   const Optionen vorgaben;
-  auto* reihe = new QHBoxLayout(this);
+  // The groups go side by side while the page is wide enough, else into further rows.
+  auto* reihe = new FlussLayout(this);
   QGroupBox* box = nullptr;
   QFormLayout* felder = nullptr;
   std::string_view gruppe;
@@ -24,7 +26,7 @@ OptionSeite::OptionSeite(QWidget* parent) : QWidget(parent) {
       gruppe = o.gruppe;
       box = new QGroupBox(AusUtf8(o.gruppe), this);
       felder = new QFormLayout(box);
-      reihe->addWidget(box, 0, Qt::AlignTop);
+      reihe->addWidget(box);
     }
     const QString name = AusUtf8(o.name);
     if (o.istCheckbox) {
@@ -44,7 +46,6 @@ OptionSeite::OptionSeite(QWidget* parent) : QWidget(parent) {
     if (o.name == "VorgFuellZZ_ED") feld->setFocusPolicy(Qt::ClickFocus);
     felder->addRow(beschriftung, feld);
   }
-  reihe->addStretch(1);
 }
 
 Optionen OptionSeite::Lesen() const {

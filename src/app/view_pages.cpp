@@ -84,8 +84,8 @@ SeitenInhalt SeitenAnlegen(QTabWidget& PageDock) {
       inhalt.editoren[ed->objectName()] = ed;
     }
     if (s.name == "OptionPage") {
-      // On a small screen the window is smaller than the option boxes: they scroll rather than
-      // cut their captions.
+      // On a narrow page the option boxes wrap into further rows; on a low one they scroll rather
+      // than cut their captions.
       auto* rollen = new QScrollArea(seite);
       rollen->setObjectName(QStringLiteral("OptionRollen"));
       rollen->setFrameShape(QFrame::NoFrame);

@@ -79,7 +79,10 @@ class FensterTest : public ::testing::Test {
     ASSERT_TRUE(prg_.isValid());
     ASSERT_TRUE(dokumente_.isValid());
     SetzeMeldungsAnzeige([this](QWidget*, const QString&, const QString& text) { meldungen_ << text; });
-    SetzeDokumentOeffner([this](const QString& pfad) { geoeffnet_ << pfad; });
+    SetzeDokumentOeffner([this](const QString& pfad) {
+      geoeffnet_ << pfad;
+      return oeffnerStartet_;
+    });
     fenster_ = std::make_unique<TForm1>(prg_.path() + QStringLiteral("/"), dokumente_.path());
   }
   void TearDown() override {
@@ -122,6 +125,7 @@ class FensterTest : public ::testing::Test {
   QTemporaryDir dokumente_;
   QStringList meldungen_;
   QStringList geoeffnet_;
+  bool oeffnerStartet_ = true;  // false: the desktop's opening program cannot be started
   std::unique_ptr<TForm1> fenster_;
 };
 

@@ -30,14 +30,19 @@ TEST(FensterBefehlszeile, Argumente) {
        QStringLiteral("-x.txt"),
        false},
       {{QStringLiteral("auswerten"), QStringLiteral("a"), QStringLiteral("b")}, false, false, {}, true},
-      {{QStringLiteral("auswerten"), QStringLiteral("--bunt")}, false, false, {}, true},
       {{QStringLiteral("auswerten"), QStringLiteral("-h")}, true, false, {}, false},
-      // Before the toolkit has taken its own options out, --version must still be seen.
+      // Before the toolkit has taken its own options out, they are skipped with their values.
       {{QStringLiteral("auswerten"), QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version")},
        false,
        true,
        {},
-       true},
+       false},
+      {{QStringLiteral("auswerten"), QStringLiteral("-style=fusion"), QStringLiteral("-reverse"),
+        QStringLiteral("--display"), QStringLiteral(":1"), QStringLiteral("a.txt")},
+       false,
+       false,
+       QStringLiteral("a.txt"),
+       false},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
@@ -46,6 +51,25 @@ TEST(FensterBefehlszeile, Argumente) {
     EXPECT_EQ(a.version, f.version);
     EXPECT_EQ(a.datei, f.datei);
     EXPECT_EQ(!a.fehler.isEmpty(), f.fehler) << a.fehler.toStdString();
+  }
+}
+
+// Wrong arguments are told in German, naming the argument as written.
+TEST(FensterBefehlszeile, FehlerAufDeutsch) {
+  const struct {
+    QStringList argumente;
+    const char* fehler;
+  } faelle[] = {
+      {{QStringLiteral("--bunt")}, "unbekannte Option \"--bunt\""},
+      {{QStringLiteral("-bunt"), QStringLiteral("-x")}, "unbekannte Optionen \"-bunt\", \"-x\""},
+      {{QStringLiteral("--help=ja")}, "die Option \"--help\" nimmt keinen Wert"},
+      {{QStringLiteral("a.txt"), QStringLiteral("-platform")}, "der Option \"-platform\" fehlt ihr Wert"},
+      {{QStringLiteral("a"), QStringLiteral("b")}, "nur eine Datei kann geöffnet werden, nicht 2"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(FensterArgumenteLesen(QStringList{QStringLiteral("auswerten")} + f.argumente).fehler,
+              QString::fromUtf8(f.fehler));
   }
 }
 
@@ -70,6 +94,29 @@ TEST_F(FensterStartdatei, DateiAusDerBefehlszeileLandetImQuellMemo) {
   ASSERT_EQ(meldungen_.size(), 1);
   EXPECT_TRUE(meldungen_[0].contains(fehlt));
   EXPECT_EQ(Memo("QuellMemo").Zeilen().Count(), 2);
+}
+
+// The real program with a wrong option: a German message and exit code 2, whether a display is
+// there or not (the toolkit must not be asked for one first).
+TEST(FensterProgramm, FalscheOptionMitUndOhneAnzeige) {
+  App();
+  for (const bool anzeige : {false, true}) {
+    SCOPED_TRACE(anzeige);
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      umgebung.remove(QString::fromLatin1(name));
+    if (anzeige) umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(AUSWERTEN_GUI), {QStringLiteral("--bogus")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_EQ(p.readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+              QStringLiteral("auswerten: unbekannte Option \"--bogus\"\nVerwendung: auswerten [OPTION]... [DATEI]\n"));
+  }
 }
 
 // The real program, without any display: --help and --version must not need one.

@@ -9,6 +9,7 @@
 
 #include "app/export_commands.h"
 #include "app/export_folder.h"
+#include "app/status_line.h"
 #include "app_test_support.h"
 #include "engine/formatting_run.h"
 #include "engine/views.h"
@@ -73,6 +74,61 @@ TEST_F(ExportTest, AllesSchreibtAchtDateienVerweiseZuletzt) {
   // Each file is opened as soon as it is written, so the order opened is the order written.
   EXPECT_EQ(geoeffnet_, erwartet);
   EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), 8);
+}
+
+// After each export the status text says how many files went into which folder; a click on it
+// opens the folder.
+TEST_F(ExportTest, StatustextNenntAnzahlUndOrdner) {
+  const QString ordner = QDir::toNativeSeparators(QDir::cleanPath(fenster_->TMPPFAD()));
+  StatusZeile& status = *fenster_->Statuszeile();
+  EXPECT_EQ(status.Meldung(), QString());
+  const struct {
+    int seite;
+    int eintrag;
+    const char* meldung;
+  } faelle[] = {
+      {0, 5, "8 Dateien nach %1 geschrieben"},  // alles nach Text
+      {1, 0, "1 Datei nach %1 geschrieben"},    // aktuelles nach HTML
+      {7, 2, "1 Datei nach %1 geschrieben"},    // nothing on the option page: the note stays
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.meldung);
+    fenster_->PageDock()->setCurrentIndex(f.seite);
+    fenster_->Menue().exporte[static_cast<std::size_t>(f.eintrag)]->trigger();
+    EXPECT_EQ(status.Meldung(), QString::fromUtf8(f.meldung).arg(ordner));
+  }
+  EXPECT_TRUE(status.text().contains(QStringLiteral("<a "))) << status.text().toStdString();
+  emit status.linkActivated(QStringLiteral("ordner"));
+  EXPECT_EQ(geoeffnet_, QStringList{ordner});
+  EXPECT_TRUE(meldungen_.isEmpty());
+
+  // A narrow window shortens the folder in the middle, not the count, and is not held wider by it.
+  fenster_->show();
+  fenster_->resize(500, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster_->width(), 500);
+  EXPECT_TRUE(status.text().startsWith(QStringLiteral("<a href=\"ordner\">1 Datei nach ")))
+      << status.text().toStdString();
+  EXPECT_TRUE(status.text().contains(QChar(0x2026))) << status.text().toStdString();
+  EXPECT_TRUE(status.text().endsWith(QStringLiteral("Export geschrieben</a>"))) << status.text().toStdString();
+}
+
+// Without a program to open documents or folders: one message names what was written and not opened.
+TEST_F(ExportTest, OeffnerFehltGibtEineMeldung) {
+  oeffnerStartet_ = false;
+  fenster_->Menue().ExporteAutomatischOeffnen->trigger();
+  fenster_->Menue().exporte[5]->trigger();  // alles nach Text
+  ASSERT_EQ(meldungen_.size(), 1);
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("nicht geöffnet"))) << meldungen_[0].toStdString();
+  for (const char* name : kEditoren) EXPECT_TRUE(meldungen_[0].contains(Export(name) + QStringLiteral(".TXT"))) << name;
+  EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), 8);
+
+  meldungen_.clear();
+  fenster_->Statuszeile()->OrdnerOeffnen();
+  ASSERT_EQ(meldungen_.size(), 1);
+  EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Der Ordner \"%1\" kann nicht geöffnet werden: ")
+                                           .arg(QDir::toNativeSeparators(QDir::cleanPath(fenster_->TMPPFAD())))))
+      << meldungen_[0].toStdString();
 }
 
 // Each entry of the menu runs its own named command: the page shown or all pages, in its format.
@@ -209,6 +265,7 @@ TEST_F(ExportTest, NichtSchreibbarerOrdnerGibtEineMeldungMitAllenDateien) {
             .arg(ordner, QString::fromLatin1(name), QString::fromLocal8Bit(std::strerror(ENOTDIR)))))
         << meldungen_[0].toStdString();
   EXPECT_TRUE(geoeffnet_.isEmpty());
+  EXPECT_TRUE(fenster_->Statuszeile()->Meldung().startsWith(QStringLiteral("Keine Datei nach ")));
 }
 
 // Memory running out while a view is exported: a message naming the step and the file instead of a

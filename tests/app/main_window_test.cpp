@@ -1,6 +1,7 @@
 // The window as built: title, pages, menus, option page, page handling, open, search seam.
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -231,7 +232,7 @@ TEST_F(FensterAufbau, OeffnenLaedtNurDieQuelle) {
   EXPECT_TRUE(meldungen_.isEmpty());
 }
 
-// The open dialog: its filters and suffix; cancelled it changes nothing, confirmed it loads the file.
+// The open dialog: its filters; cancelled it changes nothing, confirmed it loads the file.
 TEST_F(FensterAufbau, OeffnenDialog) {
   QTemporaryDir ordner;
   const QString datei = ordner.path() + QStringLiteral("/a.txt");
@@ -241,13 +242,11 @@ TEST_F(FensterAufbau, OeffnenDialog) {
     Memo("QuellMemo").SetzeText("vorher\n");
     QStringList filter;
     QString gewaehlt;
-    QString endung;
     QTimer::singleShot(0, [&] {
       auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dlg, nullptr);
       filter = dlg->nameFilters();
       gewaehlt = dlg->selectedNameFilter();
-      endung = dlg->defaultSuffix();
       if (bestaetigen) {
         dlg->selectFile(datei);
         static_cast<QDialog*>(dlg)->accept();
@@ -256,45 +255,57 @@ TEST_F(FensterAufbau, OeffnenDialog) {
       }
     });
     fenster_->Menue().Oeffnen->trigger();
-    EXPECT_EQ(filter, (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("PDF (*.pdf)"),
-                                   QStringLiteral("alles (*)")}));
-    EXPECT_EQ(gewaehlt, QStringLiteral("Text (*.txt)"));
-    EXPECT_EQ(endung, QStringLiteral("txt"));
+    // Text and PDF printouts are listed at first.
+    EXPECT_EQ(filter, (QStringList{QStringLiteral("Ausdrucke (*.txt *.pdf)"), QStringLiteral("Text (*.txt)"),
+                                   QStringLiteral("PDF (*.pdf)"), QStringLiteral("alles (*)")}));
+    EXPECT_EQ(gewaehlt, QStringLiteral("Ausdrucke (*.txt *.pdf)"));
     EXPECT_EQ(Memo("QuellMemo").Text(), bestaetigen ? "geladen\n" : "vorher\n");
   }
 }
 
-// A typed name that exists is opened as typed; only a name that does not exist gets ".txt".
+// A typed name that exists is opened as typed, by Enter or by the "Öffnen" button; only a name that
+// does not exist gets ".txt". The button is there for every name that will open.
 TEST_F(FensterAufbau, OeffnenEinesGetipptenNamens) {
   QTemporaryDir ordner;
-  for (const char* name : {"ausdruck", "b.txt"})
+  for (const char* name : {"ausdruck", "ausdruck.txt", "b.txt", "roh"})
     ASSERT_TRUE(DateiSchreiben(ordner.filePath(QString::fromLatin1(name)), std::string(name) + "\n"));
   const struct {
     const char* getippt;
-    const char* geladen;
-  } faelle[] = {{"ausdruck", "ausdruck\n"}, {"b", "b.txt\n"}, {"b.txt", "b.txt\n"}};
-  for (const auto& f : faelle) {
-    SCOPED_TRACE(f.getippt);
-    Memo("QuellMemo").SetzeText("vorher\n");
-    QString warnung;
-    QTimer::singleShot(0, [&] {
-      auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dlg, nullptr);
-      dlg->setDirectory(ordner.path());
-      dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromLatin1(f.getippt));
-      // A name the dialog does not find is reported in a box of its own; it is taken down here.
+    const char* geladen;  // nullptr: the button stays greyed
+  } faelle[] = {{"ausdruck", "ausdruck\n"}, {"ausdruck.txt", "ausdruck.txt\n"},
+                {"roh", "roh\n"},           {"b", "b.txt\n"},
+                {"b.txt", "b.txt\n"},       {"fehlt", nullptr}};
+  for (const bool mitEnter : {false, true}) {
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(std::string(f.getippt) + (mitEnter ? " Enter" : " Knopf"));
+      Memo("QuellMemo").SetzeText("vorher\n");
+      bool knopfAn = false;
       QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-          warnung = box->text();
-          box->reject();
-        }
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->setDirectory(ordner.path());
+        auto* feld = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* knoepfe = dlg->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(feld && knoepfe);
+        // As the user types: in the active dialog, into the focused field.
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+        feld->setFocus();
+        QTest::keyClicks(feld, QString::fromLatin1(f.getippt));
+        knopfAn = knoepfe->button(QDialogButtonBox::Open)->isEnabled();
+        if (!f.geladen) return dlg->reject();
+        if (mitEnter)
+          QTest::keyClick(feld, Qt::Key_Return);
+        else
+          QTest::mouseClick(knoepfe->button(QDialogButtonBox::Open), Qt::LeftButton);
+        if (dlg->isVisible()) dlg->reject();
       });
-      static_cast<QDialog*>(dlg)->accept();
-      if (dlg->isVisible()) dlg->reject();
-    });
-    fenster_->Menue().Oeffnen->trigger();
-    EXPECT_EQ(warnung, QString());
-    EXPECT_EQ(Memo("QuellMemo").Text(), f.geladen);
+      fenster_->Menue().Oeffnen->trigger();
+      if (!mitEnter) {
+        EXPECT_EQ(knopfAn, f.geladen != nullptr);
+      }
+      EXPECT_EQ(Memo("QuellMemo").Text(), f.geladen ? f.geladen : "vorher\n");
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Jumps from the views to the source and the listing, back and forward, and after edits.
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "app/navigation.h"
+#include "app/status_line.h"
 #include "app_test_support.h"
 
 namespace auswerten::app::test {
@@ -154,6 +156,12 @@ TEST_F(Sprung, ZieleFolgenAenderungenUeberIhnen) {
   EXPECT_TRUE(eintraege.contains(QStringLiteral("Zur Zielzeile %1").arg(zielzeile_ - 1)))
       << eintraege.join('|').toStdString();
   EXPECT_FALSE(nav_->ZurQuellzeile(&Memo("ModuleMemo"), 1));
+  // F12 there says so, as the greyed entry does, and stays.
+  fenster_->PageDock()->setCurrentIndex(3);
+  Memo("ModuleMemo").setCursorPosition(1, 0);
+  QTest::keyClick(&Memo("ModuleMemo"), Qt::Key_F12);
+  EXPECT_EQ(fenster_->Statuszeile()->Meldung(), QStringLiteral("Die Quellzeile von Zeile 2 wurde gelöscht"));
+  EXPECT_EQ(Seite(), QStringLiteral("ModuleSheet"));
 }
 
 TEST_F(Sprung, ZeilenOhneHerkunftBietenKeinenSprung) {
@@ -172,9 +180,55 @@ TEST_F(Sprung, ZeilenOhneHerkunftBietenKeinenSprung) {
             QStringList{QStringLiteral("Zur Quellzeile %1").arg(quellzeile_ + 1)});
   fenster_->PageDock()->setCurrentIndex(4);
   filter.setCursorPosition(leer, 0);
+  // F12 and Shift+F12 there say so in the status text and go nowhere.
   QTest::keyClick(&filter, Qt::Key_F12);
+  EXPECT_EQ(fenster_->Statuszeile()->Meldung(), QStringLiteral("Zeile %1 hat keine Quellzeile").arg(leer + 1));
+  QTest::keyClick(&filter, Qt::Key_F12, Qt::ShiftModifier);
+  EXPECT_EQ(fenster_->Statuszeile()->Meldung(), QStringLiteral("Zeile %1 hat keine Zielzeile").arg(leer + 1));
   EXPECT_EQ(Seite(), QStringLiteral("gefiltertPage"));
   EXPECT_FALSE(nav_->KannZurueck());
+}
+
+// A right-click acts on the clicked line, an empty one or right of a line's end too: the caret goes
+// there first, unless the click is inside the selection.
+TEST_F(Sprung, RechtsklickWirktAufDieGeklickteZeile) {
+  fenster_->PageDock()->setCurrentIndex(1);
+  Editor& ziel = Memo("ZielMemo");
+  int leer = 0;
+  while (leer < ziel.lines() && !Text("ZielMemo", leer).isEmpty()) ++leer;
+  ASSERT_LT(leer, ziel.lines());
+  ASSERT_NE(leer, zielzeile_);
+  // The jump entries of the menu that a right-click at x pixels into the line opens.
+  const auto rechtsklick = [&](int zeile, int x) {
+    ziel.setFirstVisibleLine(std::max(0, zeile - 2));
+    const long pos = ziel.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
+    const QPoint punkt(x,
+                       static_cast<int>(ziel.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos)) + 3);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, punkt, ziel.viewport()->mapToGlobal(punkt));
+    QApplication::sendEvent(ziel.viewport(), &ereignis);
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menue) return QStringList{QStringLiteral("no menu")};
+    QStringList texte;
+    for (QAction* a : menue->actions())
+      if (a->text().startsWith(QStringLiteral("Zur "))) texte << a->text();
+    menue->close();
+    return texte;
+  };
+  const int rechts = ziel.viewport()->width() - 20;
+  const struct {
+    int zeile, vorher, x;
+  } faelle[] = {{leer, zielzeile_, 60}, {zielzeile_, leer, 60}, {zielzeile_, leer, rechts}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.zeile << " " << f.x);
+    ziel.setCursorPosition(f.vorher, 0);
+    EXPECT_EQ(rechtsklick(f.zeile, f.x), Eintraege("ZielMemo", f.zeile).filter(QStringLiteral("Zur ")));
+    EXPECT_EQ(Caretzeile("ZielMemo"), f.zeile);
+  }
+  // Inside the selection the selection stays, for the menu's Copy and Cut.
+  ziel.setSelection(zielzeile_, 0, zielzeile_ + 1, 0);
+  const QString auswahl = ziel.selectedText();
+  rechtsklick(zielzeile_, 60);
+  EXPECT_EQ(ziel.selectedText(), auswahl);
 }
 
 }  // namespace
