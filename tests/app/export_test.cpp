@@ -120,7 +120,7 @@ TEST_F(ExportTest, OeffnerFehltGibtEineMeldung) {
   fenster_->Menue().exporte[5]->trigger();  // alles nach Text
   ASSERT_EQ(meldungen_.size(), 1);
   EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("nicht geöffnet"))) << meldungen_[0].toStdString();
-  for (const char* name : kEditoren) EXPECT_TRUE(meldungen_[0].contains(Export(name) + QStringLiteral(".TXT"))) << name;
+  for (const char* name : Editoren()) EXPECT_TRUE(meldungen_[0].contains(Export(name) + QStringLiteral(".TXT"))) << name;
   EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), 8);
 
   meldungen_.clear();
