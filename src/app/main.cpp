@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "engine/standard_descriptors.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int Ausgeben(const QString& text, std::FILE* ziel, int code) {
 
 int main(int argc, char* argv[]) {
   using namespace auswerten::app;
+  auswerten::StandardKanaeleOeffnen();
   // --help and --version answer before the toolkit starts: they need no display.
   if (const FensterAufruf vorab = FensterArgumenteLesen(RoheArgumente(argc, argv)); vorab.hilfe || vorab.version)
     return Ausgeben(vorab.hilfe ? FensterHilfe() : FensterVersion(), stdout, 0);
