@@ -132,7 +132,14 @@ TEST_F(Cli, FalscherAufrufEndetMitZweiUndSchreibtNichts) {
   const Fall faelle[] = {
       {{"--set", "Gibtsnicht=1", "d.txt"}, "EinrueckenChk"},
       {{"--set", "WarteChk=ja", "d.txt"}, "1, 0, true, false, on, off"},
-      {{"--set", "WarteChk", "d.txt"}, "VorgStartPosEd"},
+      {{"--set", "WarteChk", "d.txt"}, "--set WarteChk: \"=WERT\" fehlt"},
+      {{"--set", "VorgStartPosEd", "d.txt"}, "--set VorgStartPosEd: \"=WERT\" fehlt"},
+      // A numeric field takes a plain whole number only; the message names the fields that take one.
+      {{"--set", "VorgStartPosEd=", "d.txt"}, "(Zahlen nehmen VorgStartPosEd, VorgZuschlagZZ_ED)"},
+      {{"--set", "VorgStartPosEd=x", "d.txt"}, "ung\xC3\xBCltiger Wert \"x\" f\xC3\xBCr VorgStartPosEd"},
+      {{"--set", "VorgZuschlagZZ_ED=1e3", "d.txt"}, "\"1e3\" f\xC3\xBCr VorgZuschlagZZ_ED"},
+      {{"--set", "VorgStartPosEd=0x10", "d.txt"}, "\"0x10\""},
+      {{"--set", "VorgStartPosEd=99999999999", "d.txt"}, "\"99999999999\""},
       {{"--format", "pdf", "d.txt"}, "txt, html, rtf"},
       {{"--format", "txt,", "d.txt"}, "txt, html, rtf"},
       {{"--format", "TXT", "d.txt"}, "txt, html, rtf"},
