@@ -42,9 +42,12 @@ void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitSta
     grund = SPEICHER_FEHLT;  // taking the lines out of the editor
   }
   if (!OK) {
-    fehlgeschlagen << (grund == SPEICHER_FEHLT
-                           ? QString::fromStdString(SpeicherFehlt("Export nach", name.toStdString()))
-                           : QStringLiteral("\"%1\": %2").arg(name, QString::fromLocal8Bit(grund)));
+    if (grund == SPEICHER_FEHLT)
+      fehlgeschlagen << QString::fromStdString(SpeicherFehlt("Export nach", name.toStdString()));
+    else if (grund == SCHREIBGESCHUETZT)
+      fehlgeschlagen << QStringLiteral("\"%1\" %2").arg(name, QString::fromStdString(grund));
+    else
+      fehlgeschlagen << QStringLiteral("\"%1\": %2").arg(name, QString::fromLocal8Bit(grund));
     return;
   }
   if (MitStart) OeffneDokument(name);

@@ -195,6 +195,8 @@ std::string Hilfe() {
        "  0  alle Dateien geschrieben\n"
        "  1  die Eingabe ist nicht lesbar oder eine Datei nicht schreibbar (die Meldung nennt Datei und Grund)\n"
        "  2  falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
+       "  129, 130, 143  durch SIGHUP, SIGINT oder SIGTERM abgebrochen; die Dateien im Ordner sind\n"
+       "     unver\xC3\xA4ndert\n"
        "\n"
        "Beispiel:\n"
        "  auswerten-cli --out Ausgabe --format txt,html --set EinrueckenChk=1 modulliste.txt\n";

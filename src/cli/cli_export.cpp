@@ -1,5 +1,6 @@
 #include "cli/cli_export.h"
 
+#include "cli/view_file.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
 #include "engine/list_names.h"
@@ -33,6 +34,12 @@ constexpr std::size_t NACHREICHEN_AB = std::size_t{4} << 20;
 constexpr std::size_t FENSTER_ZEILEN = std::size_t{128} << 10;
 constexpr std::size_t FENSTER_BYTES = NACHREICHEN_AB + (std::size_t{1} << 20);
 
+// "kann "o/M_ZielMemo.TXT" nicht schreiben: <reason>", or ""o/M_ZielMemo.TXT" ist schreibgeschützt".
+std::string DateiFehler(const std::string& datei, const std::string& grund) {
+  if (grund == SCHREIBGESCHUETZT) return "\"" + datei + "\" " + grund;
+  return "kann \"" + datei + "\" nicht schreiben: " + grund;
+}
+
 ExportQuelle QuelleVon(const Seite* seite, std::string_view name) {
   ExportQuelle quelle;
   quelle.highlighter = seite && seite->highlighter ? &seite->highlighter() : nullptr;
@@ -47,7 +54,7 @@ struct CliAusgabe::Datei {
   ExportFormat art;
   std::string name;  // the editor's name
   std::string zwischen;
-  ExportDatei datei;
+  AnsichtsDatei datei;
 };
 
 CliAusgabe::CliAusgabe(std::string ordner, std::vector<ExportFormat> formate, std::string eingabe)
@@ -64,14 +71,17 @@ std::string CliAusgabe::Ziel(ExportFormat art, const std::string& name) const {
 
 void CliAusgabe::Melden(std::string meldung, bool unveraendert) {
   const std::string ordner = ordner_.empty() ? "." : ordner_.substr(0, ordner_.size() - 1);
-  if (unveraendert) meldung += "; die Dateien in \"" + ordner + "\" sind unver\xC3\xA4ndert";
+  meldung += unveraendert ? "; die Dateien in \"" + ordner + "\" sind unver\xC3\xA4ndert"
+                          : "; der n\xC3\xA4"
+                            "chste Lauf in \"" +
+                                ordner + "\" stellt die bisherigen Dateien wieder her";
   fehler_ = std::move(meldung);
 }
 
 void CliAusgabe::Fehlschlag(ExportFormat art, const std::string& name, const std::string& grund) {
   const std::string datei = Ziel(art, name);
   Melden(grund == SPEICHER_FEHLT ? SpeicherFehlt("Export von", eingabe_) + " nach \"" + datei + "\""
-                                 : "kann \"" + datei + "\" nicht schreiben: " + grund,
+                                 : DateiFehler(datei, grund),
          true);
 }
 
@@ -86,7 +96,7 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
       const std::string name(seite.editor);
       const std::string datei = name + std::string(Endung(art));
       seiten_.push_back(std::unique_ptr<Datei>(
-          new Datei{art, name, datei, ExportDatei(art, QuelleVon(&seite, name), zwischen + datei)}));
+          new Datei{art, name, datei, AnsichtsDatei(art, QuelleVon(&seite, name), zwischen + datei)}));
       if (name == "QuellMemo") seiten_.back()->datei.Zeilen(WieEditor(QuellMemo).Daten());
     }
   for (const auto& d : seiten_)
@@ -129,7 +139,7 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) {
       std::string grund;
-      d->datei.Abschliessen(&grund);
+      d->datei.Beenden(&grund);
       Fehlschlag(d->art, d->name, grund);
       return false;
     }
@@ -139,12 +149,12 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
       const ZeilenListe* zeilen = AnsichtMitName(d->name, ansichten);
       if (zeilen) d->datei.Zeilen(WieEditor(*zeilen).Daten());
     }
-    d->datei.Beenden(DateiNamensTeil(Ziel(d->art, d->name)));
+    d->datei.DokumentBeenden(DateiNamensTeil(Ziel(d->art, d->name)));
   }
   for (const auto& d : seiten_) {
     std::string grund;
     const std::string datei = Ziel(d->art, d->name);
-    if (!d->datei.Abschliessen(&grund)) {
+    if (!d->datei.Beenden(&grund)) {
       Fehlschlag(d->art, d->name, grund);
       return false;
     }
@@ -162,7 +172,11 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
     const std::string datei = Ziel(ExportFormat::Text, std::string(name));
     const std::string dateiName = datei.substr(ordner_.size());
     bool ok = false;
-    if (!zwischen.empty()) ExportNachText({&WieEditor(l.*liste)}, zwischen + dateiName, ok, &grund);
+    if (!zwischen.empty()) {
+      AnsichtsDatei text(ExportFormat::Text, {}, zwischen + dateiName);
+      text.Zeilen(WieEditor(l.*liste).Daten());
+      ok = text.Beenden(&grund);
+    }
     if (!ok) {
       Fehlschlag(ExportFormat::Text, std::string(name), grund);
       return false;
@@ -173,12 +187,12 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
   return true;
 }
 
-bool CliAusgabe::Abschliessen() {
+bool CliAusgabe::Uebernehmen() {
   std::string datei;
   std::string grund;
   bool unveraendert = true;
   if (!satz_.Uebernehmen(datei, grund, unveraendert)) {
-    Melden("kann \"" + datei + "\" nicht schreiben: " + grund, unveraendert);
+    Melden(DateiFehler(datei, grund), unveraendert);
     return false;
   }
   geschrieben_ = dateien_;
