@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/file_io.h"
+#include "engine/atomic_file.h"
 #include "export/writers.h"
 
 namespace {
@@ -63,9 +63,13 @@ double Sekunden(void (*schreiber)(const ExportQuelle&, const std::string&, bool&
 int main(int argc, char** argv) {
   const ZeilenListe listing = ErzeugeListing(100000);
   const std::string text = listing.Text();
-  if (argc > 1 && !DateiAtomarSchreiben(argv[1], text)) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
-    return 1;
+  if (argc > 1) {
+    AtomareDatei datei(argv[1]);
+    datei.Schreiben(text);
+    if (!datei.Einsetzen()) {
+      std::fprintf(stderr, "cannot write %s\n", argv[1]);
+      return 1;
+    }
   }
   const std::filesystem::path ordner = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
   const ExportQuelle quelle{&listing, &highlight::SynAnySyn1(), 0xFFFFFF};

@@ -51,9 +51,12 @@ void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitSta
     grund = SPEICHER_FEHLT;  // taking the lines out of the editor
   }
   if (!OK) {
-    ergebnis.fehlgeschlagen << (grund == SPEICHER_FEHLT
-                                    ? QString::fromStdString(SpeicherFehlt("Export nach", name.toStdString()))
-                                    : QStringLiteral("\"%1\": %2").arg(name, QString::fromLocal8Bit(grund)));
+    if (grund == SPEICHER_FEHLT)
+      ergebnis.fehlgeschlagen << QString::fromStdString(SpeicherFehlt("Export nach", name.toStdString()));
+    else if (grund == SCHREIBGESCHUETZT)
+      ergebnis.fehlgeschlagen << QStringLiteral("\"%1\" %2").arg(name, QString::fromStdString(grund));
+    else
+      ergebnis.fehlgeschlagen << QStringLiteral("\"%1\": %2").arg(name, QString::fromLocal8Bit(grund));
     return;
   }
   ++ergebnis.geschrieben;

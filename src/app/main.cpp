@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/translations.h"
+#include "engine/standard_descriptors.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int FalscherAufruf(const QString& fehler) {
 
 int main(int argc, char* argv[]) {
   using namespace auswerten::app;
+  auswerten::StandardKanaeleOeffnen();
   // The arguments are checked before the toolkit starts: --help, --version and a wrong argument
   // need no display.
   const FensterAufruf vorab = FensterArgumenteLesen(RoheArgumente(argc, argv));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "build_info.h"
+#include "engine/option_number.h"
 
 namespace auswerten {
 
@@ -24,9 +25,10 @@ std::string Aufzaehlung(auto const& namen) {
   return r;
 }
 
-std::string Optionsnamen() {
+std::string Optionsnamen(bool nurZahlen = false) {
   std::vector<std::string_view> namen;
-  for (const auto& o : OptionsTabelle()) namen.push_back(o.name);
+  for (const auto& o : OptionsTabelle())
+    if (!nurZahlen || o.istZahl) namen.push_back(o.name);
   return Aufzaehlung(namen);
 }
 
@@ -63,11 +65,21 @@ bool OptionSetzen(std::string_view zuweisung, Optionen& optionen, std::string& f
   const auto gleich = zuweisung.find('=');
   const std::string_view name = zuweisung.substr(0, gleich);
   const OptionsSteuerelement* option = FindeOption(name);
-  if (gleich == std::string_view::npos || !option) {
+  if (!option) {
     fehler = "unbekannte Option \"" + std::string(name) + "\" in --set NAME=WERT; erlaubt: " + Optionsnamen();
     return false;
   }
+  if (gleich == std::string_view::npos) {
+    fehler = "--set " + std::string(name) + ": \"=WERT\" fehlt (--set NAME=WERT)";
+    return false;
+  }
   const std::string_view wert = zuweisung.substr(gleich + 1);
+  // The window falls back to a default for a field that holds no number; a command line says so.
+  if (option->istZahl && !OptionsZahl(wert)) {
+    fehler = "ung\xC3\xBCltiger Wert \"" + std::string(wert) + "\" f\xC3\xBCr " + std::string(name) +
+             ": eine ganze Zahl erwartet (Zahlen nehmen " + Optionsnamen(true) + ")";
+    return false;
+  }
   if (!option->istCheckbox) {
     FeldwertSetzen(*option, wert, optionen);
     return true;
@@ -167,7 +179,7 @@ std::string Hilfe() {
        "\n"
        "Namen f\xC3\xBCr --set, mit Vorgabe und Beschriftung auf der Seite \"Option\"\n"
        "(K\xC3\xA4stchen nehmen " +
-       std::string(HAKENWERTE) + "):\n";
+       std::string(HAKENWERTE) + "; " + Optionsnamen(true) + " eine ganze Zahl):\n";
   const Optionen vorgabe;
   for (const auto& o : OptionsTabelle()) {
     std::string eintrag =
@@ -183,6 +195,8 @@ std::string Hilfe() {
        "  0  alle Dateien geschrieben\n"
        "  1  die Eingabe ist nicht lesbar oder eine Datei nicht schreibbar (die Meldung nennt Datei und Grund)\n"
        "  2  falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
+       "  129, 130, 143  durch SIGHUP, SIGINT oder SIGTERM abgebrochen; die Dateien im Ordner sind\n"
+       "     unver\xC3\xA4ndert\n"
        "\n"
        "Beispiel:\n"
        "  auswerten-cli --out Ausgabe --format txt,html --set EinrueckenChk=1 modulliste.txt\n";

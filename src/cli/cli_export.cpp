@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/view_file.h"
 #include "engine/block_split.h"
 #include "engine/list_names.h"
 #include "engine/messages.h"
@@ -29,6 +30,12 @@ constexpr std::size_t NACHREICHEN_AB = std::size_t{4} << 20;
 constexpr std::size_t FENSTER_ZEILEN = std::size_t{128} << 10;
 constexpr std::size_t FENSTER_BYTES = NACHREICHEN_AB + (std::size_t{1} << 20);
 
+// "kann "o/M_ZielMemo.TXT" nicht schreiben: <reason>", or ""o/M_ZielMemo.TXT" ist schreibgeschützt".
+std::string DateiFehler(const std::string& datei, const std::string& grund) {
+  if (grund == SCHREIBGESCHUETZT) return "\"" + datei + "\" " + grund;
+  return "kann \"" + datei + "\" nicht schreiben: " + grund;
+}
+
 ExportQuelle QuelleVon(Ansicht ansicht) {
   ExportQuelle quelle;
   quelle.highlighter = &Aussehen(ansicht).highlighter();
@@ -43,7 +50,7 @@ struct CliAusgabe::Datei {
   ExportFormat art;
   Ansicht ansicht;
   std::string zwischen;
-  ExportDatei datei;
+  AnsichtsDatei datei;
 };
 
 CliAusgabe::CliAusgabe(std::string ordner, std::vector<ExportFormat> formate, std::string eingabe)
@@ -60,14 +67,17 @@ std::string CliAusgabe::Ziel(ExportFormat art, const std::string& name) const {
 
 void CliAusgabe::Melden(std::string meldung, bool unveraendert) {
   const std::string ordner = ordner_.empty() ? "." : ordner_.substr(0, ordner_.size() - 1);
-  if (unveraendert) meldung += "; die Dateien in \"" + ordner + "\" sind unver\xC3\xA4ndert";
+  meldung += unveraendert ? "; die Dateien in \"" + ordner + "\" sind unver\xC3\xA4ndert"
+                          : "; der n\xC3\xA4"
+                            "chste Lauf in \"" +
+                                ordner + "\" stellt die bisherigen Dateien wieder her";
   fehler_ = std::move(meldung);
 }
 
 void CliAusgabe::Fehlschlag(ExportFormat art, std::string_view name, const std::string& grund) {
   const std::string datei = Ziel(art, std::string(name));
   Melden(grund == SPEICHER_FEHLT ? SpeicherFehlt("Export von", eingabe_) + " nach \"" + datei + "\""
-                                 : "kann \"" + datei + "\" nicht schreiben: " + grund,
+                                 : DateiFehler(datei, grund),
          true);
 }
 
@@ -82,7 +92,7 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
       const Ansicht ansicht = *seite.ansicht;
       const std::string datei = std::string(Name(ansicht)) + std::string(Endung(art));
       seiten_.push_back(std::unique_ptr<Datei>(
-          new Datei{art, ansicht, datei, ExportDatei(art, QuelleVon(ansicht), zwischen + datei)}));
+          new Datei{art, ansicht, datei, AnsichtsDatei(art, QuelleVon(ansicht), zwischen + datei)}));
       // The source is complete before the run: it goes to its files at once.
       if (!VomLauf(ansicht)) seiten_.back()->datei.Zeilen(WieEditor(QuellMemo).Daten());
     }
@@ -128,19 +138,19 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) {
       std::string grund;
-      d->datei.Abschliessen(&grund);
+      d->datei.Beenden(&grund);
       Fehlschlag(d->art, Name(d->ansicht), grund);
       return false;
     }
   // Every file ended first, then each waited for: the disk writes them all meanwhile.
   for (const auto& d : seiten_) {
     if (VomLauf(d->ansicht)) d->datei.Zeilen(WieEditor(ansichten[d->ansicht].zeilen).Daten());
-    d->datei.Beenden(DateiNamensTeil(Ziel(d->art, std::string(Name(d->ansicht)))));
+    d->datei.DokumentBeenden(DateiNamensTeil(Ziel(d->art, std::string(Name(d->ansicht)))));
   }
   for (const auto& d : seiten_) {
     std::string grund;
     const std::string datei = Ziel(d->art, std::string(Name(d->ansicht)));
-    if (!d->datei.Abschliessen(&grund)) {
+    if (!d->datei.Beenden(&grund)) {
       Fehlschlag(d->art, Name(d->ansicht), grund);
       return false;
     }
@@ -158,7 +168,11 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
     const std::string datei = Ziel(ExportFormat::Text, std::string(name));
     const std::string dateiName = datei.substr(ordner_.size());
     bool ok = false;
-    if (!zwischen.empty()) ExportNachText({&WieEditor(l.*liste)}, zwischen + dateiName, ok, &grund);
+    if (!zwischen.empty()) {
+      AnsichtsDatei text(ExportFormat::Text, {}, zwischen + dateiName);
+      text.Zeilen(WieEditor(l.*liste).Daten());
+      ok = text.Beenden(&grund);
+    }
     if (!ok) {
       Fehlschlag(ExportFormat::Text, name, grund);
       return false;
@@ -169,12 +183,12 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
   return true;
 }
 
-bool CliAusgabe::Abschliessen() {
+bool CliAusgabe::Uebernehmen() {
   std::string datei;
   std::string grund;
   bool unveraendert = true;
   if (!satz_.Uebernehmen(datei, grund, unveraendert)) {
-    Melden("kann \"" + datei + "\" nicht schreiben: " + grund, unveraendert);
+    Melden(DateiFehler(datei, grund), unveraendert);
     return false;
   }
   geschrieben_ = dateien_;

@@ -22,7 +22,7 @@ struct Ansichten;
 struct Arbeitslisten;
 
 // The files of a run form one set (export_set.h): nothing in the output folder changes before
-// Abschliessen, and a failure leaves it as it was.
+// Uebernehmen, and a failure leaves it as it was.
 class CliAusgabe {
  public:
   // Every page with an editor is written in each of the formats. `eingabe` is the input file,
@@ -45,10 +45,10 @@ class CliAusgabe {
   bool SeitenBeenden(Ansichten& ansichten, const std::string& kennung);
   // The six working lists of the block splitting, with the text writer.
   bool ArbeitslistenSchreiben(const Arbeitslisten& listen);
-  // Moves the files written into place.
-  bool Abschliessen();
+  // Moves the files written into place, as one set.
+  bool Uebernehmen();
 
-  // The files in the output folder, after Abschliessen.
+  // The files in the output folder, after Uebernehmen.
   const std::vector<std::string>& Geschrieben() const { return geschrieben_; }
   const std::string& Fehler() const { return fehler_; }
 

@@ -1,8 +1,17 @@
 // The files of one run of the batch tool as one set: each is written into a hidden folder inside
 // the output folder first, and the set is moved into place only when every file is complete. A
-// failed run leaves the previous set whole; two runs into one folder never mix their files.
+// failed, stopped or killed run leaves the previous set whole; two runs into one folder never mix
+// their files.
+//
+// Moving the set: every target is checked first (a regular file, a link to one, or nothing yet; a
+// character device or FIFO is written in place; anything else, or a write-protected file, stops the
+// move before anything changed). A journal in the hidden folder names every target, the file that
+// replaces it and a hard link that keeps its old content; then the files are renamed one by one.
+// A failure puts every old file back. The hidden folder is locked while its run lives: a later run
+// into the same folder removes the hidden folders of dead runs, putting a half-moved set back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,32 +23,50 @@ class ExportSatz {
   explicit ExportSatz(std::string ordner) : ordner_(std::move(ordner)) {}
   ExportSatz(const ExportSatz&) = delete;
   ExportSatz& operator=(const ExportSatz&) = delete;
-  // Removes every file that was not moved into place.
+  // Verwerfen, unless the set was moved.
   ~ExportSatz();
 
-  // The hidden folder the writers write into (ends with "/"); made at the first call. Empty and
-  // the system's reason when it cannot be made.
+  // The hidden folder the writers write into (ends with "/"), made and locked at the first call,
+  // after the hidden folders of dead runs are gone. Empty and the system's reason when it cannot
+  // be made.
   std::string Zwischenordner(std::string& fehler);
   // Adds the file written into the hidden folder as `zwischen` to the set, as `name` in the
   // output folder.
   void Hinzufuegen(const std::string& zwischen, const std::string& name) { dateien_.push_back({zwischen, name}); }
 
-  // Moves every file of the set over its namesake in the output folder (through a symbolic link
-  // to where it points, keeping an existing file's permissions). The folder is locked meanwhile,
-  // so a second run moves its set before or after, never in between. On failure `datei` names
-  // the file, `fehler` the reason, and `unveraendert` says whether the output folder is as before.
+  // Moves every file of the set over its namesake in the output folder (through a symbolic link to
+  // where it points; an existing file's owner, group and permissions kept). The output folder is
+  // locked meanwhile, so a second run moves its set before or after, never in between. On failure
+  // `datei` names the file, `fehler` the reason (SCHREIBGESCHUETZT for a write-protected file), and
+  // `unveraendert` says whether every old file is back.
   bool Uebernehmen(std::string& datei, std::string& fehler, bool& unveraendert);
 
- private:
-  void Aufraeumen();
+  // Drops the hidden folder and everything in it.
+  void Verwerfen();
 
+ private:
   std::string ordner_;
   std::string zwischen_;
+  int sperre_ = -1;        // the hidden folder, locked while this run lives
+  bool behalten_ = false;  // old files could not all be put back: the next run tries again
   struct Datei {
     std::string zwischen;
     std::string name;
   };
   std::vector<Datei> dateien_;
 };
+
+// Removes the hidden folders of dead runs in `ordner` (ends with "/"), putting back the old files of
+// a set that was being moved. Folders of live runs and of other users stay.
+void VerwaisteSaetzeAufraeumen(const std::string& ordner);
+
+// For tests only: where they stop the process or make a step fail. Null in the programs.
+namespace satz_probe {
+enum class Schritt { Geprueft, Vorbereitet, Umbenannt, Uebernommen };
+// Called after each step; `nummer` counts the renames.
+extern void (*BeiSchritt)(Schritt schritt, std::size_t nummer);
+// Called before the rename of file `nummer`: an errno value makes it fail with that reason.
+extern int (*UmbenennenFehler)(std::size_t nummer);
+}  // namespace satz_probe
 
 }  // namespace auswerten

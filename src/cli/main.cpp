@@ -14,9 +14,11 @@
 #include "cli/cli_export.h"
 #include "cli/cli_input.h"
 #include "cli/standard_output.h"
+#include "cli/stop_signals.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
 #include "engine/messages.h"
+#include "engine/standard_descriptors.h"
 #include "export/export_format.h"
 
 namespace {
@@ -39,23 +41,20 @@ bool Ausgeben(const std::string& text) {
 }
 
 // The run after the arguments. Out of memory ends it with a message naming the input and the
-// step; the files of the output folder stay as they were.
+// step; the files of the output folder stay as they were. A stop signal ends it at the next step.
 int Ausfuehren(const auswerten::CliAufruf& aufruf) {
   using namespace auswerten;
   const char* schritt = "Lesen von";
   try {
-    // Never freed: the process ends right after the run, which gives the memory back at once.
-    struct Lauf {
-      ZeilenListe QuellMemo;
-      Ansichten ansichten;
-      LaufZustand zustand;
-      Arbeitslisten listen;
-    };
-    auto& [QuellMemo, ansichten, zustand, listen] = *new Lauf;
+    ZeilenListe QuellMemo;
+    Ansichten ansichten;
+    LaufZustand zustand;
+    Arbeitslisten listen;
     ansichten.herkunftAufzeichnen = false;  // navigation only: nothing of it is written
     std::string fehler;
-    if (!EingabeLesen(aufruf.eingabe, QuellMemo, fehler))
-      return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
+    const bool gelesen = EingabeLesen(aufruf.eingabe, QuellMemo, fehler);
+    if (StopSignal() != 0) return StopCode(StopSignal());
+    if (!gelesen) return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
 
     std::error_code ec;
     std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);
@@ -72,8 +71,9 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
     schritt = "Formatieren von";
     UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand,
                        [&, laufendeAnsichten = &ansichten](std::int32_t zeile, std::int32_t) {
-                         return ok = ok && ausgabe.Zwischendurch(zeile, *laufendeAnsichten);
+                         return ok = ok && StopSignal() == 0 && ausgabe.Zwischendurch(zeile, *laufendeAnsichten);
                        });
+    if (StopSignal() != 0) return StopCode(StopSignal());
 
     // The caption the window's HW_Panel would show: the run's kind of printout, or the split's.
     Druckart druckart = ansichten.druckart;
@@ -82,18 +82,18 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
       BitBtn1Click(QuellMemo, listen, zustand);
       druckart = listen.druckart;
     }
-    const std::string caption = DruckartKennung(druckart);
 
-    if (!Ausgeben(DruckartKennung(ansichten.druckart) + '\n')) return FEHLER;
     schritt = "Export von";
-    ok = ausgabe.SeitenBeenden(ansichten, caption);
+    ok = ausgabe.SeitenBeenden(ansichten, DruckartKennung(druckart));
     if (ok && aufruf.aufteilen) ok = ausgabe.ArbeitslistenSchreiben(listen);
-    if (ok) ok = ausgabe.Abschliessen();
+    if (ok && StopSignal() == 0) ok = ausgabe.Uebernehmen();
+    if (StopSignal() != 0) return StopCode(StopSignal());
     if (!ok) return Fehler(ausgabe.Fehler(), FEHLER);
-    std::string liste;
+    std::string liste = DruckartKennung(ansichten.druckart) + '\n';
     for (const auto& pfad : ausgabe.Geschrieben()) liste += pfad + '\n';
     return Ausgeben(liste) ? ERFOLG : FEHLER;
   } catch (const std::bad_alloc&) {
+    if (StopSignal() != 0) return StopCode(StopSignal());
     return Fehler(SpeicherFehlt(schritt, aufruf.eingabe), FEHLER);
   }
 }
@@ -102,6 +102,8 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
 
 int main(int argc, char** argv) {
   using namespace auswerten;
+  StandardKanaeleOeffnen();
+  StopSignaleAbfangen();
   // The system's reasons in messages (strerror) in the user's language and character set.
   std::setlocale(LC_CTYPE, "");
   std::setlocale(LC_MESSAGES, "");
@@ -114,6 +116,6 @@ int main(int argc, char** argv) {
   if (aufruf.hilfe || aufruf.version) return Ausgeben(aufruf.hilfe ? Hilfe() : Version()) ? ERFOLG : FEHLER;
 
   const int code = Ausfuehren(aufruf);
-  std::cerr.flush();
-  std::_Exit(code);
+  if (StopSignal() != 0) std::cerr << "auswerten-cli: abgebrochen\n";
+  return code;
 }

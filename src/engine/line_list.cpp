@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/atomic_file.h"
 #include "engine/file_io.h"
-#include "engine/file_stream.h"
 #include "engine/input_text.h"
 #include "engine/line_breaks.h"
 

@@ -6,8 +6,8 @@ namespace auswerten {
 
 const std::vector<OptionsSteuerelement>& OptionsTabelle() {
   static const std::vector<OptionsSteuerelement> tabelle = {
-      {"   Ausgabe- Format   ", "VorgStartPosEd", "Beg. Startzeile", false, &Optionen::VorgStartPosEd, nullptr},
-      {"   Ausgabe- Format   ", "VorgZuschlagZZ_ED", "Zuschlag ", false, &Optionen::VorgZuschlagZZ_ED, nullptr},
+      {"   Ausgabe- Format   ", "VorgStartPosEd", "Beg. Startzeile", false, &Optionen::VorgStartPosEd, nullptr, true},
+      {"   Ausgabe- Format   ", "VorgZuschlagZZ_ED", "Zuschlag ", false, &Optionen::VorgZuschlagZZ_ED, nullptr, true},
       {"   Ausgabe- Format   ", "VorgFuellZZ_ED", "F\xC3\xBCllzeichen", false, &Optionen::VorgFuellZZ_ED, nullptr},
       {"   Ausgabe- Format   ", "EinrueckenChk",
        "Trenner beim einr\xC3\xBC"

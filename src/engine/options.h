@@ -43,6 +43,7 @@ struct OptionsSteuerelement {
   bool istCheckbox;
   std::string Optionen::*text = nullptr;  // edit fields
   bool Optionen::*haken = nullptr;        // check boxes
+  bool istZahl = false;                   // an edit field the run reads as a whole number
 };
 
 const std::vector<OptionsSteuerelement>& OptionsTabelle();

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/file_stream.h"
+#include "engine/atomic_file.h"
 #include "engine/text_sink.h"
 #include "export/export_format.h"
 #include "export/exporter_base.h"

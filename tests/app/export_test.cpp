@@ -268,6 +268,19 @@ TEST_F(ExportTest, NichtSchreibbarerOrdnerGibtEineMeldungMitAllenDateien) {
   EXPECT_TRUE(fenster_->Statuszeile()->Meldung().startsWith(QStringLiteral("Keine Datei nach ")));
 }
 
+// A write-protected file is not replaced, and the message says so in the batch tool's words.
+TEST_F(ExportTest, SchreibgeschuetzteDateiBleibtUndWirdGemeldet) {
+  const QString datei = fenster_->TMPPFAD() + QStringLiteral("ZielMemo.TXT");
+  ASSERT_TRUE(DateiSchreiben(datei, "alt"));
+  ASSERT_TRUE(QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  fenster_->PageDock()->setCurrentIndex(1);
+  fenster_->Menue().exporte[4]->trigger();  // aktuelles nach Text
+  ASSERT_EQ(meldungen_.size(), 1);
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("\"%1\" ist schreibgesch\u00fctzt").arg(datei)))
+      << meldungen_[0].toStdString();
+  EXPECT_EQ(Inhalt(datei), QByteArray("alt"));
+}
+
 // Memory running out while a view is exported: a message naming the step and the file instead of a
 // write error or an end of the program, and the window goes on working.
 TEST_F(ExportTest, ExportOhneGenugSpeicherMeldetUndBleibtBenutzbar) {

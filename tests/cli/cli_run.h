@@ -41,13 +41,14 @@ inline std::vector<std::string> Zeilen(const std::string& text) {
 // How the tool is started: `vorspann` is a program (with its arguments) that starts it, e.g.
 // {"prlimit", "--fsize=3072"}; `ausgabe` is a file for standard output other than the one read back;
 // `eingabe` a file in the scratch folder for standard input; `umgebung` entries NAME=VALUE that
-// replace or add to the environment.
+// replace or add to the environment; `geschlossen` standard descriptors the tool starts without.
 struct Startart {
   std::vector<std::string> vorspann;
   bool dateigroessenSignalIgnorieren = false;
   std::string ausgabe;
   std::string eingabe;
   std::vector<std::string> umgebung;
+  std::vector<int> geschlossen;
 };
 
 // The environment of this process with the given NAME=VALUE entries in place of their names.
@@ -84,6 +85,11 @@ class CliTest : public ::testing::Test {
 
   // Runs the tool with exactly these arguments: no shell between, so no word is split or quoted.
   CliErgebnis Aufruf(const std::vector<std::string>& argumente, const Startart& art = {}) const {
+    return Abwarten(Starten(argumente, art));
+  }
+
+  // Starts the tool as Aufruf does and returns at once; -1 when it cannot be started.
+  pid_t Starten(const std::vector<std::string>& argumente, const Startart& art = {}) const {
     std::vector<std::string> worte = art.vorspann;
     worte.push_back(AUSWERTEN_CLI);
     worte.insert(worte.end(), argumente.begin(), argumente.end());
@@ -101,6 +107,7 @@ class CliTest : public ::testing::Test {
     posix_spawn_file_actions_addopen(&aktionen, 0, eingabe.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&aktionen, 1, ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (const int fd : art.geschlossen) posix_spawn_file_actions_addclose(&aktionen, fd);
     // An ignored signal stays ignored in the child: ignore it here just around the start.
     struct sigaction bisher {};
     if (art.dateigroessenSignalIgnorieren) {
@@ -112,15 +119,30 @@ class CliTest : public ::testing::Test {
     std::vector<char*> envp;
     for (auto& u : umgebung) envp.push_back(u.data());
     envp.push_back(nullptr);
+    // The stop signals as a fresh shell has them, whatever the test runner ignores.
+    posix_spawnattr_t attribute;
+    posix_spawnattr_init(&attribute);
+    sigset_t standard;
+    sigemptyset(&standard);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&standard, signal);
+    posix_spawnattr_setsigdefault(&attribute, &standard);
+    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETSIGDEF);
     pid_t kind = -1;
-    const int fehlerStart = posix_spawnp(&kind, argv[0], &aktionen, nullptr, argv.data(), envp.data());
+    const int fehlerStart = posix_spawnp(&kind, argv[0], &aktionen, &attribute, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attribute);
     if (art.dateigroessenSignalIgnorieren) sigaction(SIGXFSZ, &bisher, nullptr);
     posix_spawn_file_actions_destroy(&aktionen);
-
-    CliErgebnis e;
     EXPECT_EQ(fehlerStart, 0) << "cannot start " << argv[0] << ": " << std::strerror(fehlerStart);
+    return fehlerStart == 0 ? kind : -1;
+  }
+
+  // Waits for a tool started by Starten; its exit code (-1 when a signal ended it) and output.
+  CliErgebnis Abwarten(pid_t kind) const {
+    CliErgebnis e;
     int status = 0;
-    if (fehlerStart == 0 && waitpid(kind, &status, 0) == kind) e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (kind > 0 && waitpid(kind, &status, 0) == kind) e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const fs::path aus = ordner_ / "stdout.txt";
+    const fs::path fehler = ordner_ / "stderr.txt";
     e.aus = DateiInhalt(aus);
     e.fehler = DateiInhalt(fehler);
     fs::remove(aus);

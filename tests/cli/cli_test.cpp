@@ -1,4 +1,8 @@
 // The batch tool: arguments, the files it writes, its output and its exit codes.
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -134,7 +138,14 @@ TEST_F(Cli, FalscherAufrufEndetMitZweiUndSchreibtNichts) {
   const Fall faelle[] = {
       {{"--set", "Gibtsnicht=1", "d.txt"}, "EinrueckenChk"},
       {{"--set", "WarteChk=ja", "d.txt"}, "1, 0, true, false, on, off"},
-      {{"--set", "WarteChk", "d.txt"}, "VorgStartPosEd"},
+      {{"--set", "WarteChk", "d.txt"}, "--set WarteChk: \"=WERT\" fehlt"},
+      {{"--set", "VorgStartPosEd", "d.txt"}, "--set VorgStartPosEd: \"=WERT\" fehlt"},
+      // A numeric field takes a plain whole number only; the message names the fields that take one.
+      {{"--set", "VorgStartPosEd=", "d.txt"}, "(Zahlen nehmen VorgStartPosEd, VorgZuschlagZZ_ED)"},
+      {{"--set", "VorgStartPosEd=x", "d.txt"}, "ung\xC3\xBCltiger Wert \"x\" f\xC3\xBCr VorgStartPosEd"},
+      {{"--set", "VorgZuschlagZZ_ED=1e3", "d.txt"}, "\"1e3\" f\xC3\xBCr VorgZuschlagZZ_ED"},
+      {{"--set", "VorgStartPosEd=0x10", "d.txt"}, "\"0x10\""},
+      {{"--set", "VorgStartPosEd=99999999999", "d.txt"}, "\"99999999999\""},
       {{"--format", "pdf", "d.txt"}, "txt, html, rtf"},
       {{"--format", "txt,", "d.txt"}, "txt, html, rtf"},
       {{"--format", "TXT", "d.txt"}, "txt, html, rtf"},
@@ -183,11 +194,19 @@ TEST_F(Cli, FehlerBeimLesenOderSchreibenEndenMitEins) {
   EXPECT_EQ(DateiInhalt(ordner_ / "datei"), "");
 }
 
+// Every entry with its content; what is not a file by its kind (reading a FIFO would wait).
 std::map<std::string, std::string> OrdnerInhalt(const fs::path& ordner) {
   std::map<std::string, std::string> inhalt;
-  for (const auto& eintrag : fs::directory_iterator(ordner))
-    inhalt[eintrag.path().filename().string()] =
-        eintrag.is_directory() ? std::string("<Ordner>") : DateiInhalt(eintrag.path());
+  for (const auto& eintrag : fs::directory_iterator(ordner)) {
+    std::string& was = inhalt[eintrag.path().filename().string()];
+    if (eintrag.is_symlink()) {
+      was = "<Link " + fs::read_symlink(eintrag.path()).string() + ">";
+    } else if (eintrag.is_regular_file()) {
+      was = DateiInhalt(eintrag.path());
+    } else {
+      was = eintrag.is_directory() ? "<Ordner>" : eintrag.is_fifo() ? "<FIFO>" : "<anderes>";
+    }
+  }
   return inhalt;
 }
 
@@ -211,7 +230,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
   const Fall faelle[] = {
       {"Datei zu gross",
        "true",
-       {{"prlimit", "--fsize=3072"}, true, "", "", {}},
+       {{"prlimit", "--fsize=3072"}, true, "", "", {}, {}},
        "d.txt",
        std::string("kann \"o/k_ZielMemo.RTF\" nicht schreiben: ") + std::strerror(EFBIG) +
            "; die Dateien in \"o\" sind unver\xC3\xA4ndert"},
@@ -220,9 +239,20 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
        {},
        "d.txt",
        std::string("kann \"o/k_ModuleMemo.RTF\" nicht schreiben: ") + std::strerror(EISDIR)},
+      {"schreibgesch\xC3\xBCtzt",
+       "chmod 444 o/k_ZielMemo.TXT",
+       {},
+       "d.txt",
+       "auswerten-cli: \"o/k_ZielMemo.TXT\" ist schreibgesch\xC3\xBCtzt; die Dateien in \"o\" sind unver\xC3\xA4ndert"},
+      {"Socket",
+       "rm o/k_AufrufMemo.RTF && python3 -c 'import socket; "
+       "socket.socket(socket.AF_UNIX).bind(\"o/k_AufrufMemo.RTF\")'",
+       {},
+       "d.txt",
+       "kann \"o/k_AufrufMemo.RTF\" nicht schreiben: \"o/k_AufrufMemo.RTF\" ist ein Socket"},
       {"Speicher beim Lesen",
        "truncate -s 1G gross.txt",
-       {{"prlimit", "--as=402653184"}, false, "", "", {}},
+       {{"prlimit", "--as=402653184"}, false, "", "", {}, {}},
        "gross.txt",
        "nicht genug Arbeitsspeicher beim Lesen von \"gross.txt\"",
        false},
@@ -241,7 +271,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
     const CliErgebnis e = Aufruf({"--out", "o", "--format", "txt,rtf", f.eingabe}, f.art);
     EXPECT_EQ(e.code, 1);
     EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
-    EXPECT_EQ(e.aus.find("o/"), std::string::npos) << e.aus;  // no file reported as written
+    EXPECT_EQ(e.aus, "");  // neither the kind of printout nor a file reported
     EXPECT_EQ(OrdnerInhalt(ordner_ / "o"), vorher);
     fs::remove(ordner_ / "gross.txt");
   }
@@ -250,7 +280,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
 TEST_F(Cli, StandardausgabeDieNichtGeschriebenWerdenKannIstEinFehler) {
   DateiSchreiben(ordner_ / "d.txt", "x\n");
   for (const auto& argumente : {std::vector<std::string>{"--help"}, std::vector<std::string>{"d.txt"}}) {
-    const auto e = Aufruf(argumente, {{}, false, "/dev/full", "", {}});
+    const auto e = Aufruf(argumente, {{}, false, "/dev/full", "", {}, {}});
     EXPECT_EQ(e.code, 1) << argumente[0];
     EXPECT_NE(e.fehler.find(std::string("Standardausgabe schreiben: ") + std::strerror(ENOSPC)), std::string::npos)
         << e.fehler;
@@ -334,6 +364,110 @@ TEST_F(Cli, AufteilenSchreibtDieArbeitslistenNachDenSeiten) {
   const std::vector<std::string> listen = {"TempMemo", "Modul_Memo", "Objekt_Memo", "Makro_Memo", "KopfMemo", "Ziel1"};
   EXPECT_EQ(Zeilen(e.aus),
             Mit(Mit({"[Objekt]"}, Pfade("o", "O_", Editoren(), ".TXT")), Pfade("o", "O_", listen, ".TXT")));
+}
+
+// A tool started without standard input, output or error: no file of the set takes their number.
+TEST_F(Cli, GeschlosseneStandardkanaele) {
+  DateiSchreiben(ordner_ / "d.txt", "x\n");
+  for (const int zu : {0, 1, 2}) {
+    SCOPED_TRACE(zu);
+    fs::remove_all(ordner_ / "Export");
+    Startart art;
+    art.geschlossen = {zu};
+    EXPECT_EQ(Aufruf({"d.txt"}, art).code, 0);
+    EXPECT_EQ(DateiInhalt(ordner_ / "Export/k_QuellMemo.TXT"), "x\r\n");
+  }
+}
+
+// A view linked to /dev/null is dropped, one that is a FIFO goes to its reader; both stay what they
+// are, and the regular files of the set are moved as usual.
+TEST_F(Cli, GeraeteUndFifosWerdenAnOrtBeschrieben) {
+  DateiSchreiben(ordner_ / "d.txt", "x\n");
+  fs::create_directories(ordner_ / "o");
+  // A null device of the test's own where root may make one: a tool that replaced devices would
+  // replace the machine's /dev/null.
+  fs::path null = ordner_ / "null";
+  if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) null = "/dev/null";
+  fs::create_symlink(null, ordner_ / "o/k_ZielMemo.TXT");
+  ASSERT_EQ(::mkfifo((ordner_ / "o/k_QuellMemo.TXT").c_str(), 0644), 0);
+  // A reader from the start: the view fits into the pipe, the tool need not wait for it.
+  const int fifo = ::open((ordner_ / "o/k_QuellMemo.TXT").c_str(), O_RDONLY | O_NONBLOCK);
+  const auto e = Aufruf({"--out", "o", "d.txt"});
+  char puffer[64];
+  const ssize_t n = ::read(fifo, puffer, sizeof puffer);
+  ::close(fifo);
+  const std::string gelesen(puffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  EXPECT_EQ(gelesen, "x\r\n");
+  EXPECT_TRUE(fs::is_fifo(ordner_ / "o/k_QuellMemo.TXT"));
+  EXPECT_TRUE(fs::is_symlink(ordner_ / "o/k_ZielMemo.TXT"));
+  EXPECT_TRUE(fs::is_character_file(null));
+  EXPECT_EQ(DateiInhalt(ordner_ / "o/k_ModuleMemo.TXT"), "");
+  EXPECT_TRUE(fs::is_regular_file(ordner_ / "o/k_ModuleMemo.TXT"));
+}
+
+// Fixture for a tool that is held while it writes: its source view goes to a FIFO, which the test
+// reads. The view is larger than a pipe holds, so the tool waits in the middle of it.
+class CliAngehalten : public CliTest {
+ protected:
+  void SetUp() override {
+    CliTest::SetUp();
+    std::string gross;
+    while (gross.size() < (std::size_t{1} << 20)) gross += "alt\n";
+    DateiSchreiben(ordner_ / "gross.txt", gross);
+    DateiSchreiben(ordner_ / "alt.txt", "alt\n");
+    ASSERT_EQ(Aufruf({"--out", "o", "alt.txt"}).code, 0);
+    fs::remove(ordner_ / "o/k_QuellMemo.TXT");
+    ASSERT_EQ(::mkfifo((ordner_ / "o/k_QuellMemo.TXT").c_str(), 0644), 0);
+  }
+
+  // Starts the tool on the large printout and sends `signal` once it writes the FIFO.
+  CliErgebnis MitSignal(int signal) {
+    const pid_t kind = Starten({"--out", "o", "gross.txt"});
+    // Waiting for the first bytes without blocking in open, so a tool that never comes is noticed.
+    const int fifo = ::open((ordner_ / "o/k_QuellMemo.TXT").c_str(), O_RDONLY | O_NONBLOCK);
+    pollfd warten{fifo, POLLIN, 0};
+    EXPECT_EQ(::poll(&warten, 1, 30000), 1);  // at most half a minute when the tool never comes
+    ::fcntl(fifo, F_SETFL, 0);
+    char puffer[1 << 16];
+    EXPECT_GT(::read(fifo, puffer, sizeof puffer), 0);
+    ::kill(kind, signal);
+    while (::read(fifo, puffer, sizeof puffer) > 0) {
+    }
+    ::close(fifo);
+    return Abwarten(kind);
+  }
+
+  std::vector<std::string> Versteckte() const {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner_ / "o"))
+      if (e.path().filename().string().starts_with(".")) namen.push_back(e.path().filename().string());
+    return namen;
+  }
+};
+
+// SIGINT, SIGTERM and SIGHUP end the run: the old files stay, the hidden folder goes, and the exit
+// code is the one a shell gives for the signal.
+TEST_F(CliAngehalten, StopsignalLaesstDenBisherigenSatz) {
+  const auto vorher = OrdnerInhalt(ordner_ / "o");
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const auto e = MitSignal(signal);
+    EXPECT_EQ(e.code, 128 + signal) << e.fehler;
+    EXPECT_NE(e.fehler.find("abgebrochen"), std::string::npos) << e.fehler;
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(OrdnerInhalt(ordner_ / "o"), vorher);
+  }
+}
+
+// A killed run leaves its hidden folder; the next run into the folder removes it.
+TEST_F(CliAngehalten, NaechsterLaufRaeumtNachEinemGetoetetenAuf) {
+  EXPECT_EQ(MitSignal(SIGKILL).code, -1);
+  EXPECT_EQ(Versteckte().size(), 1u);
+  fs::remove(ordner_ / "o/k_QuellMemo.TXT");
+  const auto e = Aufruf({"--out", "o", "alt.txt"});
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  EXPECT_TRUE(Versteckte().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <new>
 
 #include "engine/file_io.h"
@@ -99,7 +100,7 @@ TEST_F(Writer, FehlerGebenOkFalschUndDenGrund) {
 
 TEST_F(Writer, TextJedeZeileMitCrLfUndUeberschreibt) {
   const std::string pfad = Pfad("Z_ZielMemo.TXT");
-  ASSERT_TRUE(DateiAtomarSchreiben(pfad, "alter, laengerer Inhalt"));
+  std::ofstream(pfad, std::ios::binary) << "alter, laengerer Inhalt";
   zeilen_ = ZeilenListe({"MAKRO Küche", "", "  WENN x\xff"});
   bool ok = false;
   ExportNachText(Quelle(highlight::SynAnySyn1()), pfad, ok);

@@ -1,0 +1,34 @@
+// The journal of a file set being moved into place, kept in the set's hidden folder: for every
+// target the file that replaces it and the hard link that keeps its old content. It is complete on
+// disk before the first file outside the hidden folder changes, so whoever finds it (the run
+// itself after a failure, or a later run after a kill) can put every old file back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace auswerten {
+
+struct SatzEintrag {
+  std::string ziel;  // the file replaced, after following links
+  std::string neu;   // what is renamed over it
+  std::string alt;   // the old file's hard link; empty when there was no old file
+};
+
+// Writes the journal into the hidden folder `zwischen` (ends with "/") and flushes it to disk.
+bool JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege, std::string* fehler);
+// False when there is no complete journal: then nothing outside the hidden folder was touched.
+bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintraege);
+
+// Notes, on disk, that every file was moved; from then on the new set stays.
+bool UebernahmeVermerken(const std::string& zwischen, std::string* fehler);
+bool UebernahmeVermerkt(const std::string& zwischen);
+
+// Puts every old file back and removes what the set put in place of a file that did not exist, in
+// reverse order; the files that replace them outside the hidden folder go. False when an old file
+// could not be put back (its link stays for another try).
+bool Zuruecknehmen(const std::vector<SatzEintrag>& eintraege);
+// After a complete move: the links of the old files go.
+void SicherungenLoeschen(const std::vector<SatzEintrag>& eintraege);
+
+}  // namespace auswerten

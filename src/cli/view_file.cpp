@@ -1,0 +1,70 @@
+#include "cli/view_file.h"
+
+#include <exception>
+#include <new>
+
+#include "engine/messages.h"
+
+namespace auswerten {
+
+namespace {
+
+// The reason of a failure that came as an exception.
+std::string AusnahmeGrund() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return std::string(SPEICHER_FEHLT);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unbekannter Fehler";
+  }
+}
+
+}  // namespace
+
+AnsichtsDatei::AnsichtsDatei(ExportFormat art, const ExportQuelle& quelle, const std::string& pfad) : datei_(pfad) {
+  try {
+    strom_ = std::make_unique<ExportStrom>(art, quelle.highlighter, quelle.hintergrund, datei_);
+  } catch (...) {
+    Fehlschlag();
+  }
+}
+
+AnsichtsDatei::~AnsichtsDatei() = default;
+
+void AnsichtsDatei::Fehlschlag() {
+  grund_ = AusnahmeGrund();
+  strom_.reset();
+}
+
+void AnsichtsDatei::Zeilen(std::string_view text) {
+  if (!strom_ || datei_.Fehlgeschlagen()) return;
+  try {
+    strom_->Zeilen(text);
+  } catch (...) {
+    Fehlschlag();
+  }
+}
+
+void AnsichtsDatei::DokumentBeenden(const std::string& titel) {
+  if (!strom_) return;
+  try {
+    strom_->Beenden(titel);
+    strom_.reset();
+    datei_.Anstossen();
+  } catch (...) {
+    Fehlschlag();
+  }
+}
+
+bool AnsichtsDatei::Beenden(std::string* grund) {
+  if (strom_) DokumentBeenden({});
+  std::string dateiGrund;
+  if (!datei_.Beenden(&dateiGrund) && grund_.empty()) grund_ = dateiGrund;
+  if (grund && !grund_.empty()) *grund = grund_;
+  return grund_.empty();
+}
+
+}  // namespace auswerten

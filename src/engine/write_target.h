@@ -1,0 +1,50 @@
+// What writing a file finds at its place, and the small steps every kind of file writing shares.
+// POSIX: links are followed by hand, so a link stays a link and the file it points to is written.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace auswerten {
+
+// The file that writing to `pfad` replaces: `pfad` itself, or where the symbolic links at `pfad`
+// lead (the last one may point to a file that does not exist yet).
+std::string SchreibZiel(const std::string& pfad);
+
+enum class ZielArt {
+  Neu,     // nothing there yet
+  Datei,   // a regular file: replaced as a whole
+  Geraet,  // a character device or a FIFO: written in place, as a shell's ">" does
+};
+
+struct Zielangabe {
+  std::string pfad;  // after following links
+  ZielArt art = ZielArt::Neu;
+  struct stat st {};  // of the file there, when there is one
+};
+
+// Looks at the file that writing to `pfad` replaces. False and the reason when it must not be
+// written: a folder (the system's reason), a socket or block device, or a file the user may not
+// write (SCHREIBGESCHUETZT). A file without any write bit counts as write-protected for root too,
+// as the owner's own "chmod a-w" asks.
+bool ZielPruefen(const std::string& pfad, Zielangabe& ziel, std::string* fehler);
+
+// Creates `pfad` + a random suffix as a new, empty file opened for writing. `rechte` are the
+// permissions asked for; the process's umask applies. -1 and the system's reason on failure.
+int NeueDateiAnlegen(const std::string& pfad, mode_t rechte, std::string& angelegt, std::string* fehler);
+
+// Gives the file of `fd` the owner, group and permissions of `wie`, as far as the user may; a
+// failure to keep the owner or group is no error, one to set the permissions is.
+bool RechteUebertragen(int fd, const struct stat& wie, std::string* fehler);
+
+// The folder a path names a file in ("." for a bare name).
+std::string OrdnerVon(const std::string& pfad);
+
+// Flushes the entries of a folder (renames in it) to disk; failures are ignored, the data is safe.
+void OrdnerSichern(const std::string& ordner);
+
+// The system's reason for `err` into `fehler`, when given.
+void SystemGrund(std::string* fehler, int err);
+
+}  // namespace auswerten

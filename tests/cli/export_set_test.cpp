@@ -1,0 +1,264 @@
+// The file set moved into place as a whole: a kill at every step, a failing rename, a full disk and
+// a stop signal each leave the old set or the new one, byte for byte, and nothing else.
+#include "cli/export_set.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli/stop_signals.h"
+#include "cli_run.h"
+#include "engine/messages.h"
+
+namespace auswerten::test {
+namespace {
+
+using satz_probe::Schritt;
+
+// One file of the set: its name in the output folder and the new content.
+struct Neu {
+  std::string name;
+  std::string inhalt;
+};
+
+// What the tests' hooks do; set in the process that moves the set.
+Schritt haltSchritt = Schritt::Geprueft;
+std::size_t haltNummer = 0;
+int haltSignal = SIGKILL;
+std::size_t fehlerNummer = 0;
+
+class Satz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_ = fs::temp_directory_path() / ("export_set_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_ / "o");
+    fs::create_directories(ordner_ / "woanders");
+    // The old set: a file with its own permissions, a link into another folder, a file, and one
+    // name that has no file yet.
+    DateiSchreiben(ordner_ / "o/A.TXT", "alt A");
+    fs::permissions(ordner_ / "o/A.TXT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    DateiSchreiben(ordner_ / "woanders/b.txt", "alt B");
+    fs::permissions(ordner_ / "woanders/b.txt", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("../woanders/b.txt", ordner_ / "o/B.TXT");
+    DateiSchreiben(ordner_ / "o/D.TXT", "alt D");
+    neu_ = {{"A.TXT", "neu A"}, {"B.TXT", "neu B"}, {"C.TXT", "neu C"}, {"D.TXT", "neu D"}};
+  }
+  void TearDown() override {
+    ::umount2((ordner_ / "voll").c_str(), MNT_DETACH);
+    fs::remove_all(ordner_);
+  }
+
+  // Every entry under the test folder, hidden ones included, with its kind, permissions and content.
+  std::map<std::string, std::string> Schnappschuss() const {
+    std::map<std::string, std::string> bild;
+    for (const auto& e : fs::recursive_directory_iterator(ordner_)) {
+      const std::string name = e.path().lexically_relative(ordner_).string();
+      const auto rechte = std::to_string(static_cast<int>(e.symlink_status().permissions()));
+      if (e.is_symlink()) {
+        bild[name] = "link " + fs::read_symlink(e.path()).string();
+      } else if (e.is_directory()) {
+        bild[name] = "ordner";
+      } else {
+        bild[name] = rechte + " " + DateiInhalt(e.path());
+      }
+    }
+    return bild;
+  }
+
+  // The old set with the new contents in place, as a complete move leaves it.
+  std::map<std::string, std::string> NeuerSatz() const {
+    auto bild = Schnappschuss();
+    for (const auto& n : neu_) {
+      const fs::path ziel = fs::is_symlink(ordner_ / "o" / n.name)
+                                ? (ordner_ / "o" / fs::read_symlink(ordner_ / "o" / n.name)).lexically_normal()
+                                : ordner_ / "o" / n.name;
+      const std::string name = ziel.lexically_relative(ordner_).string();
+      const std::string alt = bild.count(name) ? bild[name] : "420 ";  // a new file: 0644 under umask 022
+      bild[name] = alt.substr(0, alt.find(' ')) + " " + n.inhalt;
+    }
+    return bild;
+  }
+
+  // Writes the new files into a fresh hidden folder and moves them; what a run of the tool does.
+  bool Uebernehmen(std::string& datei, std::string& fehler, bool& unveraendert) const {
+    ExportSatz satz((ordner_ / "o").string() + "/");
+    const std::string zwischen = satz.Zwischenordner(fehler);
+    if (zwischen.empty()) return false;
+    for (const auto& n : neu_) {
+      DateiSchreiben(zwischen + n.name, n.inhalt);
+      satz.Hinzufuegen(n.name, n.name);
+    }
+    return satz.Uebernehmen(datei, fehler, unveraendert);
+  }
+
+  // Moves the set in a child process with the hooks set; its exit status.
+  int ImKind(void (*beiSchritt)(Schritt, std::size_t), bool signaleAbfangen) const {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      if (signaleAbfangen) StopSignaleAbfangen();
+      satz_probe::BeiSchritt = beiSchritt;
+      std::string datei;
+      std::string fehler;
+      bool unveraendert = false;
+      const bool ok = Uebernehmen(datei, fehler, unveraendert);
+      ::_exit(ok ? 0 : unveraendert ? 1 : 2);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return status;
+  }
+
+  fs::path ordner_;
+  std::vector<Neu> neu_;
+};
+
+TEST_F(Satz, GanzerSatzKommtMitRechtenUndVerknuepfungen) {
+  const mode_t maske = ::umask(022);
+  const auto erwartet = NeuerSatz();
+  std::string datei;
+  std::string fehler;
+  bool unveraendert = false;
+  EXPECT_TRUE(Uebernehmen(datei, fehler, unveraendert)) << fehler;
+  ::umask(maske);
+  EXPECT_EQ(Schnappschuss(), erwartet);
+}
+
+// A kill at every step, then the next run's clean-up: the old set, or the new one once every
+// file has moved. A stop signal at a step: the old set at once.
+TEST_F(Satz, AbbruchInJedemSchrittLaesstEinenGanzenSatz) {
+  const mode_t maske = ::umask(022);
+  const auto alt = Schnappschuss();
+  const auto neu = NeuerSatz();
+  struct Fall {
+    const char* name;
+    Schritt schritt;
+    std::size_t nummer;
+    int signal;
+    bool neuerSatz;
+  };
+  const Fall faelle[] = {
+      {"geprueft", Schritt::Geprueft, 0, SIGKILL, false},
+      {"vorbereitet", Schritt::Vorbereitet, 0, SIGKILL, false},
+      {"erste umbenannt", Schritt::Umbenannt, 0, SIGKILL, false},
+      {"zweite umbenannt", Schritt::Umbenannt, 1, SIGKILL, false},
+      {"alle umbenannt", Schritt::Umbenannt, 3, SIGKILL, false},
+      {"uebernommen", Schritt::Uebernommen, 0, SIGKILL, true},
+      {"SIGTERM vorbereitet", Schritt::Vorbereitet, 0, SIGTERM, false},
+      {"SIGINT nach der ersten", Schritt::Umbenannt, 0, SIGINT, false},
+      {"SIGHUP nach der dritten", Schritt::Umbenannt, 2, SIGHUP, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    haltSchritt = f.schritt;
+    haltNummer = f.nummer;
+    haltSignal = f.signal;
+    const int status = ImKind(
+        [](Schritt s, std::size_t n) {
+          if (s == haltSchritt && n == haltNummer) ::raise(haltSignal);
+        },
+        f.signal != SIGKILL);
+    if (f.signal == SIGKILL) {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      VerwaisteSaetzeAufraeumen((ordner_ / "o").string() + "/");
+    } else {
+      // Stopped: every old file back, the hidden folder gone, nothing left for a later run.
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 1);
+    }
+    EXPECT_EQ(Schnappschuss(), f.neuerSatz ? neu : alt);
+    if (f.neuerSatz) {
+      // Back to the old set for the next row.
+      for (const auto& [name, inhalt] : alt)
+        if (inhalt.rfind("ordner", 0) != 0 && inhalt.rfind("link", 0) != 0) {
+          DateiSchreiben(ordner_ / name, inhalt.substr(inhalt.find(' ') + 1));
+          fs::permissions(ordner_ / name, static_cast<fs::perms>(std::stoi(inhalt.substr(0, inhalt.find(' ')))));
+        }
+      fs::remove(ordner_ / "o/C.TXT");
+      ASSERT_EQ(Schnappschuss(), alt);
+    }
+  }
+  ::umask(maske);
+}
+
+// A rename that fails (an immutable file, another user's file in a sticky folder) at any place:
+// every old file is back, no temporary is left, and the message names the file.
+TEST_F(Satz, ScheiterndeUmbenennungStelltDenAltenSatzWiederHer) {
+  const auto alt = Schnappschuss();
+  satz_probe::UmbenennenFehler = [](std::size_t nummer) { return nummer == fehlerNummer ? EPERM : 0; };
+  const char* namen[] = {"A.TXT", "B.TXT", "C.TXT", "D.TXT"};
+  for (fehlerNummer = 0; fehlerNummer < 4; ++fehlerNummer) {
+    SCOPED_TRACE(fehlerNummer);
+    std::string datei;
+    std::string fehler;
+    bool unveraendert = false;
+    EXPECT_FALSE(Uebernehmen(datei, fehler, unveraendert));
+    EXPECT_TRUE(unveraendert);
+    EXPECT_EQ(datei, (ordner_ / "o").string() + "/" + namen[fehlerNummer]);
+    EXPECT_EQ(fehler, std::strerror(EPERM));
+    EXPECT_EQ(Schnappschuss(), alt);
+  }
+  satz_probe::UmbenennenFehler = nullptr;
+}
+
+// The disk where a link points fills up while the new file is copied there: the old set stays.
+TEST_F(Satz, VolleFestplatteLaesstDenAltenSatz) {
+  fs::create_directories(ordner_ / "voll");
+  if (::mount("tmpfs", (ordner_ / "voll").c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs: " << std::strerror(errno);
+  DateiSchreiben(ordner_ / "voll/e.txt", "alt E");
+  fs::create_symlink("../voll/e.txt", ordner_ / "o/E.TXT");
+  neu_.push_back({"E.TXT", std::string(std::size_t{1} << 20, 'e')});
+  const auto alt = Schnappschuss();
+  std::string datei;
+  std::string fehler;
+  bool unveraendert = false;
+  EXPECT_FALSE(Uebernehmen(datei, fehler, unveraendert));
+  EXPECT_TRUE(unveraendert);
+  EXPECT_EQ(fehler, std::strerror(ENOSPC));
+  EXPECT_EQ(Schnappschuss(), alt);
+}
+
+// A write-protected file or a folder in the way stops the move before anything changed.
+TEST_F(Satz, PruefungVorDemErstenSchritt) {
+  fs::permissions(ordner_ / "o/D.TXT", fs::perms::owner_read);
+  const auto alt = Schnappschuss();
+  std::string datei;
+  std::string fehler;
+  bool unveraendert = false;
+  EXPECT_FALSE(Uebernehmen(datei, fehler, unveraendert));
+  EXPECT_TRUE(unveraendert);
+  EXPECT_EQ(datei, (ordner_ / "o/D.TXT").string());
+  EXPECT_EQ(fehler, SCHREIBGESCHUETZT);
+  EXPECT_EQ(Schnappschuss(), alt);
+}
+
+// The hidden folder of a live run stays; that of a dead one goes.
+TEST_F(Satz, AufraeumenLaesstLaufendeLaeufe) {
+  ExportSatz lebend((ordner_ / "o").string() + "/");
+  std::string fehler;
+  const std::string zwischen = lebend.Zwischenordner(fehler);
+  ASSERT_FALSE(zwischen.empty()) << fehler;
+  fs::create_directory(ordner_ / "o/.auswerten-cli-tot123", ordner_ / "o");
+  fs::permissions(ordner_ / "o/.auswerten-cli-tot123", fs::perms::owner_all);
+  DateiSchreiben(ordner_ / "o/.auswerten-cli-tot123/A.TXT", "halb");
+  VerwaisteSaetzeAufraeumen((ordner_ / "o").string() + "/");
+  EXPECT_TRUE(fs::is_directory(zwischen));
+  EXPECT_FALSE(fs::exists(ordner_ / "o/.auswerten-cli-tot123"));
+}
+
+}  // namespace
+}  // namespace auswerten::test
