@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "app/desktop.h"
 
