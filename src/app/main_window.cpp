@@ -104,6 +104,8 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   SeitenInhalt inhalt = SeitenAnlegen(*PageDock_);
   editoren_ = std::move(inhalt.editoren);
   optionen_ = inhalt.optionen;
+  // A shortened caption shows in full under the mouse.
+  for (int i = 0; i < PageDock_->count(); ++i) PageDock_->setTabToolTip(i, PageDock_->tabText(i));
   navigation_ = new Navigation(*PageDock_, editoren_, this);
   spalte->addWidget(PageDock_, 1);
 

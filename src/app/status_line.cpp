@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "app/desktop.h"
 
@@ -16,7 +17,8 @@ StatusZeile::StatusZeile(QWidget* parent) : QLabel(parent) {
   // A long folder name must not make the window wider: the note is shortened instead.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   setTextFormat(Qt::RichText);
-  setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  // By mouse only: a link reachable by keyboard would put the note into the window's Tab chain.
+  setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   connect(this, &QLabel::linkActivated, this, &StatusZeile::OrdnerOeffnen);
   hinweisEnde_.setSingleShot(true);
   hinweisEnde_.setInterval(HINWEIS_MS);

@@ -229,6 +229,19 @@ TEST_F(Sprung, RechtsklickWirktAufDieGeklickteZeile) {
   const QString auswahl = ziel.selectedText();
   rechtsklick(zielzeile_, 60);
   EXPECT_EQ(ziel.selectedText(), auswahl);
+
+  // From the keyboard the menu is the caret line's, wherever the mouse is.
+  ziel.setCursorPosition(zielzeile_, 0);
+  QContextMenuEvent taste(QContextMenuEvent::Keyboard, QPoint(5, 5), ziel.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&ziel, &taste);
+  auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menue, nullptr);
+  QStringList texte;
+  for (QAction* a : menue->actions())
+    if (a->text().startsWith(QStringLiteral("Zur "))) texte << a->text();
+  menue->close();
+  EXPECT_EQ(texte, Eintraege("ZielMemo", zielzeile_).filter(QStringLiteral("Zur ")));
+  EXPECT_EQ(Caretzeile("ZielMemo"), zielzeile_);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST_F(SeitenReiter, JedeSeiteErreichbarAuchImSchmalenFenster) {
       ASSERT_TRUE(Klickbar(leiste, index));
       QTest::mouseClick(&leiste, Qt::LeftButton, {}, leiste.tabRect(index).center());
       EXPECT_EQ(dock.currentIndex(), index);
+      // A shortened caption shows in full under the mouse.
+      EXPECT_EQ(leiste.tabToolTip(index), leiste.tabText(index));
     }
   }
 }
