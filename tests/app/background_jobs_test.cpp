@@ -95,14 +95,15 @@ TEST(ImHintergrund, VorbereitungAufDemRufendenThreadVorDemAuftrag) {
     ImHintergrundAusfuehren(
         vorbereitet.size(), arbeiter,
         [&](std::size_t i, const std::function<void()>&) {
-          if (vorbereitet[i] != 1) allesRichtig = false;
           ++gestartet;
+          if (vorbereitet[i] != 1) allesRichtig = false;
         },
         [](std::size_t) { return true; }, [] {},
         [&](std::size_t i) {
           if (std::this_thread::get_id() != rufer) allesRichtig = false;
-          // The jobs started so far plus one per worker at most.
-          if (i > gestartet + std::max<std::size_t>(arbeiter, 1)) allesRichtig = false;
+          // Ahead of the jobs begun: at most one taken by each worker and not yet begun, and one
+          // prepared for each worker.
+          if (i >= gestartet + 2 * std::max<std::size_t>(arbeiter, 1)) allesRichtig = false;
           ++vorbereitet[i];
         });
     EXPECT_TRUE(allesRichtig);
