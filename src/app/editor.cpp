@@ -2,10 +2,12 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "app/background_jobs.h"
 #include "app/editor_key_set.h"
 #include "app/lexer.h"
+#include "app/page_break.h"
 
 namespace auswerten::app {
 
@@ -16,20 +18,17 @@ QColor AlsFarbe(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rg
 // Large texts go in and out in pieces of this size, with a turn for the window in between.
 constexpr std::size_t STUECK = std::size_t{1} << 20;
 
-// The loader reports a full memory by its status, not by an exception.
-void Hinzufuegen(DokumentLader& lader, const char* daten, std::size_t laenge) {
-  if (lader.AddData(daten, static_cast<std::ptrdiff_t>(laenge)) != QsciScintillaBase::SC_STATUS_OK)
-    throw std::bad_alloc();
-}
+// One empty line and no line at all look the same in an editor: both are the empty document.
 
 }  // namespace
 
 void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
+  if (WieLeererEditor(zeilen)) return;
   // The list's buffer is the text with every line followed by LF: it goes in as it is, in pieces.
   const std::string_view text = zeilen.Daten();
   for (std::size_t i = 0; i < text.size(); i += STUECK) {
     const std::size_t n = std::min(STUECK, text.size() - i);
-    Hinzufuegen(lader, text.data() + i, n);
+    lader.Hinzufuegen(text.substr(i, n));
     if (zwischendurch && i + n < text.size()) zwischendurch();
   }
 }
@@ -54,6 +53,7 @@ Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWi
   RandBreiteAnpassen();
   connect(this, &QsciScintilla::linesChanged, this, &Editor::RandBreiteAnpassen);
   TastenbelegungEinrichten(*this);
+  SeitenwechselEinrichten(*this);
 }
 
 Editor::~Editor() {
@@ -69,42 +69,41 @@ std::string Editor::Text() const {
   return std::string(p, static_cast<std::size_t>(laenge));
 }
 
-void* Editor::LaderFuellen(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& nachStueck) const {
+DokumentLader Editor::NeuerLader(std::size_t groesse) const {
   // Room beyond the text: a document whose buffer the last piece fills exactly is copied whole.
-  auto* lader = reinterpret_cast<DokumentLader*>(
+  // The component hands its loader out as a plain address; this is the one place that takes it.
+  auto* lader = reinterpret_cast<KomponentenLader*>(
       SendScintilla(SCI_CREATELOADER, static_cast<unsigned long>(groesse + STUECK), 0L));
-  if (!lader) return nullptr;
-  try {
-    fuellen(*lader, nachStueck);
-  } catch (...) {
-    lader->Release();
-    throw;
+  // The component makes its loader with the whole room at once and gives nothing when that fails;
+  // it keeps the failure in its status, which would stay on for the next call.
+  if (!lader) {
+    SendScintilla(SCI_SETSTATUS, static_cast<unsigned long>(SC_STATUS_OK));
+    throw std::bad_alloc();
   }
-  return lader->ConvertToDocument();
+  return DokumentLader(lader);
 }
 
-void* Editor::NeuesDokument(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch) const {
-  if (!zwischendurch || groesse <= STUECK) return LaderFuellen(groesse, fuellen, zwischendurch);
-  // The component allocates the text and its styles at once, and on a large text the first touch
-  // of those pages costs more than filling them. Creating and filling a loader touches nothing
-  // but the new document, so it is done on a worker thread while this one gives the window its
-  // turns.
-  void* dokument = nullptr;
-  ImHintergrundAusfuehren(
-      1, 1,
-      [&](std::size_t, const Zwischendurch& nachStueck) { dokument = LaderFuellen(groesse, fuellen, nachStueck); },
-      [](std::size_t) { return true; }, zwischendurch);
-  return dokument;
+DokumentLader Editor::LaderFuerZeilen(const ZeilenListe& zeilen) const {
+  return NeuerLader(WieLeererEditor(zeilen) ? 0 : zeilen.Daten().size());
 }
 
-bool Editor::DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch) {
-  void* dokument = NeuesDokument(groesse, fuellen, zwischendurch);
-  if (!dokument) return false;
-  DokumentZeigen(dokument);
-  return true;
+void Editor::DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch) {
+  DokumentLader lader = NeuerLader(groesse);
+  if (!zwischendurch || groesse <= STUECK) {
+    fuellen(lader, zwischendurch);
+  } else {
+    // The component allocates the text and its styles at once, and on a large text the first
+    // touch of those pages costs more than filling them. Filling touches nothing but the loader,
+    // so it is done on a worker thread while this one gives the window its turns.
+    ImHintergrundAusfuehren(
+        1, 1, [&](std::size_t, const Zwischendurch& nachStueck) { fuellen(lader, nachStueck); },
+        [](std::size_t) { return true; }, zwischendurch);
+  }
+  DokumentZeigen(std::move(lader));
 }
 
-void Editor::DokumentZeigen(void* dokument) {
+void Editor::DokumentZeigen(DokumentLader lader) {
+  void* dokument = std::move(lader).Dokument();
   if (!erstesDokument_) {
     erstesDokument_ = reinterpret_cast<void*>(SendScintilla(SCI_GETDOCPOINTER));
     SendScintilla(SCI_ADDREFDOCUMENT, 0UL, erstesDokument_);
@@ -114,55 +113,34 @@ void Editor::DokumentZeigen(void* dokument) {
   SendScintilla(SCI_RELEASEDOCUMENT, 0UL, dokument);
   DokumentEinstellen();
   SendScintilla(SCI_SETREADONLY, nurLesen ? 1UL : 0UL);
+  // A new text is seen from its start; the component would keep the old text's scroll position.
+  SendScintilla(SCI_GOTOPOS, 0UL);
+  SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+  SendScintilla(SCI_SETXOFFSET, 0UL);
   // The horizontal scroll range follows the new text from its first lines on.
   SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
   RandBreiteAnpassen();
   emit textChanged();
 }
 
-void Editor::DokumentVerwerfen(void* dokument) const { SendScintilla(SCI_RELEASEDOCUMENT, 0UL, dokument); }
-
-void* Editor::DokumentMitZeilen(const ZeilenListe& zeilen, const Zwischendurch& nachStueck) const {
-  if (WieLeererEditor(zeilen)) return LaderFuellen(0, [](DokumentLader&, const Zwischendurch&) {}, {});
-  return LaderFuellen(
-      zeilen.Daten().size(),
-      [&zeilen](DokumentLader& lader, const Zwischendurch& n) { ZeilenEinfuellen(lader, zeilen, n); }, nachStueck);
-}
-
 void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch) {
-  const bool geladen = DokumentLaden(
+  DokumentLaden(
       bytes.size(),
       [bytes](DokumentLader& lader, const Zwischendurch& nachStueck) {
         for (std::size_t i = 0; i < bytes.size(); i += STUECK) {
           const std::size_t n = std::min(STUECK, bytes.size() - i);
-          Hinzufuegen(lader, bytes.data() + i, n);
+          lader.Hinzufuegen(bytes.substr(i, n));
           if (nachStueck && i + n < bytes.size()) nachStueck();
         }
       },
       zwischendurch);
-  if (geladen) return;
-  const bool warNurLesen = isReadOnly();
-  SendScintilla(SCI_SETREADONLY, 0UL);
-  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-  SendScintilla(SCI_CLEARALL);
-  if (!bytes.empty())
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), const_cast<char*>(bytes.data()));
-  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
-  SendScintilla(SCI_EMPTYUNDOBUFFER);
-  SendScintilla(SCI_GOTOPOS, 0UL);
-  SendScintilla(SCI_SETREADONLY, warNurLesen ? 1UL : 0UL);
 }
 
 void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
-  if (WieLeererEditor(zeilen)) {
-    SetzeText({});
-    return;
-  }
-  const bool geladen = DokumentLaden(
-      zeilen.Daten().size(),
+  DokumentLaden(
+      WieLeererEditor(zeilen) ? 0 : zeilen.Daten().size(),
       [&zeilen](DokumentLader& lader, const Zwischendurch& nachStueck) { ZeilenEinfuellen(lader, zeilen, nachStueck); },
       zwischendurch);
-  if (!geladen) SetzeText(zeilen.Text(), zwischendurch);
 }
 
 // What belongs to the document rather than to the view, for a freshly loaded document.
@@ -174,6 +152,7 @@ void Editor::DokumentEinstellen() {
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETSAVEPOINT);
+  SeitenwechselUnsichtbar(*this);
 }
 
 ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {

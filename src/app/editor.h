@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/document_loader.h"
 #include "engine/line_list.h"
 #include "highlight/highlighter.h"
 
@@ -23,21 +24,9 @@ struct CaretPosition {
 // Called now and then while a large text goes in or out, so the window can take a turn.
 using Zwischendurch = std::function<void()>;
 
-// The component's loader interface: a document is filled without change notifications (which
-// would convert the whole text for accessibility on every insert) and then shown at once.
-class DokumentLader {
- public:
-  virtual int Release() = 0;
-  virtual int AddData(const char* daten, std::ptrdiff_t laenge) = 0;
-  virtual void* ConvertToDocument() = 0;
-
- protected:
-  ~DokumentLader() = default;
-};
-
 // Gives the loader the lines, each followed by LF, in pieces with a turn for the window in
-// between. A piece the loader refuses (memory full) throws std::bad_alloc: a document with a
-// piece missing must never be shown as the view.
+// between; a list of exactly one empty line gives the empty document. Touches nothing but the
+// loader, so it may run on a worker thread.
 void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Zwischendurch& zwischendurch);
 
 class Editor final : public QsciScintilla {
@@ -47,7 +36,8 @@ class Editor final : public QsciScintilla {
   Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWidget* parent = nullptr);
   ~Editor() override;
 
-  // The document's bytes as they are stored, and set from bytes (line ends kept as given).
+  // The document's bytes as they are stored, and set from bytes (line ends kept as given). Setting
+  // a text throws std::bad_alloc when the memory has no room for it; the old text stays then.
   std::string Text() const;
   void SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch = {});
 
@@ -57,15 +47,12 @@ class Editor final : public QsciScintilla {
   // Each line followed by LF, so an empty last line survives the way back through Zeilen(); a list
   // of exactly one empty line gives the empty document.
   void SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch = {});
-  // A new document with the lines as SetzeZeilen shows them, not shown yet; nachStueck is called
-  // between pieces. It touches nothing but the new document, so it may be built on a worker thread
-  // while the window goes on. nullptr when the component offers no loader.
-  void* DokumentMitZeilen(const ZeilenListe& zeilen, const Zwischendurch& nachStueck = {}) const;
-  // Shows a document from DokumentMitZeilen in place of the current one and takes it over; undo
+  // On the window's thread: an empty loader with room for the lines (filled with ZeilenEinfuellen,
+  // anywhere). Throws std::bad_alloc when the memory has no room for them.
+  DokumentLader LaderFuerZeilen(const ZeilenListe& zeilen) const;
+  // Shows the filled loader's document in place of the current one, from its first line; undo
   // starts from its text.
-  void DokumentZeigen(void* dokument);
-  // Gives back a document from DokumentMitZeilen that is not to be shown.
-  void DokumentVerwerfen(void* dokument) const;
+  void DokumentZeigen(DokumentLader lader);
   std::int32_t ZeilenAnzahl() const;
   void Leeren();
 
@@ -83,15 +70,14 @@ class Editor final : public QsciScintilla {
  private:
   void RandBreiteAnpassen();
   void DokumentEinstellen();
+  // On the window's thread: a loader with room for `groesse` bytes, or std::bad_alloc.
+  DokumentLader NeuerLader(std::size_t groesse) const;
   // Puts the text into a loader, calling its second argument between pieces.
   using Fuellen = std::function<void(DokumentLader&, const Zwischendurch&)>;
-  // Fills a new document through the component's loader and shows it in place of the old one;
-  // false when the component offers no loader.
-  bool DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch);
-  // The filled document, not yet shown; nullptr when the component offers no loader.
-  void* LaderFuellen(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& nachStueck) const;
-  // The same, with turns for the window (built on a worker thread when it is large).
-  void* NeuesDokument(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch) const;
+  // Fills a new document through the component's loader and shows it in place of the old one; a
+  // large text is filled on a worker thread while this one gives the window its turns. When the
+  // memory runs out (std::bad_alloc), the old document stays.
+  void DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch);
 
   // The document the component made; put back before the component goes, since it keeps a
   // handle on it.

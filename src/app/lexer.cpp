@@ -2,6 +2,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <cstring>
+
+#include "app/page_break.h"
+
 namespace auswerten::app {
 
 using highlight::Attribut;
@@ -84,6 +88,8 @@ void HighlightLexer::styleText(int start, int end) {
     if (naechste < 0 || naechste <= pos) naechste = laenge;
     const auto* text = reinterpret_cast<const char*>(
         ed->SendScintilla(QsciScintilla::SCI_GETRANGEPOINTER, static_cast<unsigned long>(pos), inhaltEnde - pos));
+    SeitenwechselMarkieren(
+        *ed, zeile, text && inhaltEnde > pos && std::memchr(text, '\f', static_cast<std::size_t>(inhaltEnde - pos)));
     if (text && inhaltEnde > pos) {
       highlighter_.Tokenisiere(std::string_view(text, static_cast<std::size_t>(inhaltEnde - pos)), tokens_);
       long abgedeckt = 0;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <exception>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "app/background_jobs.h"
@@ -31,15 +33,18 @@
 #include "app/navigation.h"
 #include "app/open_dialog.h"
 #include "app/option_page.h"
+#include "app/run_lock.h"
 #include "app/search_commands.h"
 #include "app/status_line.h"
 #include "app/view_pages.h"
+#include "app/window_memory.h"
 #include "app/window_placement.h"
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
 #include "engine/input_file.h"
 #include "engine/messages.h"
 #include "engine/views.h"
+#include "search/find_replace_dialog.h"
 
 namespace auswerten::app {
 
@@ -55,12 +60,6 @@ constexpr std::size_t ARBEITER = 2;
 constexpr std::size_t KLEINE_ANSICHTEN = std::size_t{1} << 20;
 // From this size on an opened text goes into the source editor with turns for the window.
 constexpr std::size_t LANGER_TEXT = std::size_t{1} << 20;
-
-QFrame* Leiste(const char* name, QWidget* eltern) {
-  auto* f = new QFrame(eltern);
-  f->setObjectName(QString::fromLatin1(name));
-  return f;
-}
 
 QString NameVon(Ansicht ansicht) {
   const std::string_view name = Name(ansicht);
@@ -78,90 +77,13 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   auto* spalte = new QVBoxLayout(mitte);
   spalte->setContentsMargins(0, 0, 0, 0);
   spalte->setSpacing(0);
-
-  auto* Panel1 = Leiste("Panel1", mitte);
-  auto* p1 = new QHBoxLayout(Panel1);
-  p1->setContentsMargins(2, 2, 2, 2);
-  FortSchritt_ = new QProgressBar(Panel1);
-  FortSchritt_->setObjectName(QStringLiteral("FortSchritt"));
-  FortSchritt_->setTextVisible(false);
-  FortSchritt_->setFixedHeight(12);
-  FortSchritt_->setRange(0, 100);
-  FortSchritt_->setValue(0);
-  p1->addWidget(FortSchritt_);
-  spalte->addWidget(Panel1);
-
-  PageDock_ = new QTabWidget(mitte);
-  PageDock_->setObjectName(QStringLiteral("PageDock"));
-  QFont reiter(QStringLiteral("Segoe UI"));
-  reiter.setStyleHint(QFont::SansSerif);
-  PageDock_->setFont(reiter);
-  // The hidden pages at the end of the row keep the tab bar's scroll arrows greyed, so a row that
-  // scrolls leaves pages out of reach: a narrow window shortens the captions instead, and the
-  // window cannot become narrower than all tabs with shortened captions.
-  PageDock_->setUsesScrollButtons(false);
-  PageDock_->setElideMode(Qt::ElideRight);
-  SeitenInhalt inhalt = SeitenAnlegen(*PageDock_);
-  editoren_ = std::move(inhalt.editoren);
-  optionen_ = inhalt.optionen;
-  // A shortened caption shows in full under the mouse.
-  for (int i = 0; i < PageDock_->count(); ++i) PageDock_->setTabToolTip(i, PageDock_->tabText(i));
-  navigation_ = new Navigation(*PageDock_, editoren_, this);
-  spalte->addWidget(PageDock_, 1);
-
-  auto* Panel3 = Leiste("Panel3", mitte);
-  Panel3->setFrameShape(QFrame::HLine);
-  Panel3->setFrameShadow(QFrame::Sunken);
-  spalte->addWidget(Panel3);
-
-  auto* Panel2 = Leiste("Panel2", mitte);
-  auto* p2 = new QHBoxLayout(Panel2);
-  p2->setContentsMargins(6, 4, 6, 4);
-  UebernehmeBtn_ = new QPushButton(QStringLiteral("Start"), Panel2);
-  UebernehmeBtn_->setObjectName(QStringLiteral("UebernehmeBtn"));
-  auto* BitBtn1 = new QPushButton(QStringLiteral("BitBtn1"), Panel2);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setVisible(false);
-  HW_Panel_ = new QLabel(QStringLiteral("."), Panel2);
-  HW_Panel_->setObjectName(QStringLiteral("HW_Panel"));
-  HW_Panel_->setAlignment(Qt::AlignCenter);
-  HW_Panel_->setMinimumWidth(130);
-  HW_Panel_->setStyleSheet(QStringLiteral("QLabel { border: 2px solid red; padding: 2px 6px; }"));
-  Label3_ = new QLabel(QStringLiteral("-|-"), Panel2);
-  Label3_->setObjectName(QStringLiteral("Label3"));
-  Label3_->setVisible(false);
-  p2->addWidget(UebernehmeBtn_);
-  p2->addWidget(BitBtn1);
-  p2->addWidget(HW_Panel_);
-  p2->addWidget(Label3_);
-  status_ = new StatusZeile(Panel2);
-  p2->addSpacing(8);
-  p2->addWidget(status_, 1);
-  spalte->addWidget(Panel2);
+  FortschrittAnlegen(*spalte);
+  SeitenAnlegen(*spalte);
+  StartleisteAnlegen(*spalte);
   setCentralWidget(mitte);
 
-  connect(UebernehmeBtn_, &QPushButton::clicked, this, &TForm1::UebernehmeBtnClick);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] {
-    if (!laufAktiv_) BitBtn1Click(*this, zustand_);
-  });
-  connect(PageDock_, &QTabWidget::currentChanged, this, &TForm1::PageDockChange);
-  connect(navigation_, &Navigation::Hinweis, status_, &StatusZeile::Zeigen);
-  connect(inhalt.LoeVerweiseAusMakro, &QPushButton::clicked, this, &TForm1::LoeVerweiseAusMakroClick);
-  connect(menues_.Oeffnen, &QAction::triggered, this, &TForm1::MenuItem4Click);
-  connect(menues_.Beenden, &QAction::triggered, this, &TForm1::MenuItem3Click);
-  void (TForm1::*const exportbefehle[])() = {&TForm1::aktuellHTML_MenuClick, &TForm1::allesHTML_MemuClick,
-                                             &TForm1::aktuellRTF_MenuClick,  &TForm1::allesRTF_MenuClick,
-                                             &TForm1::aktuellText_MenuClick, &TForm1::allesText_MenuClick};
-  for (std::size_t i = 0; i < menues_.exporte.size(); ++i)
-    connect(menues_.exporte[i], &QAction::triggered, this, exportbefehle[i]);
-  // The "Suchen" title is itself the command: it has no visible entries to show.
-  connect(menues_.Suchen, &QMenu::aboutToShow, this, [this] {
-    MenuItem2Click();
-    QTimer::singleShot(0, menues_.Suchen, &QMenu::hide);
-  });
-  qApp->installEventFilter(this);
-
-  FensterEinpassen(*this);
+  BefehleVerbinden();
+  LageEinnehmen();
   FormCreate(PRGPFAD, dokumente);
   frmFindRplc_ = SuchdialogAnlegen(*this);
 }
@@ -199,10 +121,8 @@ void TForm1::UebernehmeBtnClick() {
   if (PageDock_->currentWidget() == ZielPage)
     PageDock_->setCurrentWidget(PageDock_->findChild<QWidget*>(QStringLiteral("QuellPage")));
 
-  LaufSperre(true);
+  Laufrahmen rahmen(*this);
   navigation_->Leeren();
-  letzteAnzeigeMs_ = 0;
-  uhr_.start();
   const auto zwischendurch = [this] { Zwischendurch(); };
   const Optionen optionen = optionen_->Lesen();
   Ansichten ansichten;
@@ -217,7 +137,7 @@ void TForm1::UebernehmeBtnClick() {
     // a million lines in the middle of the run would copy it all at once.
     ansichten[Ansicht::ZielMemo].zeilen.Reservieren(2 * static_cast<std::size_t>(quelle.Count()),
                                                     2 * quelle.Daten().size());
-    FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
+    FortSchritt_->setRange(0, std::max(1, quelle.Count() - 1));
     FortSchritt_->setValue(0);
     if (!abbrechen_)
       lauf_(quelle, optionen, ansichten, zustand_,
@@ -226,9 +146,15 @@ void TForm1::UebernehmeBtnClick() {
     Freigeben(quelle);
 
     AnsichtenZeigen(ansichten, zwischendurch);
+  } catch (const std::bad_alloc&) {
+    // Out of memory on a giant printout (deep nesting multiplies the output): the window stays
+    // usable, the views as they were.
+    abbrechen_ = true;
+    Freigeben(quelle);
+    ansichten = Ansichten{};
+    ZeigeMeldung(this, QStringLiteral("Start"),
+                 QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromUtf8(SPEICHER_FEHLT)));
   } catch (const std::exception& e) {
-    // Out of memory on a giant printout: the window must not stay locked.
-    FortSchritt_->setValue(0);
     abbrechen_ = true;
     ZeigeMeldung(this, QStringLiteral("Start"),
                  QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromLocal8Bit(e.what())));
@@ -238,13 +164,7 @@ void TForm1::UebernehmeBtnClick() {
     HW_Panel_->setText(QString::fromStdString(DruckartKennung(ansichten.druckart)));
     navigation_->HerkunftUebernehmen(ansichten);
   }
-  LaufSperre(false);
-  if (schliessenNachLauf_) {
-    schliessenNachLauf_ = false;
-    close();
-    return;
-  }
-  if (abgebrochen) return;
+  if (rahmen.Aufheben() || abgebrochen) return;
   if (PageDock_->currentWidget() != ZielPage) PageDock_->setCurrentWidget(ZielPage);
   // The Start button was disabled during the run, which passed the focus on to the tab row; the
   // keys belong to the listing now shown.
@@ -252,44 +172,32 @@ void TForm1::UebernehmeBtnClick() {
 }
 
 void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& zwischendurch) {
-  // The editors' documents are built on worker threads (the largest view first), while the window
-  // keeps its turns; each is shown as soon as it is ready, and its list goes as soon as it is built.
+  // The editors' documents are filled on worker threads, while the window keeps its turns; each is
+  // shown as soon as it is ready, and its list goes as soon as it is in. The loaders are made here,
+  // on the window's thread, a job ahead: the workers touch nothing but their loader and their list.
   constexpr std::size_t ANZAHL = ANZAHL_LAUF_ANSICHTEN;
   std::array<Editor*, ANZAHL> editoren{};
-  std::array<void*, ANZAHL> dokumente{};
+  std::array<DokumentLader, ANZAHL> lader;
   std::size_t bytes = 0;
   for (std::size_t i = 0; i < ANZAHL; ++i) {
     editoren[i] = Memo(NameVon(ANSICHTEN[i].ansicht));
     bytes += ansichten.inhalt[i].zeilen.Daten().size();
   }
-  // Documents built but not shown (a cancelled or failed run) are given back.
-  struct Verwerfen {
-    std::array<Editor*, ANZAHL>& editoren;
-    std::array<void*, ANZAHL>& dokumente;
-    ~Verwerfen() {
-      for (std::size_t i = 0; i < ANZAHL; ++i)
-        if (dokumente[i]) editoren[i]->DokumentVerwerfen(dokumente[i]);
-    }
-  } const verwerfen{editoren, dokumente};
   ImHintergrundAusfuehren(
       abbrechen_ ? 0 : ANZAHL, bytes < KLEINE_ANSICHTEN ? 0 : ARBEITER,
       [&](std::size_t i, const std::function<void()>& nachStueck) {
         ZeilenListe& liste = ansichten.inhalt[i].zeilen;
-        dokumente[i] = editoren[i]->DokumentMitZeilen(liste, nachStueck);
-        if (dokumente[i]) liste.Freigeben();
+        ZeilenEinfuellen(lader[i], liste, nachStueck);
+        liste.Freigeben();
       },
       [&](std::size_t i) {
         if (abbrechen_) return false;
-        if (dokumente[i]) {
-          editoren[i]->DokumentZeigen(std::exchange(dokumente[i], nullptr));
-        } else {
-          ZeilenListe& liste = ansichten.inhalt[i].zeilen;
-          editoren[i]->SetzeZeilen(liste);
-          Freigeben(liste);
-        }
+        editoren[i]->DokumentZeigen(std::move(lader[i]));
         return true;
       },
-      zwischendurch);
+      zwischendurch,
+      [&](std::size_t i) { lader[i] = editoren[i]->LaderFuerZeilen(ansichten.inhalt[i].zeilen); });
+  // Loaders made but not shown (a cancelled or failed run) give their documents back as they go.
 }
 
 bool TForm1::FortschrittMelden(int zeile, int) {
@@ -313,16 +221,6 @@ void TForm1::Zwischendurch() {
   QCoreApplication::processEvents();
 }
 
-void TForm1::LaufSperre(bool aktiv) {
-  laufAktiv_ = aktiv;
-  if (aktiv) abbrechen_ = false;
-  UebernehmeBtn_->setEnabled(!aktiv);
-  menues_.Oeffnen->setEnabled(!aktiv);
-  for (QAction* a : menues_.exporte) a->setEnabled(!aktiv);
-  optionen_->SetzeGesperrt(aktiv);
-  Memo(QStringLiteral("QuellMemo"))->SetzeNurLesen(aktiv);
-}
-
 void TForm1::closeEvent(QCloseEvent* ereignis) {
   if (laufAktiv_) {
     // The run is on the stack below this event: stop it, and close once it has returned.
@@ -331,6 +229,7 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
     ereignis->ignore();
     return;
   }
+  LagenMerken();
   QMainWindow::closeEvent(ereignis);
 }
 
@@ -341,26 +240,23 @@ void TForm1::MenuItem4Click() {
                              QStringLiteral("PDF (*.pdf)"), QStringLiteral("alles (*)")});
   OeffnenDlg.selectNameFilter(QStringLiteral("Ausdrucke (*.txt *.pdf)"));
   OeffnenDlg.SetzeVorgabeEndung(QStringLiteral("txt"));
+  if (const QString ordner = LetzterOrdnerLesen(); !ordner.isEmpty() && QFileInfo(ordner).isDir())
+    OeffnenDlg.setDirectory(ordner);
   if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return;
-  QuelleLaden(OeffnenDlg.selectedFiles().constFirst());
+  const QString datei = OeffnenDlg.selectedFiles().constFirst();
+  LetzterOrdnerSchreiben(QFileInfo(datei).absolutePath());
+  QuelleLaden(datei);
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {
   std::string fehler;
   // A PDF is read page by page; between pages the window repaints the progress and stays usable,
   // locked like during a run. A long text gets the same while it goes into the editor.
-  bool gesperrt = false;
-  const auto sperren = [&] {
-    if (gesperrt) return;
-    gesperrt = true;
-    LaufSperre(true);
-    letzteAnzeigeMs_ = 0;
-    uhr_.start();
-  };
+  std::optional<Laufrahmen> rahmen;
   const auto seiteGelesen = [&](std::int32_t seite, std::int32_t seiten) {
-    if (!gesperrt) {
-      sperren();
-      FortSchritt_->setRange(0, seiten);
+    if (!rahmen) {
+      rahmen.emplace(*this);
+      FortSchritt_->setRange(0, std::max(1, seiten));
     }
     return FortschrittMelden(seite, seiten);
   };
@@ -369,11 +265,11 @@ bool TForm1::QuelleLaden(const QString& pfad) {
   try {
     ZeilenListe zeilen;
     gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), zeilen, &fehler, seiteGelesen);
-    if (gelesen && !(gesperrt && abbrechen_)) {
+    if (gelesen && !(rahmen && abbrechen_)) {
       // A long text fills the editor with turns of the event loop, as a PDF's pages had them.
-      if (zeilen.Daten().size() > LANGER_TEXT) sperren();
+      if (zeilen.Daten().size() > LANGER_TEXT && !rahmen) rahmen.emplace(*this);
       std::function<void()> zwischendurch;
-      if (gesperrt) zwischendurch = [this] { Zwischendurch(); };
+      if (rahmen) zwischendurch = [this] { Zwischendurch(); };
       Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, zwischendurch);
       navigation_->Leeren();  // the jumps led into the text just replaced
     }
@@ -381,15 +277,7 @@ bool TForm1::QuelleLaden(const QString& pfad) {
     // A file too large for the memory: the window stays as it was and usable.
     speicherFehlt = true;
   }
-  if (gesperrt) {
-    FortSchritt_->setValue(0);
-    LaufSperre(false);
-    if (schliessenNachLauf_) {
-      schliessenNachLauf_ = false;
-      close();
-      return false;
-    }
-  }
+  if (rahmen && rahmen->Aufheben()) return false;
   if (speicherFehlt) {
     ZeigeMeldung(this, QStringLiteral("Datei öffnen"),
                  QString::fromStdString(SpeicherFehlt("Lesen von", pfad.toStdString())));

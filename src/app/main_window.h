@@ -13,6 +13,7 @@
 #include "model/run_state.h"
 
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -86,8 +87,19 @@ class TForm1 final : public QMainWindow {
   bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
  private:
+  // The parts of the window, top to bottom, and what their commands call.
+  void FortschrittAnlegen(QLayout& spalte);
+  void SeitenAnlegen(QLayout& spalte);
+  void StartleisteAnlegen(QLayout& spalte);
+  void BefehleVerbinden();
+  // Where the window opens: as it was at the last close, or placed as designed.
+  void LageEinnehmen();
+  void LagenMerken() const;
   void FormCreate(const QString& PRGPFAD, const QString& dokumente);
-  void LaufSperre(bool aktiv);
+
+  // While a run or a long load holds the window (run_lock.h).
+  class Laufrahmen;
+  void Sperren(bool aktiv);
   bool FortschrittMelden(int zeile, int max);
   // A turn for the window (repaint, events) when the last one is a few milliseconds ago.
   void Zwischendurch();
@@ -105,6 +117,8 @@ class TForm1 final : public QMainWindow {
   QLabel* HW_Panel_ = nullptr;
   QLabel* Label3_ = nullptr;
   StatusZeile* status_ = nullptr;
+  QPushButton* BitBtn1_ = nullptr;
+  QPushButton* LoeVerweiseAusMakro_ = nullptr;
   OptionSeite* optionen_ = nullptr;
   std::map<QString, Editor*> editoren_;
   search::TfrmFindRplc* frmFindRplc_ = nullptr;  // a child: lives as long as the window

@@ -4,11 +4,22 @@
 
 #include "app/editor.h"
 #include "app/main_window.h"
+#include "app/window_memory.h"
 #include "search/find_replace_dialog.h"
 
 namespace auswerten::app {
 
-search::TfrmFindRplc* SuchdialogAnlegen(TForm1& fenster) { return new search::TfrmFindRplc(&fenster); }
+namespace {
+QString Suchdialog() { return QStringLiteral("Suchdialog"); }
+}  // namespace
+
+search::TfrmFindRplc* SuchdialogAnlegen(TForm1& fenster) {
+  auto* dialog = new search::TfrmFindRplc(&fenster);
+  if (const std::optional<Fensterlage> lage = LageLesen(Suchdialog())) dialog->LageVorgeben(lage->flaeche);
+  return dialog;
+}
+
+void SuchdialogLageSchreiben(const QRect& flaeche) { LageSchreiben(Suchdialog(), {flaeche, false}); }
 
 void TForm1::Suchen_MenueClick() {
   emit SucheAufgerufen();

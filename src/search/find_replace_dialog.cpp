@@ -7,7 +7,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,13 +20,16 @@
 #include <QPolygon>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
 #include "search/case_folding.h"
+#include "search/match_view.h"
 #include "search/scintilla_search_target.h"
 
 namespace auswerten::search {
@@ -53,16 +60,10 @@ QPixmap Pfeilbild(bool nachOben) {
   return bild;
 }
 
-template <typename T>
-T* Anlegen(QWidget* eltern, const char* name, const QString& text, QRect lage) {
-  auto* widget = new T(text, eltern);
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(lage);
-  return widget;
-}
-
-QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text, QRect lage) {
-  auto* knopf = Anlegen<QPushButton>(eltern, name, text, lage);
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
+  auto* knopf = new QPushButton(text, eltern);
+  knopf->setObjectName(QString::fromLatin1(name));
+  knopf->setMinimumWidth(95);
   // No button reacts to Enter: the dialog has no default button.
   knopf->setAutoDefault(false);
   return knopf;
@@ -76,9 +77,9 @@ TfrmFindRplc::TfrmFindRplc(QWidget* parent)
   setObjectName(QStringLiteral("frmFindRplc"));
   setWindowTitle(QStringLiteral("Suchen"));
   setModal(false);
-  setFixedSize(BREITE, HOEHE);
-  setSizeGripEnabled(false);
   ControlsAnlegen();
+  // The designed size to start with; the user may make it smaller, down to what the controls need.
+  resize(QSize(BREITE, HOEHE).expandedTo(minimumSizeHint()));
   meldung_ = [this](const QString& text) { Meldungsfenster(this, text)->exec(); };
   FormCreate();
 }
@@ -88,7 +89,9 @@ TfrmFindRplc::~TfrmFindRplc() = default;
 void TfrmFindRplc::ControlsAnlegen() {
   imglst = {Pfeilbild(false), Pfeilbild(true)};
 
-  Label1 = Anlegen<QLabel>(this, "Label1", QStringLiteral("Suchtext"), {12, 16, 90, 17});
+  // Rows as designed; the search and replace fields take what width the user gives the dialog.
+  Label1 = new QLabel(QStringLiteral("Suchtext"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
   Find_Liste = new QComboBox(this);
   Find_Liste->setObjectName(QStringLiteral("Find_Liste"));
   Find_Liste->setEditable(true);
@@ -97,52 +100,66 @@ void TfrmFindRplc::ControlsAnlegen() {
   // No completion: it matches without regard to case and, on leaving the field, would put the
   // history entry in place of what was typed. The drop-down still offers the history.
   Find_Liste->setCompleter(nullptr);
-  Find_Liste->setGeometry(118, 12, 292, 25);
+  Find_Liste->setMinimumContentsLength(8);
+  Find_Liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Label1->setBuddy(Find_Liste);
-  btnFindFst = Knopf(this, "btnFindFst", QStringLiteral("suchen"), {420, 11, 95, 27});
-  btnFindNxt = Knopf(this, "btnFindNxt", QStringLiteral("weiter"), {522, 11, 95, 27});
+  btnFindFst = Knopf(this, "btnFindFst", QStringLiteral("suchen"));
+  btnFindNxt = Knopf(this, "btnFindNxt", QStringLiteral("weiter"));
 
-  xbxRplc = Anlegen<QCheckBox>(this, "xbxRplc", QStringLiteral("E&rsetzen mit"), {12, 50, 104, 21});
+  xbxRplc = new QCheckBox(QStringLiteral("E&rsetzen mit"), this);
+  xbxRplc->setObjectName(QStringLiteral("xbxRplc"));
   edtRplc = new QLineEdit(this);
   edtRplc->setObjectName(QStringLiteral("edtRplc"));
-  edtRplc->setGeometry(118, 48, 292, 25);
   // Designed disabled; the two replace buttons are not, until the check box is first changed.
   edtRplc->setEnabled(false);
-  btnRplcAll = Knopf(this, "btnRplcAll", QStringLiteral("alles ersetzten"), {420, 47, 197, 27});
-  btnRplcFst = Knopf(this, "btnRplcFst", QStringLiteral("suchen"), {522, 100, 95, 27});
-  btnRplcNxt = Knopf(this, "btnRplcNxt", QStringLiteral("ersetzten"), {522, 148, 95, 27});
+  btnRplcAll = Knopf(this, "btnRplcAll", QStringLiteral("alles ersetzten"));
+  btnRplcFst = Knopf(this, "btnRplcFst", QStringLiteral("suchen"));
+  btnRplcNxt = Knopf(this, "btnRplcNxt", QStringLiteral("ersetzten"));
   btnRplcNxt->setVisible(false);
 
-  GroupBox1 = Anlegen<QGroupBox>(this, "GroupBox1", QStringLiteral(" Einstellungen "), {12, 92, 285, 132});
-  nurImBereichChk =
-      Anlegen<QCheckBox>(GroupBox1, "nurImBereichChk", QStringLiteral("&Ausgewählter Text"), {12, 30, 265, 21});
-  GrossKleinschriftBeachtenChk = Anlegen<QCheckBox>(
-      GroupBox1, "GrossKleinschriftBeachtenChk", QStringLiteral("&Klein-/Großschreibung beachten"), {12, 64, 265, 21});
-  nurGanzeWoerterBeachten =
-      Anlegen<QCheckBox>(GroupBox1, "nurGanzeWoerterBeachten", QStringLiteral("nur ganze &Wörter"), {12, 98, 265, 21});
+  GroupBox1 = new QGroupBox(QStringLiteral(" Einstellungen "), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  nurImBereichChk = new QCheckBox(QStringLiteral("&Ausgewählter Text"), GroupBox1);
+  nurImBereichChk->setObjectName(QStringLiteral("nurImBereichChk"));
+  GrossKleinschriftBeachtenChk = new QCheckBox(QStringLiteral("&Klein-/Großschreibung beachten"), GroupBox1);
+  GrossKleinschriftBeachtenChk->setObjectName(QStringLiteral("GrossKleinschriftBeachtenChk"));
+  nurGanzeWoerterBeachten = new QCheckBox(QStringLiteral("nur ganze &Wörter"), GroupBox1);
+  nurGanzeWoerterBeachten->setObjectName(QStringLiteral("nurGanzeWoerterBeachten"));
+  auto* einstellungen = new QVBoxLayout(GroupBox1);
+  einstellungen->addWidget(nurImBereichChk);
+  einstellungen->addWidget(GrossKleinschriftBeachtenChk);
+  einstellungen->addWidget(nurGanzeWoerterBeachten);
 
-  GroupBox2 = Anlegen<QGroupBox>(this, "GroupBox2", QStringLiteral(" Richtung "), {305, 92, 205, 132});
-  VorwaertsSuchen =
-      Anlegen<QRadioButton>(GroupBox2, "VorwaertsSuchen", QStringLiteral("&Vorwärts suchen"), {12, 30, 150, 21});
-  RadioButton2 =
-      Anlegen<QRadioButton>(GroupBox2, "RadioButton2", QStringLiteral("&Rückwärts suchen"), {12, 64, 150, 21});
+  GroupBox2 = new QGroupBox(QStringLiteral(" Richtung "), this);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  VorwaertsSuchen = new QRadioButton(QStringLiteral("&Vorwärts suchen"), GroupBox2);
+  VorwaertsSuchen->setObjectName(QStringLiteral("VorwaertsSuchen"));
+  RadioButton2 = new QRadioButton(QStringLiteral("&Rückwärts suchen"), GroupBox2);
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   VorwaertsSuchen->setChecked(true);
   sbtnDir = new QToolButton(GroupBox2);
   sbtnDir->setObjectName(QStringLiteral("sbtnDir"));
   sbtnDir->setCheckable(true);
   sbtnDir->setIconSize(QSize(16, 16));
-  sbtnDir->setGeometry(170, 46, 24, 24);
+  sbtnDir->setFixedSize(24, 24);
+  auto* richtung = new QGridLayout(GroupBox2);
+  richtung->addWidget(VorwaertsSuchen, 0, 0);
+  richtung->addWidget(RadioButton2, 1, 0);
+  richtung->addWidget(sbtnDir, 0, 1, 2, 1, Qt::AlignVCenter);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setGeometry(0, HOEHE - 23 - 42, BREITE, 42);
-  btnRplcFst1 = Knopf(Panel1, "btnRplcFst1", QStringLiteral("&beenden"), {BREITE - 108, 7, 95, 28});
+  btnRplcFst1 = Knopf(Panel1, "btnRplcFst1", QStringLiteral("&beenden"));
+  auto* unten = new QHBoxLayout(Panel1);
+  unten->setContentsMargins(8, 6, 12, 6);
+  unten->addStretch(1);
+  unten->addWidget(btnRplcFst1);
 
   sbar = new QStatusBar(this);
   sbar->setObjectName(QStringLiteral("sbar"));
-  sbar->setSizeGripEnabled(false);
-  sbar->setGeometry(0, HOEHE - 23, BREITE, 23);
+  // The grip shows that the dialog may be made smaller (or larger).
+  sbar->setSizeGripEnabled(true);
   for (std::size_t i = 0; i < sbarFelder.size(); ++i) {
     auto* feld = new QLabel(sbar);
     feld->setObjectName(QStringLiteral("sbarFeld%1").arg(i));
@@ -151,6 +168,37 @@ void TfrmFindRplc::ControlsAnlegen() {
     sbar->addWidget(feld);
     sbarFelder[i] = feld;
   }
+
+  auto* felder = new QGridLayout;
+  felder->setHorizontalSpacing(8);
+  felder->addWidget(Label1, 0, 0);
+  felder->addWidget(Find_Liste, 0, 1);
+  felder->addWidget(btnFindFst, 0, 2);
+  felder->addWidget(btnFindNxt, 0, 3);
+  felder->addWidget(xbxRplc, 1, 0);
+  felder->addWidget(edtRplc, 1, 1);
+  felder->addWidget(btnRplcAll, 1, 2, 1, 2);
+  felder->setColumnStretch(1, 1);
+  auto* gruppen = new QHBoxLayout;
+  gruppen->addWidget(GroupBox1, 3);
+  gruppen->addWidget(GroupBox2, 2);
+  auto* rechts = new QVBoxLayout;
+  rechts->addWidget(btnRplcFst);
+  rechts->addWidget(btnRplcNxt);
+  rechts->addStretch(1);
+  gruppen->addLayout(rechts);
+  auto* oben = new QVBoxLayout;
+  oben->setContentsMargins(12, 11, 8, 8);
+  oben->addLayout(felder);
+  oben->addSpacing(8);
+  oben->addLayout(gruppen);
+  oben->addStretch(1);
+  auto* spalte = new QVBoxLayout(this);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  spalte->addLayout(oben, 1);
+  spalte->addWidget(Panel1);
+  spalte->addWidget(sbar);
 
   connect(btnFindFst, &QPushButton::clicked, this, [this] { btnFindFstClick(btnFindFst); });
   connect(btnFindNxt, &QPushButton::clicked, this, [this] { btnFindFstClick(btnFindNxt); });
@@ -214,6 +262,7 @@ void TfrmFindRplc::DoFindRplc(QObject* Sender) {
     sbarFelder[1]->setText(QStringLiteral(" Cursor: %1/%2").arg(cursor.spalte).arg(cursor.zeile));
     sbarFelder[2]->setText(QStringLiteral(" gefunden: %1").arg(Fnd_Cnt));
     HistorieErgaenzen(Srch_For);
+    TrefferFreilegen(*Srch_Cmp, *this);
   } else if (meldung_) {
     meldung_(QStringLiteral("Wert ---[") + Srch_For + QStringLiteral("]--- nicht gefunden."));
   }
@@ -316,13 +365,23 @@ void TfrmFindRplc::showEvent(QShowEvent* ereignis) {
   // no opening, and must not take the focus from the main window the user is working in.
   if (ereignis->spontaneous()) return;
   escGedrueckt_ = false;
-  if (QWidget* eltern = parentWidget()) {
+  const QScreen* schirm = lage_ ? QGuiApplication::screenAt(lage_->center()) : nullptr;
+  if (schirm != nullptr && schirm->geometry().contains(*lage_)) {
+    setGeometry(*lage_);
+  } else if (QWidget* eltern = parentWidget()) {
     const QRect rahmen = eltern->window()->frameGeometry();
     move(rahmen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
   }
   // Activating the window is the business of whoever opens it.
   Find_Liste->setFocus(Qt::OtherFocusReason);
 }
+
+void TfrmFindRplc::hideEvent(QHideEvent* ereignis) {
+  QDialog::hideEvent(ereignis);
+  if (!ereignis->spontaneous()) lage_ = geometry();
+}
+
+std::optional<QRect> TfrmFindRplc::Lage() const { return isVisible() ? std::optional<QRect>(geometry()) : lage_; }
 
 void TfrmFindRplc::closeEvent(QCloseEvent* ereignis) {
   // Hidden, never destroyed: the one dialog lives as long as the program.

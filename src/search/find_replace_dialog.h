@@ -6,12 +6,14 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "search/search_operation.h"
 
@@ -46,6 +48,12 @@ class TfrmFindRplc : public QDialog {
   // The message box the default output shows (built apart so its settings can be checked).
   static std::unique_ptr<QMessageBox> Meldungsfenster(QWidget* eltern, const QString& text);
 
+  // Where the dialog opens: where it was last, when that is known (from the last start, too) and
+  // fits a screen; else centred over the main window.
+  void LageVorgeben(const QRect& flaeche) { lage_ = flaeche; }
+  // The dialog's area now, or where it was when last shown; nothing when it never was.
+  std::optional<QRect> Lage() const;
+
   QsciScintilla* GebundenerEditor() const { return Srch_Cmp.data(); }
   std::int32_t Seitenindex() const { return SQL_Instance_ID; }
   std::int32_t Richtung() const { return Srch_Dir; }
@@ -57,6 +65,7 @@ class TfrmFindRplc : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void showEvent(QShowEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
+  void hideEvent(QHideEvent* ereignis) override;
 
  private:
   void ControlsAnlegen();
@@ -104,6 +113,7 @@ class TfrmFindRplc : public QDialog {
   std::uint64_t Fnd_Cnt = 0;
 
   Meldungsausgabe meldung_;
+  std::optional<QRect> lage_;
   // Esc was pressed in the dialog itself (not in its drop-down list) and not yet released.
   bool escGedrueckt_ = false;
 };

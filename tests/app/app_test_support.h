@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -27,6 +29,14 @@
 namespace auswerten::app::test {
 
 inline QApplication& App() {
+  // What the window keeps between starts goes to a folder of the test's own, never into the
+  // user's settings; each test process begins without any.
+  static const QTemporaryDir einstellungen;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, einstellungen.path());
+  QStandardPaths::setTestModeEnabled(true);
+  // Nor does a test find what an earlier one in the same process left.
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("auswerten"), QStringLiteral("auswerten"))
+      .clear();
   // Never destroyed: Qt objects must not be torn down by static destructors.
   static int argc = 1;
   static char name[] = "app_tests";
@@ -34,6 +44,20 @@ inline QApplication& App() {
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
+
+// Under ThreadSanitizer the address space is mostly the sanitizer's shadow memory: no limit on it
+// can stand for a machine without memory, so the tests that set one are skipped there.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr bool SPEICHERGRENZE_MOEGLICH = false;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+inline constexpr bool SPEICHERGRENZE_MOEGLICH = false;
+#else
+inline constexpr bool SPEICHERGRENZE_MOEGLICH = true;
+#endif
+#else
+inline constexpr bool SPEICHERGRENZE_MOEGLICH = true;
+#endif
 
 // Lets the process allocate only `mehr` bytes beyond its present address space while it lives, so
 // a large allocation fails as it would on a machine without the memory. The address space that

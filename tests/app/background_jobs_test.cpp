@@ -2,8 +2,8 @@
 // thread; a stop or a failure ends the work cleanly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -66,56 +66,134 @@ TEST(ImHintergrund, JederAuftragEinmalFertigAufDemRufendenThreadMitTurnsJeStueck
   EXPECT_FALSE(gerufen);
 }
 
-// A job that reports no piece for a long time still leaves the window its turns.
+// A job that reports no piece for a long time still leaves the window its turns: this job ends
+// only once the window has had two.
 TEST(ImHintergrund, LangerAuftragOhneStueckeLaesstTurns) {
-  std::size_t turns = 0;
+  std::atomic<int> turns{0};
   ImHintergrundAusfuehren(
       1, 1,
-      [](std::size_t, const std::function<void()>&) { std::this_thread::sleep_for(std::chrono::milliseconds(80)); },
-      [](std::size_t) { return true; }, [&] { ++turns; });
-  EXPECT_GE(turns, 2u);
+      [&](std::size_t, const std::function<void()>&) {
+        for (int t = turns; t < 2; t = turns) turns.wait(t);
+      },
+      [](std::size_t) { return true; },
+      [&] {
+        ++turns;
+        turns.notify_all();
+      });
+  EXPECT_GE(turns, 2);
 }
 
-// Stopped by fertig, failed in a job, or left by an exception of the window's side: jobs not yet
-// started are skipped, no fertig follows, and no job is still running once the call returns.
+// What a job needs from the window is prepared on the calling thread before the job may start,
+// never more than one job per worker ahead; a job that is prepared sees what was prepared for it.
+TEST(ImHintergrund, VorbereitungAufDemRufendenThreadVorDemAuftrag) {
+  for (const std::size_t arbeiter : {0u, 1u, 2u}) {
+    SCOPED_TRACE(arbeiter);
+    const auto rufer = std::this_thread::get_id();
+    std::vector<int> vorbereitet(9, 0);
+    std::atomic<std::size_t> gestartet{0};
+    std::atomic<bool> allesRichtig{true};
+    ImHintergrundAusfuehren(
+        vorbereitet.size(), arbeiter,
+        [&](std::size_t i, const std::function<void()>&) {
+          ++gestartet;
+          if (vorbereitet[i] != 1) allesRichtig = false;
+        },
+        [](std::size_t) { return true; }, [] {},
+        [&](std::size_t i) {
+          if (std::this_thread::get_id() != rufer) allesRichtig = false;
+          // Ahead of the jobs begun: at most one taken by each worker and not yet begun, and one
+          // prepared for each worker.
+          if (i >= gestartet + 2 * std::max<std::size_t>(arbeiter, 1)) allesRichtig = false;
+          ++vorbereitet[i];
+        });
+    EXPECT_TRUE(allesRichtig);
+    EXPECT_EQ(vorbereitet, std::vector<int>(9, 1));
+  }
+}
+
+// Stopped by fertig, failed in a job, or left by an exception of the window's side (in fertig or
+// in a preparation): jobs not yet started are skipped, no fertig follows, the window keeps its
+// turns, and no job is still running once the call returns.
 TEST(ImHintergrund, HaltFehlerUndAusnahmeBeendenDieArbeitSauber) {
-  enum class Art { HaltInFertig, FehlerImAuftrag, AusnahmeInFertig };
-  for (const Art art : {Art::HaltInFertig, Art::FehlerImAuftrag, Art::AusnahmeInFertig}) {
+  enum class Art { HaltInFertig, FehlerImAuftrag, AusnahmeInFertig, AusnahmeInVorbereitung };
+  const struct {
+    Art art;
+    std::set<std::size_t> gelaufen;
+    std::vector<std::size_t> fertig;
+  } faelle[] = {
+      {Art::HaltInFertig, {0, 1}, {0}},
+      {Art::FehlerImAuftrag, {0, 1}, {0}},
+      {Art::AusnahmeInFertig, {0, 1}, {0}},
+      // The second job is prepared while the first runs; that fails, and the first ends after it.
+      {Art::AusnahmeInVorbereitung, {0}, {}},
+  };
+  for (const auto& f : faelle) {
+    const Art art = f.art;
     SCOPED_TRACE(static_cast<int>(art));
     Protokoll p;
+    // Set on the calling thread once the stop is decided; a turn after it shows the stop is in force.
+    bool gestoppt = false;
+    std::atomic<bool> turnNachStopp{false};
     std::atomic<bool> ersterFertig{false};
+    std::function<void(std::size_t)> vorbereiten;
+    if (art == Art::AusnahmeInVorbereitung) {
+      vorbereiten = [&](std::size_t i) {
+        if (i != 1) return;
+        gestoppt = true;
+        throw std::length_error("vorbereiten");
+      };
+    }
     const auto lauf = [&] {
       ImHintergrundAusfuehren(
           20, 1,
           [&](std::size_t i, const std::function<void()>&) {
             ++p.aktiv;
             p.Lauf(i);
-            // The second job ends only after the first was handed over, and late enough for the
-            // stop to be seen before a third could start.
-            if (i == 1) {
-              for (int t = 0; t < 5000 && !ersterFertig; ++t) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // The job that would end before the stop ends only once the stop is in force, so no
+            // further job may start.
+            if (art == Art::AusnahmeInVorbereitung && i == 0) turnNachStopp.wait(false);
+            if (art != Art::AusnahmeInVorbereitung && i == 1) {
+              ersterFertig.wait(false);
+              if (art == Art::FehlerImAuftrag) {
+                --p.aktiv;
+                throw std::runtime_error("Auftrag");
+              }
+              turnNachStopp.wait(false);
             }
             --p.aktiv;
-            if (art == Art::FehlerImAuftrag && i == 1) throw std::runtime_error("Auftrag");
           },
           [&](std::size_t i) {
             p.fertig.push_back(i);
+            gestoppt = art == Art::HaltInFertig || art == Art::AusnahmeInFertig;
             ersterFertig = true;
+            ersterFertig.notify_all();
             if (art == Art::AusnahmeInFertig) throw std::logic_error("fertig");
             return art != Art::HaltInFertig;
           },
-          [] {});
+          [&] {
+            if (!gestoppt) return;
+            turnNachStopp = true;
+            turnNachStopp.notify_all();
+          },
+          vorbereiten);
     };
-    if (art == Art::FehlerImAuftrag)
-      EXPECT_THROW(lauf(), std::runtime_error);
-    else if (art == Art::AusnahmeInFertig)
-      EXPECT_THROW(lauf(), std::logic_error);
-    else
-      lauf();
+    switch (art) {
+      case Art::FehlerImAuftrag:
+        EXPECT_THROW(lauf(), std::runtime_error);
+        break;
+      case Art::AusnahmeInFertig:
+        EXPECT_THROW(lauf(), std::logic_error);
+        break;
+      case Art::AusnahmeInVorbereitung:
+        EXPECT_THROW(lauf(), std::length_error);
+        break;
+      case Art::HaltInFertig:
+        lauf();
+        break;
+    }
     EXPECT_EQ(p.aktiv, 0);
-    EXPECT_EQ(p.gelaufen, (std::set<std::size_t>{0, 1}));
-    EXPECT_EQ(p.fertig, std::vector<std::size_t>{0});
+    EXPECT_EQ(p.gelaufen, f.gelaufen);
+    EXPECT_EQ(p.fertig, f.fertig);
   }
 }
 

@@ -3,10 +3,13 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 
 #include "app/lexer.h"
+#include "app/page_break.h"
 #include "app_test_support.h"
 
 namespace auswerten::app::test {
@@ -54,17 +57,18 @@ TEST_F(EditorTest, TextZuZeilen) {
 }
 
 // A loader that takes what it is given but refuses one piece, as a memory full for a moment does.
-class ProbeLader final : public DokumentLader {
+class ProbeLader final : public KomponentenLader {
  public:
   explicit ProbeLader(int abgelehnt) : abgelehnt_(abgelehnt) {}
-  int Release() override { return 0; }
+  int Release() override { return ++freigaben; }
   int AddData(const char* daten, std::ptrdiff_t laenge) override {
     if (stuecke_++ == abgelehnt_) return QsciScintillaBase::SC_STATUS_BADALLOC;
     text.append(daten, static_cast<std::size_t>(laenge));
     return QsciScintillaBase::SC_STATUS_OK;
   }
-  void* ConvertToDocument() override { return nullptr; }
+  void* ConvertToDocument() override { return this; }
   std::string text;
+  int freigaben = 0;
 
  private:
   int abgelehnt_;
@@ -77,14 +81,30 @@ TEST(ZeilenEinfuellen, JedesStueckOderEinFehler) {
   const ZeilenListe liste(zeilen);
   ProbeLader alles(-1);
   int turns = 0;
-  ZeilenEinfuellen(alles, liste, [&] { ++turns; });
+  {
+    DokumentLader lader(&alles);
+    ZeilenEinfuellen(lader, liste, [&] { ++turns; });
+    EXPECT_EQ(std::move(lader).Dokument(), &alles);
+  }
   EXPECT_EQ(alles.text, liste.Text());
   EXPECT_GT(turns, 0);
-  // Whichever piece is refused, the fill fails rather than leaving a gap in the text.
+  // The document taken is the caller's: the loader is not given back as well.
+  EXPECT_EQ(alles.freigaben, 0);
+  // Whichever piece is refused, the fill fails rather than leaving a gap in the text, and the
+  // loader is given back once.
   for (int stueck : {0, 1, 2, 3}) {
     ProbeLader voll(stueck);
-    EXPECT_THROW(ZeilenEinfuellen(voll, liste, {}), std::bad_alloc) << stueck;
+    {
+      DokumentLader lader(&voll);
+      EXPECT_THROW(ZeilenEinfuellen(lader, liste, {}), std::bad_alloc) << stueck;
+    }
+    EXPECT_EQ(voll.freigaben, 1) << stueck;
   }
+  // One empty line is the empty document.
+  ProbeLader leer(-1);
+  DokumentLader lader(&leer);
+  ZeilenEinfuellen(lader, ZeilenListe(std::vector<std::string>{""}), {});
+  EXPECT_EQ(leer.text, "");
 }
 
 // Large texts go in and out in pieces; no line may be cut or joined at a piece boundary.
@@ -106,26 +126,36 @@ TEST_F(EditorTest, GrosseTexteUeberStueckgrenzen) {
   EXPECT_EQ(ed_.Text(), text);
 }
 
-// A document built on another thread shows the lines as SetzeZeilen does, undo stops at its text,
-// and a document given back leaves the editor as it was.
-TEST_F(EditorTest, DokumentVonAnderemThreadGezeigtOderVerworfen) {
-  const std::vector<std::string> zeilen = {"eins", "",
-                                           "K\xC3\xBC"
-                                           "che"};
-  void* dokumente[2] = {};
-  int stuecke = 0;
-  std::thread([&] {
-    dokumente[0] = ed_.DokumentMitZeilen(ZeilenListe(zeilen), [&] { ++stuecke; });
-    dokumente[1] = ed_.DokumentMitZeilen(ZeilenListe(std::vector<std::string>{"weg"}));
-  }).join();
-  ASSERT_TRUE(dokumente[0] && dokumente[1]);
+// A document is filled on another thread while the window goes on with the editor shown (typing,
+// painting); then it shows the lines as SetzeZeilen does, from its first line, and undo stops at
+// its text. A loader never shown leaves the editor as it was.
+TEST_F(EditorTest, DokumentAufAnderemThreadGefuelltWaehrendDasFensterWeiterarbeitet) {
+  std::vector<std::string> zeilen = {"eins", "",
+                                     "K\xC3\xBC"
+                                     "che"};
+  for (int i = 0; i < 200000; ++i) zeilen.push_back("Zeile " + std::to_string(i));
+  const ZeilenListe liste(zeilen);
+  ed_.resize(400, 300);
+  ed_.show();
   ed_.SetzeText("vorher\n");
+  DokumentLader lader = ed_.LaderFuerZeilen(liste);
+  DokumentLader weg = ed_.LaderFuerZeilen(ZeilenListe(std::vector<std::string>{"weg"}));
+  std::atomic<int> stuecke{0};
+  std::thread arbeiter([&] {
+    ZeilenEinfuellen(lader, liste, [&] { ++stuecke; });
+    ZeilenEinfuellen(weg, ZeilenListe(std::vector<std::string>{"weg"}), {});
+  });
+  ed_.SetzeCaret({2, 1});
+  QTest::keyClicks(&ed_, QStringLiteral("abc"));
+  ed_.repaint();
+  arbeiter.join();
+  EXPECT_EQ(ed_.Text(), "vorher\nabc");
+  weg = DokumentLader();
+  EXPECT_EQ(ed_.Text(), "vorher\nabc");
   ed_.SetzeNurLesen(true);
-  ed_.DokumentVerwerfen(dokumente[1]);
-  EXPECT_EQ(ed_.Text(), "vorher\n");
-  ed_.DokumentZeigen(dokumente[0]);
+  ed_.DokumentZeigen(std::move(lader));
   EXPECT_EQ(ed_.Zeilen().Zeilen(), zeilen);
-  EXPECT_EQ(stuecke, 0);  // one piece: no call between pieces
+  EXPECT_GT(stuecke, 0);
   EXPECT_TRUE(ed_.isReadOnly());
   EXPECT_FALSE(ed_.isUndoAvailable());
   ed_.SetzeNurLesen(false);
@@ -135,6 +165,60 @@ TEST_F(EditorTest, DokumentVonAnderemThreadGezeigtOderVerworfen) {
   ed_.undo();
   EXPECT_EQ(ed_.Zeilen().Zeilen(), zeilen);
   EXPECT_FALSE(ed_.isUndoAvailable());
+}
+
+// A new text is seen from its first line and column, whichever way it came in, however far the
+// old one was scrolled.
+TEST_F(EditorTest, NeuerTextAbDerErstenZeile) {
+  std::vector<std::string> lang;
+  for (int i = 0; i < 3000; ++i) lang.push_back(std::string(300, 'a') + std::to_string(i));
+  const ZeilenListe liste(lang);
+  ed_.resize(400, 300);
+  ed_.show();
+  const std::function<void()> wege[] = {
+      [&] { ed_.SetzeZeilen(liste); },
+      [&] { ed_.SetzeZeilen(liste, [] {}); },
+      [&] { ed_.SetzeText(liste.Text()); },
+  };
+  for (const auto& weg : wege) {
+    ed_.SetzeZeilen(liste);
+    ed_.SetzeCaret({2500, 290});
+    ed_.SendScintilla(QsciScintilla::SCI_SCROLLCARET);
+    ASSERT_GT(ed_.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 2000);
+    ASSERT_GT(ed_.SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
+    weg();
+    EXPECT_EQ(ed_.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0);
+    EXPECT_EQ(ed_.SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
+    EXPECT_EQ(ed_.Caret().zeile, 1);
+  }
+}
+
+// A form feed (where a page read from a PDF starts) stays in the text but takes no column; the line
+// before it carries the page-break mark, whether the text was loaded or typed, and loses it when
+// the form feed goes.
+TEST_F(EditorTest, SeitenvorschubOhneSpalteMitTrennlinie) {
+  ed_.resize(400, 200);
+  ed_.show();
+  const std::string text = "  erste\n\f  zweite\n  dritte\n";
+  ed_.SetzeText(text);
+  const auto faerben = [&] { ed_.SendScintilla(QsciScintilla::SCI_COLOURISE, 0UL, -1L); };
+  const auto x = [&](long pos) { return ed_.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0UL, pos); };
+  const auto markiert = [&](int zeile) { return (ed_.markersAtLine(zeile) & (1u << SEITENWECHSEL_MARKER)) != 0; };
+  faerben();
+  EXPECT_EQ(ed_.Text(), text);
+  EXPECT_EQ(x(11), x(2));  // "zweite" where "erste" starts
+  EXPECT_EQ(x(20), x(2));  // and "dritte"
+  EXPECT_TRUE(markiert(0));
+  EXPECT_FALSE(markiert(1));
+  EXPECT_FALSE(markiert(2));
+
+  ed_.SendScintilla(QsciScintilla::SCI_DELETERANGE, 8UL, 1L);
+  faerben();
+  EXPECT_FALSE(markiert(0));
+  ed_.SendScintilla(QsciScintilla::SCI_INSERTTEXT, 17UL, "\f");
+  faerben();
+  EXPECT_TRUE(markiert(1));
+  EXPECT_EQ(ed_.Text(), "  erste\n  zweite\n\f  dritte\n");
 }
 
 TEST_F(EditorTest, NameHintergrundUndNurLesenBeimSetzen) {

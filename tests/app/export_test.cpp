@@ -284,6 +284,7 @@ TEST_F(ExportTest, SchreibgeschuetzteDateiBleibtUndWirdGemeldet) {
 // Memory running out while a view is exported: a message naming the step and the file instead of a
 // write error or an end of the program, and the window goes on working.
 TEST_F(ExportTest, ExportOhneGenugSpeicherMeldetUndBleibtBenutzbar) {
+  if (!SPEICHERGRENZE_MOEGLICH) GTEST_SKIP() << "no memory limit under ThreadSanitizer";
   std::string zeile(200, 'x');
   ZeilenListe viel;
   for (int i = 0; i < 300000; ++i) viel.Append(zeile);  // 60 MB

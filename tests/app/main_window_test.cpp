@@ -361,6 +361,7 @@ TEST_F(FensterAufbau, OeffnenEinerFehlendenDateiMeldetUndBehaeltDieQuelle) {
 // A file too large for the memory: a message naming the step and the file, the source stays, and
 // the window goes on working.
 TEST_F(FensterAufbau, OeffnenOhneGenugSpeicherMeldetUndBleibtBenutzbar) {
+  if (!SPEICHERGRENZE_MOEGLICH) GTEST_SKIP() << "no memory limit under ThreadSanitizer";
   Memo("QuellMemo").SetzeText("alter Text\n");
   const QString gross = prg_.path() + QStringLiteral("/gross.txt");
   const QString klein = prg_.path() + QStringLiteral("/klein.txt");

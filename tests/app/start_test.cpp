@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -17,7 +18,6 @@
 #include "app_test_support.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
-#include "engine/list_names.h"
 #include "engine/views.h"
 #include "search/find_replace_dialog.h"
 
@@ -163,6 +163,61 @@ TEST_F(StartTest, NachDemLaufHatDasListingDenFokus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
   QTest::mouseClick(fenster_->findChild<QPushButton*>(QStringLiteral("UebernehmeBtn")), Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), &Memo("ZielMemo"));
+}
+
+// However short the run (no line, one line) or however it ends, the progress bar is back at rest
+// afterwards: a range of a single value is its busy animation, which would go on for good.
+TEST_F(StartTest, FortschrittNachJedemLaufInRuhe) {
+  auto* balken = fenster_->findChild<QProgressBar*>(QStringLiteral("FortSchritt"));
+  const auto inRuhe = [&] {
+    EXPECT_LT(balken->minimum(), balken->maximum());
+    EXPECT_EQ(balken->value(), balken->minimum());
+  };
+  for (const char* quelle : {"", "Modul: A1 Test", "Modul: A1 Test\nZeile zwei\n"}) {
+    SCOPED_TRACE(quelle);
+    Memo("QuellMemo").SetzeText(quelle);
+    fenster_->SetzeLaufFunktion(
+        [&](const ZeilenListe& q, const Optionen& o, Ansichten& a, LaufZustand& z, const Fortschritt& f) {
+          // Not even during the run.
+          EXPECT_LT(balken->minimum(), balken->maximum());
+          return UebernehmeBtnClick(q, o, a, z, f);
+        });
+    fenster_->UebernehmeBtnClick();
+    inRuhe();
+  }
+  fenster_->SetzeLaufFunktion([](const ZeilenListe&, const Optionen&, Ansichten&, LaufZustand&,
+                                 const Fortschritt&) -> bool { throw std::bad_alloc(); });
+  fenster_->UebernehmeBtnClick();
+  inRuhe();
+}
+
+// After Start every view, and after opening a file the source, is seen from its first line, however
+// far the old text was scrolled.
+TEST_F(StartTest, AnsichtenNachStartUndOeffnenAbDerErstenZeile) {
+  fenster_->show();
+  std::string lang;
+  for (int i = 0; i < 2000; ++i) lang += "Modul: A" + std::to_string(i) + " Test " + std::string(200, 'x') + "\n";
+  const auto weitGescrollt = [&](Editor& ed) {
+    ed.SetzeText(lang);
+    ed.SetzeCaret({1500, 150});
+    ed.SendScintilla(QsciScintilla::SCI_SCROLLCARET);
+    ASSERT_GT(ed.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 1000);
+  };
+  const auto obenLinks = [](Editor& ed) {
+    SCOPED_TRACE(ed.Name().toStdString());
+    EXPECT_EQ(ed.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0);
+    EXPECT_EQ(ed.SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
+  };
+  for (const AnsichtZeile& zeile : LaufAnsichten()) weitGescrollt(Memo(std::string(zeile.name).c_str()));
+  weitGescrollt(Memo("QuellMemo"));
+  fenster_->UebernehmeBtnClick();
+  for (const AnsichtZeile& zeile : LaufAnsichten()) obenLinks(Memo(std::string(zeile.name).c_str()));
+
+  const QString datei = prg_.path() + QStringLiteral("/lang.txt");
+  ASSERT_TRUE(DateiSchreiben(datei, lang));
+  weitGescrollt(Memo("QuellMemo"));
+  ASSERT_TRUE(fenster_->QuelleLaden(datei));
+  obenLinks(Memo("QuellMemo"));
 }
 
 // A run that stands in for the engine: it looks at the window from inside the run.

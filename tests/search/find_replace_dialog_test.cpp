@@ -111,8 +111,26 @@ TEST_F(SuchDialog, AufbauWieEntworfen) {
   EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
   EXPECT_FALSE(dialog.isModal());
+}
+
+// The dialog opens at its designed size and may be made smaller (and larger) by the user; at its
+// smallest every control is still whole inside it.
+TEST_F(SuchDialog, GroesseVeraenderbarBisAufDieBedienelemente) {
+  EXPECT_EQ(dialog.size(), QSize(625, 325));
+  const QSize kleinste = dialog.minimumSize().expandedTo(dialog.minimumSizeHint());
+  EXPECT_LT(kleinste.width(), 625);
+  EXPECT_LT(kleinste.height(), 325);
+  EXPECT_GT(dialog.maximumWidth(), 625);
+  dialog.show();
+  dialog.resize(1, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.size(), kleinste);
+  for (QWidget* teil : dialog.findChildren<QWidget*>()) {
+    if (!teil->isVisible() || teil->isWindow()) continue;
+    const QRect lage(teil->mapTo(&dialog, QPoint()), teil->size());
+    EXPECT_TRUE(dialog.rect().contains(lage)) << teil->objectName().toStdString();
+  }
 }
 
 TEST_F(SuchDialog, RichtungsbilderZeigenNachUntenUndOben) {
@@ -366,7 +384,9 @@ TEST_F(SuchDialog, SchliessenVerstecktUndBehaeltAlles) {
 namespace auswerten::search {
 namespace {
 
-TEST(SuchDialogFenster, OeffnetMittigUeberDemHauptfenster) {
+// The first opening is centred over the main window; after that the dialog opens where the user
+// left it, also when the main window moved meanwhile, and where a kept place says (a new start).
+TEST(SuchDialogFenster, OeffnetErstMittigDannWoErWar) {
   QWidget hauptfenster;
   hauptfenster.setGeometry(100, 80, 900, 700);
   hauptfenster.show();
@@ -374,10 +394,19 @@ TEST(SuchDialogFenster, OeffnetMittigUeberDemHauptfenster) {
   dialog.show();
   const QPoint abstand = dialog.frameGeometry().center() - hauptfenster.frameGeometry().center();
   EXPECT_LE(abstand.manhattanLength(), 2);
+  dialog.move(40, 30);
+  const QRect gelassen = dialog.geometry();
   dialog.close();
   hauptfenster.move(300, 200);
   dialog.show();
-  EXPECT_LE((dialog.frameGeometry().center() - hauptfenster.frameGeometry().center()).manhattanLength(), 2);
+  EXPECT_EQ(dialog.geometry(), gelassen);
+  EXPECT_EQ(dialog.Lage(), gelassen);
+
+  TfrmFindRplc neu(&hauptfenster);
+  EXPECT_FALSE(neu.Lage());
+  neu.LageVorgeben(QRect(50, 60, 600, 280));
+  neu.show();
+  EXPECT_EQ(neu.geometry(), QRect(50, 60, 600, 280));
 }
 
 // The component answers every change notice by counting the characters up to the change; one

@@ -1,0 +1,104 @@
+// A match the find dialog selects is never left under the dialog: the editor scrolls it into the
+// part of its view the dialog leaves free, or the dialog moves aside where no such part is.
+#include "search/match_view.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <string>
+
+#include "search/find_replace_dialog.h"
+
+namespace auswerten::search {
+namespace {
+
+TEST(TrefferFreilegen, ErsteZeileLegtDenTrefferFrei) {
+  const QRect sicht(0, 0, 800, 600);
+  constexpr int zeile = 20;
+  const struct {
+    const char* fall;
+    QRect dialog;
+    int trefferOben;
+    int ersteZeile;
+  } faelle[] = {
+      {"mehr Platz darueber", {100, 250, 600, 300}, 300, 100},
+      {"mehr Platz darunter", {100, 50, 600, 300}, 200, 100},
+      {"Treffer am unteren Rand", {100, 300, 600, 300}, 580, 100},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const QRect treffer(300, f.trefferOben, 40, zeile);
+    const std::optional<int> neu = ErsteZeileFuerTreffer(sicht, f.dialog, treffer, zeile, f.ersteZeile);
+    ASSERT_TRUE(neu);
+    const QRect danach = treffer.translated(0, (f.ersteZeile - *neu) * zeile);
+    EXPECT_TRUE(sicht.contains(danach));
+    EXPECT_FALSE(f.dialog.intersects(danach));
+  }
+  // Not covered: nothing to do. Covered with no free band a line fits in: the dialog must move.
+  EXPECT_FALSE(ErsteZeileFuerTreffer(sicht, {100, 250, 600, 300}, {300, 100, 40, zeile}, zeile, 5));
+  EXPECT_FALSE(ErsteZeileFuerTreffer(sicht, {100, -10, 600, 620}, {300, 100, 40, zeile}, zeile, 5));
+  // Near the start of the text the view cannot go before its first line.
+  EXPECT_EQ(ErsteZeileFuerTreffer(sicht, {100, 0, 600, 300}, {300, 40, 40, zeile}, zeile, 0), 0);
+}
+
+TEST(TrefferFreilegen, DialogWeichtAusWoPlatzIst) {
+  const QRect schirm(0, 0, 1280, 720);
+  const struct {
+    QRect dialog;
+    QRect treffer;
+  } faelle[] = {
+      {{100, 200, 600, 300}, {300, 300, 40, 20}},  // room below
+      {{100, 500, 600, 200}, {300, 600, 40, 20}},  // room above only
+  };
+  for (const auto& f : faelle) {
+    const std::optional<QPoint> ecke = DialogAusweichen(f.dialog, f.treffer, schirm);
+    ASSERT_TRUE(ecke);
+    const QRect neu(*ecke, f.dialog.size());
+    EXPECT_TRUE(schirm.contains(neu));
+    EXPECT_FALSE(neu.intersects(f.treffer));
+  }
+  const QRect treffer(300, 300, 40, 20);
+  EXPECT_FALSE(DialogAusweichen({100, 200, 600, 300}, {300, 100, 40, 20}, schirm));  // not covered
+  EXPECT_FALSE(DialogAusweichen({0, 0, 1280, 700}, treffer, schirm));                // no room anywhere
+}
+
+// The real dialog over a real editor: whichever line the match is on, once found it is not under
+// the dialog.
+TEST(TrefferFreilegen, GefundenerTrefferLiegtNichtUnterDemDialog) {
+  QsciScintilla editor;
+  editor.setUtf8(true);
+  editor.setGeometry(0, 0, 900, 700);
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "Zeile " + std::to_string(i) + (i % 40 == 17 ? " ziel" : "") + "\n";
+  editor.setText(QString::fromStdString(text));
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  TfrmFindRplc dialog(&editor);
+  dialog.MeldungsausgabeSetzen([](const QString&) {});
+  dialog.SetSrchCmp(&editor, 0);
+  dialog.show();
+  dialog.setGeometry(200, 250, 500, 260);
+  dialog.findChild<QComboBox*>(QStringLiteral("Find_Liste"))->setEditText(QStringLiteral("ziel"));
+  for (int mal = 0; mal < 5; ++mal) {
+    SCOPED_TRACE(mal);
+    dialog.findChild<QPushButton*>(mal == 0 ? "btnFindFst" : "btnFindNxt")->click();
+    const long von = editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    ASSERT_NE(von, editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
+    const QPoint ecke = editor.viewport()->mapToGlobal(
+        QPoint(static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, von)),
+               static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, von))));
+    const QRect treffer(ecke,
+                        QSize(30, static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL))));
+    EXPECT_FALSE(dialog.frameGeometry().intersects(treffer));
+    EXPECT_TRUE(QRect(editor.viewport()->mapToGlobal(QPoint()), editor.viewport()->size()).contains(treffer));
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::search
