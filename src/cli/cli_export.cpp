@@ -1,7 +1,10 @@
 #include "cli/cli_export.h"
 
+#include <cassert>
+
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/header_analysis.h"
 #include "engine/list_names.h"
 #include "engine/messages.h"
 #include "export/file_naming.h"
@@ -32,6 +35,14 @@ constexpr std::size_t NACHREICHEN_AB = std::size_t{4} << 20;
 // The room each view gets: what waits for the files, in lines and bytes.
 constexpr std::size_t FENSTER_ZEILEN = std::size_t{128} << 10;
 constexpr std::size_t FENSTER_BYTES = NACHREICHEN_AB + (std::size_t{1} << 20);
+
+// The kind of printout the run and the split will find in the source's title: HTML and RTF
+// documents carry their final file name from their first line on.
+std::string KennungDerQuelle(const ZeilenListe& QuellMemo) {
+  std::int32_t ABZEILE = 0;
+  LaufZustand zustand;
+  return DruckartKennung(UebernehmeKopfDaten(QuellMemo, ABZEILE, zustand));
+}
 
 ExportQuelle QuelleVon(const Seite* seite, std::string_view name) {
   ExportQuelle quelle;
@@ -80,14 +91,17 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
   // Without the hidden folder the first file fails; the message names it once the names are known.
   const std::string zwischen = satz_.Zwischenordner(ordnerFehler_);
   if (zwischen.empty()) return false;
+  kennung_ = KennungDerQuelle(QuellMemo);
   for (const ExportFormat art : formate_)
     for (const Seite& seite : Seiten()) {
       if (seite.editor.empty()) continue;
       const std::string name(seite.editor);
       const std::string datei = name + std::string(Endung(art));
-      seiten_.push_back(std::unique_ptr<Datei>(
-          new Datei{art, name, datei, ExportDatei(art, QuelleVon(&seite, name), zwischen + datei)}));
-      if (name == "QuellMemo") seiten_.back()->datei.Zeilen(WieEditor(QuellMemo).Daten());
+      // An RTF body that waits for its colour table waits in the hidden folder too.
+      seiten_.push_back(std::unique_ptr<Datei>(new Datei{
+          art, name, datei,
+          ExportDatei(art, QuelleVon(&seite, name), zwischen + datei, DateiNamensTeil(Ziel(art, name)), zwischen)}));
+      if (name == "QuellMemo") seiten_.back()->datei.Schreiben(WieEditor(QuellMemo).Daten());
     }
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) return false;
@@ -111,7 +125,7 @@ bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
     const std::string_view fertig = zeilen.DatenBis(bis);
     for (const auto& d : seiten_)
       if (d->name == name) {
-        d->datei.Zeilen(fertig);
+        d->datei.Schreiben(fertig);
         ok = ok && d->datei.Ok();
       }
     zeilen.AnfangAbgeben(bis);
@@ -120,6 +134,7 @@ bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
 }
 
 bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung) {
+  assert(kennung_.empty() || kennung == kennung_);
   kennung_ = kennung;
   if (!ordnerFehler_.empty()) {
     Fehlschlag(formate_.front(), "QuellMemo", ordnerFehler_);
@@ -129,7 +144,7 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) {
       std::string grund;
-      d->datei.Abschliessen(&grund);
+      d->datei.Einsetzen(&grund);
       Fehlschlag(d->art, d->name, grund);
       return false;
     }
@@ -137,14 +152,14 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
   for (const auto& d : seiten_) {
     if (d->name != "QuellMemo") {
       const ZeilenListe* zeilen = AnsichtMitName(d->name, ansichten);
-      if (zeilen) d->datei.Zeilen(WieEditor(*zeilen).Daten());
+      if (zeilen) d->datei.Schreiben(WieEditor(*zeilen).Daten());
     }
-    d->datei.Beenden(DateiNamensTeil(Ziel(d->art, d->name)));
+    d->datei.Beenden();
   }
   for (const auto& d : seiten_) {
     std::string grund;
     const std::string datei = Ziel(d->art, d->name);
-    if (!d->datei.Abschliessen(&grund)) {
+    if (!d->datei.Einsetzen(&grund)) {
       Fehlschlag(d->art, d->name, grund);
       return false;
     }

@@ -12,8 +12,8 @@
 
 #include "cli/export_set.h"
 #include "engine/line_list.h"
+#include "export/export_file.h"
 #include "export/export_format.h"
-#include "export/export_stream.h"
 
 namespace auswerten {
 
