@@ -12,8 +12,7 @@ constexpr std::size_t RUMPF_IN_STUECKEN = std::size_t{4} << 20;
 }  // namespace
 
 ExportStrom::ExportStrom(ExportFormat art, const ExportQuelle& quelle, const std::string& titel,
-                         const std::string& ablage, TextSenke& ziel, std::size_t umfang)
-    : art_(art) {
+                         const std::string& ablage, TextSenke& ziel, std::size_t umfang) {
   TextSenke* dokument = &ziel;
   switch (art) {
     case ExportFormat::Html:

@@ -35,7 +35,6 @@ class ExportStrom {
   void Beenden();
 
  private:
-  ExportFormat art_;
   std::optional<CrLfSenke> crlf_;       // text and RTF
   std::optional<UmlautSenke> umlaute_;  // RTF
   std::unique_ptr<ExporterBasis> exporter_;
