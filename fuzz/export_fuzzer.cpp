@@ -52,7 +52,7 @@ void PruefeHtml(const std::string& html) {
   while (i < rumpf.size()) {
     const std::string_view rest = rumpf.substr(i);
     if (rest[0] == '<') {
-      Pruefe(rest.starts_with("<span class=\"s") || rest.starts_with("</span>"));
+      Pruefe(rest.starts_with("<span class=\"") || rest.starts_with("</span>"));
       const std::size_t zu = rest.find('>');
       Pruefe(zu != std::string_view::npos);
       i += zu + 1;

@@ -1,9 +1,12 @@
 #include "cli/cli_export.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "cli/view_file.h"
 #include "engine/block_split.h"
+#include "engine/formatting_run.h"
+#include "engine/header_analysis.h"
 #include "engine/list_names.h"
 #include "engine/messages.h"
 #include "export/file_naming.h"
@@ -34,6 +37,14 @@ constexpr std::size_t FENSTER_BYTES = NACHREICHEN_AB + (std::size_t{1} << 20);
 std::string DateiFehler(const std::string& datei, const std::string& grund) {
   if (grund == SCHREIBGESCHUETZT) return "\"" + datei + "\" " + grund;
   return "kann \"" + datei + "\" nicht schreiben: " + grund;
+}
+
+// The kind of printout the run and the split will find in the source's title: HTML and RTF
+// documents carry their final file name from their first line on.
+std::string KennungDerQuelle(const ZeilenListe& QuellMemo) {
+  std::int32_t ABZEILE = 0;
+  LaufZustand zustand;
+  return DruckartKennung(UebernehmeKopfDaten(QuellMemo, ABZEILE, zustand));
 }
 
 ExportQuelle QuelleVon(Ansicht ansicht) {
@@ -86,15 +97,19 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
   // Without the hidden folder the first file fails; the message names it once the names are known.
   const std::string zwischen = satz_.Zwischenordner(ordnerFehler_);
   if (zwischen.empty()) return false;
+  kennung_ = KennungDerQuelle(QuellMemo);
   for (const ExportFormat art : formate_)
     for (const Seite& seite : Seiten()) {
       if (!seite.ansicht) continue;
       const Ansicht ansicht = *seite.ansicht;
-      const std::string datei = std::string(Name(ansicht)) + std::string(Endung(art));
-      seiten_.push_back(std::unique_ptr<Datei>(
-          new Datei{art, ansicht, datei, AnsichtsDatei(art, QuelleVon(ansicht), zwischen + datei)}));
+      const std::string name(Name(ansicht));
+      const std::string datei = name + std::string(Endung(art));
+      // An RTF body that waits for its colour table waits in the hidden folder too.
+      seiten_.push_back(std::unique_ptr<Datei>(new Datei{
+          art, ansicht, datei,
+          AnsichtsDatei(art, QuelleVon(ansicht), zwischen + datei, DateiNamensTeil(Ziel(art, name)), zwischen)}));
       // The source is complete before the run: it goes to its files at once.
-      if (!VomLauf(ansicht)) seiten_.back()->datei.Zeilen(WieEditor(QuellMemo).Daten());
+      if (!VomLauf(ansicht)) seiten_.back()->datei.Schreiben(WieEditor(QuellMemo).Daten());
     }
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) return false;
@@ -118,7 +133,7 @@ bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
     const std::string_view fertig = zeilen.DatenBis(bis);
     for (const auto& d : seiten_)
       if (d->ansicht == zeile.ansicht) {
-        d->datei.Zeilen(fertig);
+        d->datei.Schreiben(fertig);
         ok = ok && d->datei.Ok();
       }
     zeilen.AnfangAbgeben(bis);
@@ -127,6 +142,7 @@ bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
 }
 
 bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung) {
+  assert(kennung_.empty() || kennung == kennung_);
   kennung_ = kennung;
   if (!ordnerFehler_.empty()) {
     // The first file of the set is the one that failed.
@@ -144,8 +160,8 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
     }
   // Every file ended first, then each waited for: the disk writes them all meanwhile.
   for (const auto& d : seiten_) {
-    if (VomLauf(d->ansicht)) d->datei.Zeilen(WieEditor(ansichten[d->ansicht].zeilen).Daten());
-    d->datei.DokumentBeenden(DateiNamensTeil(Ziel(d->art, std::string(Name(d->ansicht)))));
+    if (VomLauf(d->ansicht)) d->datei.Schreiben(WieEditor(ansichten[d->ansicht].zeilen).Daten());
+    d->datei.DokumentBeenden();
   }
   for (const auto& d : seiten_) {
     std::string grund;
@@ -169,8 +185,8 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
     const std::string dateiName = datei.substr(ordner_.size());
     bool ok = false;
     if (!zwischen.empty()) {
-      AnsichtsDatei text(ExportFormat::Text, {}, zwischen + dateiName);
-      text.Zeilen(WieEditor(l.*liste).Daten());
+      AnsichtsDatei text(ExportFormat::Text, {}, zwischen + dateiName, {}, zwischen);
+      text.Schreiben(WieEditor(l.*liste).Daten());
       ok = text.Beenden(&grund);
     }
     if (!ok) {

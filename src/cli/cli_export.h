@@ -14,7 +14,6 @@
 #include "engine/line_list.h"
 #include "engine/views.h"
 #include "export/export_format.h"
-#include "export/export_stream.h"
 
 namespace auswerten {
 

@@ -24,9 +24,11 @@ std::string AusnahmeGrund() {
 
 }  // namespace
 
-AnsichtsDatei::AnsichtsDatei(ExportFormat art, const ExportQuelle& quelle, const std::string& pfad) : datei_(pfad) {
+AnsichtsDatei::AnsichtsDatei(ExportFormat art, const ExportQuelle& quelle, const std::string& pfad,
+                             const std::string& titel, const std::string& ablage)
+    : datei_(pfad) {
   try {
-    strom_ = std::make_unique<ExportStrom>(art, quelle.highlighter, quelle.hintergrund, datei_);
+    strom_ = std::make_unique<ExportStrom>(art, quelle, titel, ablage, datei_);
   } catch (...) {
     Fehlschlag();
   }
@@ -39,19 +41,19 @@ void AnsichtsDatei::Fehlschlag() {
   strom_.reset();
 }
 
-void AnsichtsDatei::Zeilen(std::string_view text) {
+void AnsichtsDatei::Schreiben(std::string_view text) {
   if (!strom_ || datei_.Fehlgeschlagen()) return;
   try {
-    strom_->Zeilen(text);
+    strom_->Schreiben(text);
   } catch (...) {
     Fehlschlag();
   }
 }
 
-void AnsichtsDatei::DokumentBeenden(const std::string& titel) {
+void AnsichtsDatei::DokumentBeenden() {
   if (!strom_) return;
   try {
-    strom_->Beenden(titel);
+    strom_->Beenden();
     strom_.reset();
     datei_.Anstossen();
   } catch (...) {
@@ -60,7 +62,7 @@ void AnsichtsDatei::DokumentBeenden(const std::string& titel) {
 }
 
 bool AnsichtsDatei::Beenden(std::string* grund) {
-  if (strom_) DokumentBeenden({});
+  if (strom_) DokumentBeenden();
   std::string dateiGrund;
   if (!datei_.Beenden(&dateiGrund) && grund_.empty()) grund_ = dateiGrund;
   if (grund && !grund_.empty()) *grund = grund_;

@@ -17,17 +17,20 @@ namespace auswerten {
 
 class AnsichtsDatei {
  public:
-  // `quelle.zeilen` is not read: the lines come through Zeilen.
-  AnsichtsDatei(ExportFormat art, const ExportQuelle& quelle, const std::string& pfad);
+  // `quelle.zeilen` is not read: the lines come through Schreiben. `titel` is the file-name part
+  // HTML and RTF documents carry; an RTF body that waits for its colour table waits in a file in
+  // the folder `ablage`.
+  AnsichtsDatei(ExportFormat art, const ExportQuelle& quelle, const std::string& pfad, const std::string& titel,
+                const std::string& ablage);
   AnsichtsDatei(const AnsichtsDatei&) = delete;
   AnsichtsDatei& operator=(const AnsichtsDatei&) = delete;
   ~AnsichtsDatei();
 
   // Whole lines, each followed by its LF.
-  void Zeilen(std::string_view text);
-  // Ends the document; `titel` is the file-name part HTML and RTF documents carry. The file starts
+  void Schreiben(std::string_view text);
+  // Ends the document. The file starts
   // going to disk: several documents ended before their files' Beenden wait for the disk together.
-  void DokumentBeenden(const std::string& titel);
+  void DokumentBeenden();
   // Ends the file (the document too, if that is not done): flushed to disk and closed. False and
   // the reason (the system's, or SPEICHER_FEHLT) of the first failure.
   bool Beenden(std::string* grund = nullptr);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/line_breaks.h"
+#include "export/body_spill.h"
 
 namespace auswerten {
 
@@ -23,6 +23,8 @@ ExporterBasis::ExporterBasis() { ExporterBasis::Clear(); }
 
 void ExporterBasis::Clear() {
   ausgabe_.clear();
+  dokument_.clear();
+  letzteArt_ = highlight::TokenArt::Leerraum;
   erstesToken_ = true;
   letzterHintergrund_ = hintergrund_;
   letzterVordergrund_ = schrift_.farbe;
@@ -49,87 +51,82 @@ void ExporterBasis::ExportiereZeilen(const std::vector<std::string>& zeilen) {
 void ExporterBasis::ExportiereZeilen(std::span<const std::string_view> zeilen) {
   std::size_t umfang = 0;
   for (const auto& z : zeilen) umfang += z.size();
-  if (!highlighter_) throw std::logic_error("export without a highlighter");
-  if (zeilen.empty()) return Clear();
-  Beginnen(umfang, zeilen.size());
-  for (const auto& zeile : zeilen) ZeileExportieren(zeile);
-  Beenden();
-  ausgabe_.insert(0, GetHeader());
-  ausgabe_ += GetFooter();
+  StringSenke dokument;
+  TextAnfangen(dokument, umfang);
+  for (const auto& zeile : zeilen) {
+    if (!textHatZeilen_) ErsteZeile();
+    ZeileExportieren(zeile);
+  }
+  TextBeenden();
+  dokument_ = dokument.Text();
 }
-
-// The body of a large document, kept in a temporary file until the header is known.
-class RumpfAblage {
- public:
-  ~RumpfAblage() {
-    if (datei_) std::fclose(datei_);
-  }
-  void Ablegen(std::string_view text) {
-    if (!datei_) datei_ = std::tmpfile();
-    if (!datei_ || std::fwrite(text.data(), 1, text.size(), datei_) != text.size())
-      throw std::runtime_error("no room for the body of an export");
-  }
-  void Abgeben(TextSenke& ziel, std::size_t stueck) {
-    if (!datei_) return;
-    std::rewind(datei_);
-    std::string puffer(stueck, '\0');
-    for (;;) {
-      const std::size_t n = std::fread(puffer.data(), 1, puffer.size(), datei_);
-      if (n > 0) ziel.Schreiben(std::string_view(puffer.data(), n));
-      if (n < puffer.size()) break;
-    }
-    if (std::ferror(datei_)) throw std::runtime_error("the body of an export could not be read back");
-  }
-
- private:
-  std::FILE* datei_ = nullptr;
-};
 
 ExporterBasis::~ExporterBasis() = default;
 
-void ExporterBasis::ExportiereText(std::string_view text, TextSenke& ziel) {
-  TextAnfangen(text.size());
-  TextZeilen(text);
-  TextBeenden(ziel);
-}
+namespace {
 
-void ExporterBasis::TextAnfangen(std::size_t umfang) {
+// A body that goes straight to the sink is passed on in pieces of about this size.
+constexpr std::size_t WEITERGEBEN_AB = std::size_t{1} << 20;
+
+}  // namespace
+
+void ExporterBasis::TextAnfangen(TextSenke& ziel, std::size_t umfang) {
   if (!highlighter_) throw std::logic_error("export without a highlighter");
-  Beginnen(std::min(umfang, rumpfImSpeicher_ / 3), 0);
+  // Room for the codes as well, so the buffer is not copied while it grows.
+  const std::size_t imSpeicher = KopfNachRumpf() ? rumpfImSpeicher_ : WEITERGEBEN_AB;
+  Beginnen(std::min(3 * umfang, imSpeicher) + 4096);
+  ziel_ = &ziel;
   ablage_.reset();
   textHatZeilen_ = false;
 }
 
 void ExporterBasis::TextZeilen(std::string_view text) {
   if (text.empty()) return;
-  textHatZeilen_ = true;
+  if (!textHatZeilen_) ErsteZeile();
+  const std::size_t imSpeicher = KopfNachRumpf() ? rumpfImSpeicher_ : WEITERGEBEN_AB;
   FuerJedeZeile(text, [&](std::string_view zeile) {
     ZeileExportieren(zeile);
-    if (ausgabe_.size() >= rumpfImSpeicher_) {
-      if (!ablage_) ablage_ = std::make_unique<RumpfAblage>();
-      ablage_->Ablegen(ausgabe_);
-      ausgabe_.clear();
-    }
+    if (ausgabe_.size() >= imSpeicher) RumpfWeitergeben();
   });
+  if (!KopfNachRumpf()) RumpfWeitergeben();
 }
 
-void ExporterBasis::TextBeenden(TextSenke& ziel) {
+void ExporterBasis::TextBeenden() {
+  TextSenke& ziel = *ziel_;
+  ziel_ = nullptr;
   if (!textHatZeilen_) return Clear();
+  textHatZeilen_ = false;
   Beenden();
-  ziel.Schreiben(GetHeader());
-  if (ablage_) ablage_->Abgeben(ziel, std::size_t{1} << 20);
+  if (KopfNachRumpf()) {
+    ziel.Schreiben(GetHeader());
+    if (ablage_) ablage_->Weitergeben(ziel, std::size_t{1} << 20);
+    ablage_.reset();
+  }
   ziel.Schreiben(ausgabe_);
   ziel.Schreiben(GetFooter());
   std::string().swap(ausgabe_);
-  ablage_.reset();
-  textHatZeilen_ = false;
 }
 
-void ExporterBasis::Beginnen(std::size_t umfang, std::size_t zeilen) {
-  if (!highlighter_) throw std::logic_error("export without a highlighter");
+void ExporterBasis::ErsteZeile() {
+  textHatZeilen_ = true;
+  if (!KopfNachRumpf()) ziel_->Schreiben(GetHeader());
+}
+
+void ExporterBasis::RumpfWeitergeben() {
+  if (!KopfNachRumpf()) {
+    ziel_->Schreiben(ausgabe_);
+  } else if (!ablageOrdner_.empty()) {
+    if (!ablage_) ablage_ = std::make_unique<RumpfAblage>(ablageOrdner_);
+    ablage_->Schreiben(ausgabe_);
+  } else {
+    return;  // no place to wait in but memory
+  }
+  ausgabe_.clear();
+}
+
+void ExporterBasis::Beginnen(std::size_t reserve) {
   Clear();
-  // Room for the codes as well, so the buffer is not copied while it grows.
-  ausgabe_.reserve(3 * umfang + 16 * zeilen + 4096);
+  ausgabe_.reserve(reserve);
   for (int art = 0; art < highlight::ANZAHL_TOKENARTEN; ++art) {
     const highlight::Attribut& a = highlighter_->AttributFuer(static_cast<highlight::TokenArt>(art));
     // A token without a colour of its own has the font colour.
@@ -147,7 +144,7 @@ void ExporterBasis::ZeileExportieren(std::string_view zeile) {
     if (!erstesToken_ && !Wechselt(a, nurLeerraum)) continue;
     FuegeTextAn(zeile.substr(lauf, t.start - lauf));
     lauf = t.start;
-    Attributwechsel(a, nurLeerraum);
+    Attributwechsel(t.art, nurLeerraum);
   }
   FuegeTextAn(zeile.substr(lauf));
   FormatNewline();
@@ -164,7 +161,8 @@ bool ExporterBasis::Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) co
   return !nurLeerraum && (a.vordergrund != letzterVordergrund_ || a.stile != letzteStile_);
 }
 
-void ExporterBasis::Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerraum) {
+void ExporterBasis::Attributwechsel(highlight::TokenArt art, bool nurLeerraum) {
+  const GezeichnetesAttribut& a = attribute_[static_cast<std::size_t>(art)];
   const std::uint32_t hintergrund = hintergrund_;
   const SchriftStile stile = nurLeerraum ? letzteStile_ : a.stile;
 
@@ -173,7 +171,10 @@ void ExporterBasis::Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerr
     const bool hgGeaendert = hintergrundNutzen_ && hintergrund != hintergrund_;
     const bool vgGeaendert = !nurLeerraum && a.vordergrund != schrift_.farbe;
     letzterHintergrund_ = hintergrund;
-    if (!nurLeerraum) letzterVordergrund_ = a.vordergrund;
+    if (!nurLeerraum) {
+      letzterVordergrund_ = a.vordergrund;
+      letzteArt_ = art;
+    }
     letzteStile_ = stile;
     FormatBeforeFirstAttribute(hgGeaendert, vgGeaendert, nurLeerraum ? 0 : stile);
     return;
@@ -184,7 +185,10 @@ void ExporterBasis::Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerr
   const SchriftStile beginnen = static_cast<SchriftStile>(stile & ~letzteStile_);
   FormatAttributeDone(hgGeaendert, vgGeaendert, enden);
   letzterHintergrund_ = hintergrund;
-  if (!nurLeerraum) letzterVordergrund_ = a.vordergrund;
+  if (!nurLeerraum) {
+    letzterVordergrund_ = a.vordergrund;
+    letzteArt_ = art;
+  }
   letzteStile_ = stile;
   FormatAttributeInit(hgGeaendert, vgGeaendert, beginnen);
 }

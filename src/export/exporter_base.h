@@ -1,7 +1,8 @@
 // The exporter base: walks the lines of a text, splits each into tokens with the highlighter,
 // escapes reserved characters, detects where colour or style change, and lets a derived format
-// write the codes for it through its hooks. The body comes first; the header is put in front of it
-// afterwards, so a format can collect what its header lists (a colour table) while writing the body.
+// write the codes for it through its hooks. A format whose header is known before the body (HTML)
+// streams the body behind it; one whose header lists what the body uses (RTF's colour table) keeps
+// the body back until the end, beyond a few MiB in a file of the folder it is given.
 #pragma once
 
 #include <array>
@@ -58,21 +59,23 @@ class ExporterBasis {
   // footer. Throws std::logic_error when no highlighter is set.
   void ExportiereZeilen(std::span<const std::string_view> zeilen);
   void ExportiereZeilen(const std::vector<std::string>& zeilen);
-  // The lines of the text (split as the line lists split it) into the sink: the same bytes as
-  // ExportiereZeilen, without a copy of the text. The header lists what the body uses, so the body
-  // waits until the end; beyond a few MiB it waits in a temporary file, not in memory. Writes
-  // nothing for the empty text. The output of the exporter stays empty.
-  void ExportiereText(std::string_view text, TextSenke& ziel);
-  // ExportiereText in steps, for a text that comes in pieces: TextAnfangen (with the expected
+  const std::string& Ausgabe() const { return dokument_; }
+
+  // A text into a sink in steps, for a text that comes in pieces: TextAnfangen (with the expected
   // size, if known), TextZeilen for each piece, TextBeenden. Each piece holds whole lines, each
-  // with its break, as a line list's Daten() gives them; the pieces together give the bytes the
-  // whole text gives. The title may still be set before TextBeenden.
-  void TextAnfangen(std::size_t umfang = 0);
+  // with its break, as a line list's Daten() gives them (split as the line lists split them); the
+  // pieces together give the bytes the whole text gives. Title and settings are set before
+  // TextAnfangen. No line: nothing is written, not even a header. Failures throw: std::logic_error
+  // without a highlighter, std::runtime_error with a German message naming the file when the body
+  // cannot wait where it should.
+  void TextAnfangen(TextSenke& ziel, std::size_t umfang = 0);
   void TextZeilen(std::string_view text);
-  void TextBeenden(TextSenke& ziel);
-  // How much of the body ExportiereText keeps in memory (32 MiB unless set).
+  void TextBeenden();
+  // How much of a body that waits for its header stays in memory (32 MiB unless set), and the
+  // folder (the caller's temporary place) where the rest waits in a file; without a folder it all
+  // stays in memory.
   void SetzeRumpfImSpeicher(std::size_t bytes) { rumpfImSpeicher_ = bytes; }
-  const std::string& Ausgabe() const { return ausgabe_; }
+  void SetzeAblageOrdner(std::string ordner) { ablageOrdner_ = std::move(ordner); }
 
   // Empties the output and resets the change detection.
   virtual void Clear();
@@ -89,6 +92,8 @@ class ExporterBasis {
   std::uint32_t LetzterHintergrund() const { return letzterHintergrund_; }
   std::uint32_t LetzterVordergrund() const { return letzterVordergrund_; }
   SchriftStile LetzteStile() const { return letzteStile_; }
+  // The kind of the token that set them (Leerraum before the first token that did).
+  highlight::TokenArt LetzteArt() const { return letzteArt_; }
 
   // Hooks. Done gets the styles that end and still sees the previous colours; Init gets the
   // styles that start and sees the new colours.
@@ -99,6 +104,8 @@ class ExporterBasis {
   virtual void FormatNewline() = 0;
   virtual std::string GetHeader() = 0;
   virtual std::string GetFooter() = 0;
+  // Whether the header lists what the body uses, so the body must wait for it.
+  virtual bool KopfNachRumpf() const = 0;
 
  private:
   struct GezeichnetesAttribut {
@@ -106,13 +113,17 @@ class ExporterBasis {
     SchriftStile stile;
   };
   // The steps of an export: set up, one line after the other, close the last attribute.
-  void Beginnen(std::size_t umfang, std::size_t zeilen);
+  void Beginnen(std::size_t reserve);
   void ZeileExportieren(std::string_view zeile);
   void Beenden();
   bool Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) const;
-  void Attributwechsel(const GezeichnetesAttribut& a, bool nurLeerraum);
+  void Attributwechsel(highlight::TokenArt art, bool nurLeerraum);
   // Appends text with the replacement table applied.
   void FuegeTextAn(std::string_view text);
+  // Before the first line: the header, when it comes first.
+  void ErsteZeile();
+  // Moves the body written so far on: to the sink, or to where it waits for the header.
+  void RumpfWeitergeben();
 
   const highlight::SynAnySyn* highlighter_ = nullptr;
   std::string titel_ = "Untitled";
@@ -124,9 +135,12 @@ class ExporterBasis {
   std::array<std::string, 256> ersetzung_;
   std::array<bool, 256> wirdErsetzt_{};
 
-  std::string ausgabe_;
+  std::string ausgabe_;   // the body written since it was last passed on
+  std::string dokument_;  // of ExportiereZeilen
+  TextSenke* ziel_ = nullptr;
   std::size_t rumpfImSpeicher_ = std::size_t{32} << 20;
-  std::unique_ptr<RumpfAblage> ablage_;  // the body beyond rumpfImSpeicher_, of a text in steps
+  std::string ablageOrdner_;
+  std::unique_ptr<RumpfAblage> ablage_;  // the body beyond rumpfImSpeicher_, while it waits for the header
   bool textHatZeilen_ = false;
   std::array<GezeichnetesAttribut, highlight::ANZAHL_TOKENARTEN> attribute_{};
   std::vector<highlight::Token> tokens_;
@@ -134,6 +148,7 @@ class ExporterBasis {
   std::uint32_t letzterHintergrund_ = 0xFFFFFF;
   std::uint32_t letzterVordergrund_ = 0x000000;
   SchriftStile letzteStile_ = 0;
+  highlight::TokenArt letzteArt_ = highlight::TokenArt::Leerraum;
 };
 
 }  // namespace auswerten

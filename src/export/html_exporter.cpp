@@ -30,7 +30,14 @@ struct HtmlZeichen {
 };
 constexpr HtmlZeichen HTML_ZEICHEN[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
 
+// Indexed by the token kind.
+constexpr std::string_view KLASSEN[] = {"leerraum", "bezeichner",   "schluesselwort", "konstante", "objekt",
+                                        "zahl",     "zeichenkette", "symbol",         "kommentar", "variable"};
+static_assert(std::size(KLASSEN) == highlight::ANZAHL_TOKENARTEN);
+
 }  // namespace
+
+std::string_view HtmlKlasse(highlight::TokenArt art) { return KLASSEN[static_cast<std::size_t>(art)]; }
 
 std::string HtmlMaskiert(std::string_view text) {
   std::string r;
@@ -57,7 +64,6 @@ HtmlExporter::HtmlExporter() {
 void HtmlExporter::Clear() {
   ExporterBasis::Clear();
   spanOffen_ = false;
-  klassen_.clear();
 }
 
 void HtmlExporter::SchliesseSpan() {
@@ -68,22 +74,12 @@ void HtmlExporter::SchliesseSpan() {
 
 void HtmlExporter::FormatAttributeDone(bool, bool, SchriftStile) { SchliesseSpan(); }
 
-std::size_t HtmlExporter::KlasseFuer(std::uint32_t farbe, SchriftStile stile) {
-  const std::pair<std::uint32_t, SchriftStile> gesucht{farbe, stile};
-  for (std::size_t i = 0; i < klassen_.size(); ++i) {
-    if (klassen_[i] == gesucht) return i;
-  }
-  klassen_.push_back(gesucht);
-  return klassen_.size() - 1;
-}
-
-// A span carries the complete attribute of the run, so runs never nest.
+// A span carries the complete attribute of the run, so runs never nest. A run in the font's own
+// colour and style needs none.
 void HtmlExporter::FormatAttributeInit(bool, bool, SchriftStile) {
-  const std::uint32_t farbe = LetzterVordergrund();
-  const SchriftStile stile = LetzteStile();
-  if (farbe == Schriftart().farbe && stile == 0) return;
-  FuegeAn("<span class=\"s");
-  FuegeZahlAn(static_cast<int>(KlasseFuer(farbe, stile)));
+  if (LetzterVordergrund() == Schriftart().farbe && LetzteStile() == 0) return;
+  FuegeAn("<span class=\"");
+  FuegeAn(HtmlKlasse(LetzteArt()));
   FuegeAn("\">");
   spanOffen_ = true;
 }
@@ -110,9 +106,14 @@ std::string HtmlExporter::GetHeader() {
   kopf += "\", monospace; font-size: " + std::to_string(Schriftart().groesse) + "pt; color: ";
   kopf += Farbe(Schriftart().farbe);
   kopf += "; }\n";
-  for (std::size_t i = 0; i < klassen_.size(); ++i) {
-    const auto [farbe, stile] = klassen_[i];
-    kopf += ".s" + std::to_string(i) + " {";
+  for (int i = 0; i < highlight::ANZAHL_TOKENARTEN; ++i) {
+    const auto art = static_cast<highlight::TokenArt>(i);
+    const highlight::Attribut& a = Highlighter()->AttributFuer(art);
+    const std::uint32_t farbe = a.farbe.value_or(Schriftart().farbe);
+    const SchriftStile stile = StileVon(a);
+    kopf += ".";
+    kopf += HtmlKlasse(art);
+    kopf += " {";
     if (farbe != Schriftart().farbe) kopf += " color: " + Farbe(farbe) + ";";
     if (stile & STIL_FETT) kopf += " font-weight: bold;";
     if (stile & STIL_KURSIV) kopf += " font-style: italic;";

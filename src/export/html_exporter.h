@@ -1,13 +1,12 @@
 // Our HTML format on the exporter base: a complete UTF-8 document, the text in a <pre> block in the
-// exporter's font, each run of tokens with equal attributes in one <span> of a class that the
-// style block in the head defines. No script and nothing loaded from elsewhere.
+// exporter's font, each run of tokens with equal attributes in one <span>. The style block in the
+// head has a class for every token kind of the highlighter's table, named for the kind, so the
+// head is complete before the body and the body streams behind it; a run takes the class of the
+// token that starts it. No script and nothing loaded from elsewhere.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "export/exporter_base.h"
 
@@ -28,15 +27,16 @@ class HtmlExporter final : public ExporterBasis {
   void FormatNewline() override;
   std::string GetHeader() override;
   std::string GetFooter() override;
+  bool KopfNachRumpf() const override { return false; }
 
  private:
   void SchliesseSpan();
-  std::size_t KlasseFuer(std::uint32_t farbe, SchriftStile stile);
 
   bool spanOffen_ = false;
-  // Colour and styles of each class, in the order of first use; the class of entry i is "si".
-  std::vector<std::pair<std::uint32_t, SchriftStile>> klassen_;
 };
+
+// The CSS class of a token kind: its name in lower case ("schluesselwort").
+std::string_view HtmlKlasse(highlight::TokenArt art);
 
 // The text with & < > " written as character references.
 std::string HtmlMaskiert(std::string_view text);

@@ -35,6 +35,7 @@ class TRtfSynExport final : public ExporterBasis {
   void FormatNewline() override;
   std::string GetHeader() override;
   std::string GetFooter() override;
+  bool KopfNachRumpf() const override { return true; }
 
  private:
   bool FAttributesChanged = false;  // a control word was written since the last separating space

@@ -1,39 +1,43 @@
 #include "export/writers.h"
 
+#include "engine/file_io.h"
+#include "export/export_file.h"
 #include "export/export_stream.h"
 #include "export/file_naming.h"
 
 namespace auswerten {
 
 void ExportiereTextNach(const ZeilenListe& zeilen, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Text, nullptr, 0, ziel);
-  strom.Zeilen(zeilen.Daten());
-  strom.Beenden({});
+  ExportStrom strom(ExportFormat::Text, ExportQuelle{}, {}, {}, ziel);
+  strom.Schreiben(zeilen.Daten());
+  strom.Beenden();
 }
 
 void ExportiereHtmlNach(const ExportQuelle& Memo, const std::string& titel, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Html, Memo.highlighter, Memo.hintergrund, ziel, Memo.zeilen->Daten().size());
-  strom.Zeilen(Memo.zeilen->Daten());
-  strom.Beenden(titel);
+  ExportStrom strom(ExportFormat::Html, Memo, titel, {}, ziel, Memo.zeilen->Daten().size());
+  strom.Schreiben(Memo.zeilen->Daten());
+  strom.Beenden();
 }
 
 void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Rtf, Memo_.highlighter, Memo_.hintergrund, ziel, Memo_.zeilen->Daten().size());
-  strom.Zeilen(Memo_.zeilen->Daten());
-  strom.Beenden(titel);
+  ExportStrom strom(ExportFormat::Rtf, Memo_, titel, {}, ziel, Memo_.zeilen->Daten().size());
+  strom.Schreiben(Memo_.zeilen->Daten());
+  strom.Beenden();
 }
 
 namespace {
 
-// One writer's frame: OK false first and true last, every failure with its reason.
+// One writer's frame: OK false first and true last, every failure with its reason. An RTF body
+// that waits for its colour table waits where the file's own temporary lies.
 void Schreibe(ExportFormat art, const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK,
               std::string* Grund) {
   OK = false;
   const std::string_view text = Memo_.zeilen->Daten();
-  ExportDatei datei(art, Memo_, DateiName_, text.size());
-  datei.Zeilen(text);
-  datei.Beenden(DateiNamensTeil(DateiName_));
-  OK = datei.Abschliessen(Grund);
+  ExportDatei datei(art, Memo_, DateiName_, DateiNamensTeil(DateiName_), OrdnerVon(SchreibZiel(DateiName_)),
+                    text.size());
+  datei.Schreiben(text);
+  datei.Beenden();
+  OK = datei.Einsetzen(Grund);
 }
 
 void OhneEditor(bool& OK, std::string* Grund) {

@@ -235,10 +235,12 @@ TEST_F(ExportTest, DateienGleichDenenDesStapelwerkzeugs) {
             {QStringLiteral("--out"), cliOrdner.path(), QStringLiteral("--format"), QStringLiteral("txt"),
              QStringLiteral("--format"), QStringLiteral("html"), QStringLiteral("--format"), QStringLiteral("rtf"),
              QString::fromStdString(Fixture("gui_probe.txt"))});
-  if (!cli.waitForStarted()) GTEST_SKIP() << "the batch tool is not built";
+  ASSERT_TRUE(cli.waitForStarted()) << AUSWERTEN_CLI << ": " << cli.errorString().toStdString();
   ASSERT_TRUE(cli.waitForFinished(60000));
+  ASSERT_EQ(cli.exitStatus(), QProcess::NormalExit);
+  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
   const QStringList cliDateien = Dateien(cliOrdner.path());
-  if (cli.exitCode() != 0 || cliDateien.isEmpty()) GTEST_SKIP() << "the batch tool writes no files yet";
+  ASSERT_FALSE(cliDateien.isEmpty());
 
   Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
   fenster_->UebernehmeBtnClick();

@@ -1,7 +1,9 @@
-// Real readers of the exported views: an HTML5 parser (html5lib) and LibreOffice read every HTML
-// and RTF view of the sample printouts and of a printout full of awkward characters; the text they
-// get must be the view's. Each reader's test is skipped, visibly, where the reader is missing.
+// Real readers of the exported views: an HTML5 parser (html5lib) reads every HTML view and
+// LibreOffice every RTF view of the sample printouts and of a printout full of awkward characters;
+// the text they get must be the view's. A reader that is not installed skips its test, visibly,
+// unless AUSWERTEN_LESER_PFLICHT=1 asks for every reader (.ci/run does): then it fails.
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "cli_run.h"
@@ -21,6 +23,14 @@ class Leser : public CliTest {
         "\x01\x02\x1b[0m\tTab \x1f\x7f K\xC3\xBC"
         "che \xE2\x82\xAC\n"
         "</pre><script>x</script>\n"
+        "Makro: K\xC3\xBC"
+        "che \xC3\x96l \xC3\x9C"
+        "bung \xC3\x84pfel Stra\xC3\x9F"
+        "e\n"
+        "WENN Temperatur > 21\xC2\xB0"
+        "C DANN\n"
+        "  SETZEWERT \"Wert\" {a} \\b0 \\'e4 \xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80\n"
+        "ENDEWENN\n"
         "\n";
     schwierig[5] = '\0';
     DateiSchreiben(ordner_ / "schwierig.txt", schwierig);
@@ -67,6 +77,16 @@ class Leser : public CliTest {
   std::map<fs::path, std::vector<std::string>> ansichten_;
 };
 
+// A reader that is not installed: the test is skipped and says why, or fails where every reader
+// is required.
+void LeserFehlt(const std::string& leser, const std::string& paket) {
+  const char* pflicht = std::getenv("AUSWERTEN_LESER_PFLICHT");
+  if (pflicht && std::strcmp(pflicht, "1") == 0) {
+    FAIL() << leser << " is not installed, and AUSWERTEN_LESER_PFLICHT=1 requires every reader (" << paket << ")";
+  }
+  GTEST_SKIP() << leser << " is not installed (" << paket << "); AUSWERTEN_LESER_PFLICHT=1 makes this a failure";
+}
+
 std::string Steuerbild(char c) {  // U+2400 plus the byte, in UTF-8
   const unsigned code = 0x2400u + static_cast<unsigned char>(c);
   return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
@@ -81,7 +101,7 @@ TEST_F(Leser, Html5ParserLiestDenTextJederAnsicht) {
       break;
     }
   }
-  if (python.empty()) GTEST_SKIP() << "python3 with html5lib is not installed (scripts/setup installs it)";
+  if (python.empty()) return LeserFehlt("python3 with html5lib", "scripts/setup installs it");
 
   std::string befehl = python + " '" AUSWERTEN_QUELLORDNER "/tests/cli/html_text.py'";
   for (const auto& [ansicht, zeilen] : ansichten_) befehl += " '" + ansicht.string() + ".HTML'";
@@ -95,7 +115,7 @@ TEST_F(Leser, Html5ParserLiestDenTextJederAnsicht) {
 
 TEST_F(Leser, LibreOfficeLiestDenTextJederRtfAnsicht) {
   if (std::system("command -v soffice >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "LibreOffice is not installed (scripts/setup --with-office installs it)";
+    return LeserFehlt("LibreOffice (soffice)", "scripts/setup --with-office installs it");
   // One run for every file: starting the office is most of the time. Empty views give empty
   // files, which are no documents.
   std::string befehl = "cd '" + ordner_.string() + "' && soffice -env:UserInstallation=file://" + ordner_.string() +

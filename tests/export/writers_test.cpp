@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include "engine/file_io.h"
 #include "engine/messages.h"
 #include "engine/text_sink.h"
+#include "export/export_file.h"
+#include "export/export_stream.h"
 #include "export/html_exporter.h"
 #include "export/line_views.h"
 #include "export/rtf_exporter.h"
@@ -178,16 +181,64 @@ TEST_F(Writer, GrosseAnsichtGleichDemDokumentAusEinemStueck) {
   EXPECT_TRUE(ok);
   EXPECT_TRUE(Inhalt(Pfad("g.HTML")) == html.Ausgabe());
 
-  // A body beyond what stays in memory waits in a temporary file: the same bytes.
-  for (const std::size_t imSpeicher : {std::size_t{1}, std::size_t{100000}}) {
+  // In pieces of whole lines, as the batch tool writes a view while the run goes on: the same
+  // bytes. The RTF body beyond a few MiB waits in a file in the folder given, which keeps nothing.
+  const std::string ablage = Pfad("ablage");
+  fs::create_directory(ablage);
+  const struct {
+    ExportFormat art;
+    std::string erwartet;
+  } formate[] = {{ExportFormat::Rtf, rtfErwartet.Text()}, {ExportFormat::Html, html.Ausgabe()}};
+  for (const auto& [art, erwartet] : formate) {
     StringSenke gestueckelt;
-    HtmlExporter klein;
-    klein.SetzeHighlighter(&highlight::SynAnySyn1());
-    klein.SetzeTitel("g.HTML");
-    klein.SetzeRumpfImSpeicher(imSpeicher);
-    klein.ExportiereText(zeilen_.Daten(), gestueckelt);
-    EXPECT_TRUE(gestueckelt.Text() == html.Ausgabe()) << imSpeicher;
+    ExportStrom strom(art, Quelle(highlight::SynAnySyn1()), art == ExportFormat::Rtf ? "g.RTF" : "g.HTML", ablage,
+                      gestueckelt);
+    std::string_view rest = zeilen_.Daten();
+    while (!rest.empty()) {
+      const std::size_t ende = rest.find('\n', std::min(rest.size() - 1, std::size_t{300000}));
+      strom.Schreiben(rest.substr(0, ende + 1));
+      rest.remove_prefix(ende + 1);
+    }
+    strom.Beenden();
+    EXPECT_TRUE(gestueckelt.Text() == erwartet) << Endung(art);
   }
+  EXPECT_TRUE(fs::is_empty(ablage));
+}
+
+// The RTF body waits for its colour table in the folder it is given, nowhere else: where that
+// folder cannot take it, the export fails with the file and the system's reason, and the target
+// stays as it was.
+TEST_F(Writer, RtfRumpfWartetImGenanntenOrdner) {
+  for (int i = 0; zeilen_.Daten().size() < (std::size_t{5} << 20); ++i) zeilen_.Append("WENN Küche = 1 DANN {x}");
+  const std::string ablage = Pfad("fehlt");
+  const std::string pfad = Pfad("r.RTF");
+  ASSERT_TRUE(DateiAtomarSchreiben(pfad, "alt"));
+  ExportDatei datei(ExportFormat::Rtf, Quelle(highlight::SynAnySyn1()), pfad, "r.RTF", ablage);
+  datei.Schreiben(zeilen_.Daten());
+  datei.Beenden();
+  std::string grund;
+  EXPECT_FALSE(datei.Einsetzen(&grund));
+  EXPECT_TRUE(grund.starts_with("Zwischendatei \"" + ablage + "/.")) << grund;
+  EXPECT_TRUE(grund.ends_with(std::string("\": ") + std::strerror(ENOENT))) << grund;
+  EXPECT_EQ(Inhalt(pfad), "alt");
+}
+
+// HTML writes its header first and passes every piece of the body on as it comes: nothing of a
+// view waits for its end.
+TEST_F(Writer, HtmlStroemtKopfUndRumpfSofort) {
+  StringSenke ziel;
+  ExportStrom strom(ExportFormat::Html, Quelle(highlight::SynAnySyn1()), "s.HTML", {}, ziel);
+  EXPECT_EQ(ziel.Text(), "");  // an empty view stays an empty file
+  strom.Schreiben("WENN a\n");
+  EXPECT_TRUE(ziel.Text().starts_with("<!DOCTYPE html>")) << ziel.Text();
+  EXPECT_TRUE(
+      ziel.Text().ends_with("<pre>\n<span class=\"schluesselwort\">WENN </span><span "
+                            "class=\"bezeichner\">a\n"))
+      << ziel.Text();
+  strom.Schreiben("12\n");
+  EXPECT_TRUE(ziel.Text().ends_with("a\n</span><span class=\"zahl\">12\n")) << ziel.Text();
+  strom.Beenden();
+  EXPECT_TRUE(ziel.Text().ends_with("12\n</span></pre>\n</body>\n</html>\n")) << ziel.Text();
 }
 
 TEST_F(Writer, RtfZweiterDurchgangMaskiertUndEndetJedeZeileMitCrLf) {
@@ -214,8 +265,13 @@ TEST_F(Writer, HtmlZeigtMarkupAlsTextUndErklaertUtf8) {
   EXPECT_EQ(Inhalt(pfad),
             "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>A_AufrufMemo.HTML</title>\n"
             "<style>\npre { font-family: \"Courier New\", monospace; font-size: 10pt; color: #000000; }\n"
-            ".s0 { color: #00ff00; }\n</style>\n</head>\n<body>\n<pre>\n"
-            "&lt;script&gt;alert(1)&lt;/script&gt; &amp; <span class=\"s0\">&quot;x&quot;\n"
+            // A class for every token kind of the highlighter's table, used or not.
+            ".leerraum { }\n.bezeichner { }\n.schluesselwort { color: #0000ff; font-weight: bold; }\n"
+            ".konstante { color: #ff00ff; font-weight: bold; }\n.objekt { color: #ff0000; font-weight: bold; }\n"
+            ".zahl { }\n.zeichenkette { color: #00ff00; }\n.symbol { }\n"
+            ".kommentar { color: #800000; font-style: italic; }\n.variable { color: #800080; font-weight: bold; }\n"
+            "</style>\n</head>\n<body>\n<pre>\n"
+            "&lt;script&gt;alert(1)&lt;/script&gt; &amp; <span class=\"zeichenkette\">&quot;x&quot;\n"
             "</span>Küche 21°C\n"
             "</pre>\n</body>\n</html>\n");
 }
@@ -227,13 +283,11 @@ TEST_F(Writer, HtmlLaeufeGleicherAttributeInEinemSpan) {
   ExportNachHTML(Quelle(highlight::SynAnySyn1()), pfad, ok);
   EXPECT_TRUE(ok);
   const std::string html = Inhalt(pfad);
-  EXPECT_EQ(html.substr(html.find("\n.s0")),
-            "\n.s0 { color: #0000ff; font-weight: bold; }\n"
-            ".s1 { font-weight: bold; }\n"
-            ".s2 { color: #ff0000; }\n"
-            "</style>\n</head>\n<body>\n<pre>\n"
-            "<span class=\"s0\">WENN </span><span class=\"s1\">x(</span><span class=\"s2\">1</span>"
-            "<span class=\"s1\">) </span><span class=\"s0\">DANN\n"
+  // "x" and "(" are an identifier and a symbol, drawn alike: one run.
+  EXPECT_EQ(html.substr(html.find("<pre>")),
+            "<pre>\n"
+            "<span class=\"schluesselwort\">WENN </span><span class=\"bezeichner\">x(</span>"
+            "<span class=\"zahl\">1</span><span class=\"symbol\">) </span><span class=\"schluesselwort\">DANN\n"
             "WENN\n</span></pre>\n</body>\n</html>\n");
 }
 
