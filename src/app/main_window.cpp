@@ -330,8 +330,8 @@ void TForm1::MenuItem4Click() {
 
 bool TForm1::QuelleLaden(const QString& pfad) {
   std::string fehler;
-  // A PDF is read page by page; between pages the window repaints the progress and stays usable,
-  // locked like during a run. A long text gets the same while it goes into the editor.
+  // While the helper reads a PDF the window repaints the progress and stays usable, locked like
+  // during a run. A long text gets the same while it goes into the editor.
   bool gesperrt = false;
   const auto sperren = [&] {
     if (gesperrt) return;
@@ -340,11 +340,11 @@ bool TForm1::QuelleLaden(const QString& pfad) {
     letzteAnzeigeMs_ = 0;
     uhr_.start();
   };
+  // Called after every page and, while a page takes long, in between, so closing the window stops
+  // the reading at any moment; the page count comes with the first page (until then the bar is busy).
   const auto seiteGelesen = [&](std::int32_t seite, std::int32_t seiten) {
-    if (!gesperrt) {
-      sperren();
-      FortSchritt_->setRange(0, seiten);
-    }
+    sperren();
+    if (FortSchritt_->maximum() != seiten) FortSchritt_->setRange(0, seiten);
     return FortschrittMelden(seite, seiten);
   };
   bool gelesen = false;

@@ -17,10 +17,12 @@ const char* PdfGrund(PdfErgebnis ergebnis) {
       return "die PDF-Datei enthält keine Seiten";
     case PdfErgebnis::KEIN_TEXT:
       return "die PDF-Datei enthält keinen Text";
+    case PdfErgebnis::ZU_GROSS:
+      return "die PDF-Datei ist zu groß zum Lesen";
     case PdfErgebnis::ABGEBROCHEN:
       return "das Lesen wurde abgebrochen";
     case PdfErgebnis::OHNE_LESER:
-      return "PDF-Dateien können nicht gelesen werden, das Modul dazu fehlt";
+      return "PDF-Dateien können nicht gelesen werden, das Programm dazu fehlt";
     case PdfErgebnis::GELESEN:
       break;
   }
@@ -37,11 +39,12 @@ bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string
     text = EingabeTextNachUtf8(roh);
     return true;
   }
-  const PdfErgebnis ergebnis = PdfTextLesen(roh, text, fortschritt);
+  std::string grund;
+  const PdfErgebnis ergebnis = PdfTextLesen(roh, text, fortschritt, &grund);
   if (ergebnis == PdfErgebnis::GELESEN) return true;
   if (fehler) {
     *fehler = name + ": " + PdfGrund(ergebnis);
-    if (ergebnis == PdfErgebnis::OHNE_LESER) *fehler += " (" + PdfLeserFehler() + ")";
+    if (ergebnis == PdfErgebnis::OHNE_LESER) *fehler += " (" + grund + ")";
   }
   return false;
 }

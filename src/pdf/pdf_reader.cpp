@@ -1,6 +1,4 @@
-// The PDF reader module: the only code that uses poppler. It is loaded by engine/pdf_text.cpp on
-// the first PDF, so a program that reads text printouts never loads poppler and its libraries.
-#include "engine/pdf_text.h"
+#include "pdf/pdf_reader.h"
 
 #include <poppler-document.h>
 #include <poppler-global.h>
@@ -13,7 +11,9 @@
 #include <memory>
 #include <vector>
 
-namespace auswerten {
+#include "engine/pdf_protocol.h"
+
+namespace auswerten::pdf {
 
 namespace {
 
@@ -149,33 +149,31 @@ void PopplerMeldungVerwerfen(const std::string&, void*) {}
 
 }  // namespace
 
-}  // namespace auswerten
-
-extern "C" auswerten::PdfErgebnis AuswertenPdfTextLesen(std::string_view pdf, std::string& text,
-                                                        const auswerten::PdfFortschritt& fortschritt) {
-  using namespace auswerten;
+std::int32_t SeitenLesen(std::string_view pdf, SeitenZiel& ziel) {
   // The library reports every repaired fault on stderr; the caller gives the one message that counts.
   poppler::set_debug_error_function(PopplerMeldungVerwerfen, nullptr);
-  if (pdf.size() > static_cast<std::size_t>(INT_MAX)) return PdfErgebnis::BESCHAEDIGT;
+  if (pdf.size() > static_cast<std::size_t>(INT_MAX)) return PDF_STATUS_BESCHAEDIGT;
   const std::unique_ptr<poppler::document> dokument(
       poppler::document::load_from_raw_data(pdf.data(), static_cast<int>(pdf.size())));
-  if (!dokument) return PdfErgebnis::BESCHAEDIGT;
-  if (dokument->is_locked()) return PdfErgebnis::KENNWORT;
+  if (!dokument) return PDF_STATUS_BESCHAEDIGT;
+  if (dokument->is_locked()) return PDF_STATUS_KENNWORT;
   const int seiten = dokument->pages();
-  if (seiten <= 0) return PdfErgebnis::KEINE_SEITEN;
+  if (seiten <= 0) return PDF_STATUS_KEINE_SEITEN;
+  ziel.Seitenzahl(seiten);
 
-  std::string gelesen;
+  std::string text;
   bool textGefunden = false;
   for (int i = 0; i < seiten; ++i) {
     const std::unique_ptr<poppler::page> seite(dokument->create_page(i));
-    if (!seite) return PdfErgebnis::BESCHAEDIGT;
-    if (i > 0) gelesen += '\f';
+    if (!seite) return PDF_STATUS_BESCHAEDIGT;
+    text.clear();
+    if (i > 0) text += '\f';
     const std::vector<Wort> woerter = WoerterDerSeite(*seite);
     textGefunden = textGefunden || !woerter.empty();
-    SeiteSchreiben(woerter, gelesen);
-    if (fortschritt && !fortschritt(i + 1, seiten)) return PdfErgebnis::ABGEBROCHEN;
+    SeiteSchreiben(woerter, text);
+    ziel.Seite(i + 1, text);
   }
-  if (!textGefunden) return PdfErgebnis::KEIN_TEXT;
-  text = std::move(gelesen);
-  return PdfErgebnis::GELESEN;
+  return textGefunden ? PDF_STATUS_GELESEN : PDF_STATUS_KEIN_TEXT;
 }
+
+}  // namespace auswerten::pdf

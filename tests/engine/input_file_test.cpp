@@ -161,13 +161,15 @@ TEST_F(Scratch, DateiDirektInDieListe) {
   EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"vorher"});
 }
 
-// Reading reports every page and stops when asked to; a stopped read changes nothing.
+// Reading reports every page in order (calls while a page takes long repeat the last count) and
+// stops when asked to; a stopped read changes nothing.
 TEST(PdfLesen, FortschrittJeSeiteUndAbbruch) {
   const std::string pdf = Inhalt(Pfad("examples/modulliste.pdf"));
   std::vector<std::pair<int, int>> gemeldet;
   std::string text;
   ASSERT_TRUE(EingabeTextLesen(pdf, "m.pdf", text, nullptr, [&](std::int32_t seite, std::int32_t seiten) {
-    gemeldet.emplace_back(seite, seiten);
+    if (seite > 0 && (gemeldet.empty() || gemeldet.back().first != seite)) gemeldet.emplace_back(seite, seiten);
+    EXPECT_LE(seite, seiten);
     return true;
   }));
   const int seiten = static_cast<int>(std::count(text.begin(), text.end(), '\f')) + 1;
