@@ -17,6 +17,8 @@ namespace auswerten::pdf {
 
 namespace {
 
+constexpr int LEERE_SEITEN_ERKENNEN_AB = 1000;
+
 struct Wort {
   std::string text;  // UTF-8
   double links = 0, rechts = 0, oben = 0, unten = 0;
@@ -145,6 +147,12 @@ void SeiteSchreiben(const std::vector<Wort>& woerter, std::string& text) {
   }
 }
 
+// Whether the page shows no text at all, asked without its word list (see SeitenLesen).
+bool OhneText(const poppler::page& seite) {
+  const poppler::byte_array text = seite.text().to_utf8();
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\f' || c == '\r'; });
+}
+
 void PopplerMeldungVerwerfen(const std::string&, void*) {}
 
 }  // namespace
@@ -161,6 +169,11 @@ std::int32_t SeitenLesen(std::string_view pdf, SeitenZiel& ziel) {
   if (seiten <= 0) return PDF_STATUS_KEINE_SEITEN;
   ziel.Seitenzahl(seiten);
 
+  // The library's word list copies the document's whole table of objects for every page, which
+  // makes a document of many pages take time by the square of its pages; its plain text does not.
+  // In a long document a page is therefore first asked for its plain text, and one without any is
+  // empty without its word list. Short documents skip that: it would read every page twice.
+  const bool leereErkennen = seiten > LEERE_SEITEN_ERKENNEN_AB;
   std::string text;
   bool textGefunden = false;
   for (int i = 0; i < seiten; ++i) {
@@ -168,7 +181,7 @@ std::int32_t SeitenLesen(std::string_view pdf, SeitenZiel& ziel) {
     if (!seite) return PDF_STATUS_BESCHAEDIGT;
     text.clear();
     if (i > 0) text += '\f';
-    const std::vector<Wort> woerter = WoerterDerSeite(*seite);
+    const std::vector<Wort> woerter = leereErkennen && OhneText(*seite) ? std::vector<Wort>{} : WoerterDerSeite(*seite);
     textGefunden = textGefunden || !woerter.empty();
     SeiteSchreiben(woerter, text);
     ziel.Seite(i + 1, text);

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "../pdf/text_bomb.h"
+#include "../pdf/raw_pdf.h"
 #include "../pdf/text_to_pdf.h"
 #include "app_test_support.h"
 
@@ -149,6 +149,7 @@ TEST_F(PdfOeffnen, BombeBringtDasFensterNichtZuFall) {
   for (const bool schliessen : {false, true}) {
     SCOPED_TRACE(schliessen);
     SetUp();
+    meldungen_.clear();
     fenster_->show();
     Memo("QuellMemo").SetzeText("alter Text\n");
     int gesperrtGesehen = 0;

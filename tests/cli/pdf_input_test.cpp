@@ -2,7 +2,7 @@
 // before any file is written.
 #include <gtest/gtest.h>
 
-#include "../pdf/text_bomb.h"
+#include "../pdf/raw_pdf.h"
 #include "cli_run.h"
 
 namespace auswerten::test {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../pdf/printout_pages.h"
+#include "../pdf/raw_pdf.h"
 #include "engine/input_text.h"
 #include "engine/line_list.h"
 
@@ -86,6 +87,19 @@ TEST(PdfLesen, BeispieleErgebenDieGedrucktenZeilen) {
     ASSERT_EQ(ist.size(), soll.size());
     for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
   }
+}
+
+// A long document is read by another path for its empty pages: they stay empty, and the pages
+// with text among them keep it.
+TEST(PdfLesen, LangesDokumentMitLeerenSeiten) {
+  std::vector<std::string> seiten(1500);
+  seiten[0] = "BT /F1 10 Tf 20 700 Td (Modul: A1 Test) Tj ET\n";
+  seiten[1234] = "BT /F1 10 Tf 20 700 Td (Objekt: B2) Tj ET\n";
+  seiten[1499] = "BT /F1 10 Tf 20 700 Td (Ende) Tj ET\n";
+  std::string text;
+  std::string fehler;
+  ASSERT_TRUE(EingabeTextLesen(test::PdfAusSeiten(seiten), "lang.pdf", text, &fehler)) << fehler;
+  EXPECT_EQ(text, "Modul: A1 Test\n" + std::string(1234, '\f') + "Objekt: B2\n" + std::string(265, '\f') + "Ende\n");
 }
 
 // Each fault has its message after the file name, and the caller's text stays as it was.

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../pdf/text_bomb.h"
+#include "../pdf/raw_pdf.h"
 #include "engine/input_file.h"
 #include "engine/pdf_helper.h"
 

@@ -1,5 +1,5 @@
-// Small PDFs whose one page holds a content stream that repeats a tiny text operator a million
-// times.
+// PDFs written byte by byte, for what a printer never makes: a page that repeats a tiny text
+// operator a million times, or thousands of pages.
 #pragma once
 
 #include <zlib.h>
@@ -20,27 +20,34 @@ inline constexpr bool HELFER_OHNE_SPEICHERGRENZE = __has_feature(address_sanitiz
 inline constexpr bool HELFER_OHNE_SPEICHERGRENZE = false;
 #endif
 
-// One page of `wiederholungen` times `schritt` between `vorspann` and `nachspann`.
-inline std::string EineSeiteMit(std::string_view vorspann, std::string_view schritt, std::size_t wiederholungen,
-                                std::string_view nachspann) {
-  std::string inhalt(vorspann);
-  inhalt.reserve(vorspann.size() + wiederholungen * schritt.size() + nachspann.size());
-  for (std::size_t i = 0; i < wiederholungen; ++i) inhalt += schritt;
-  inhalt += nachspann;
+inline std::string Gepackt(const std::string& inhalt) {
   uLongf laenge = compressBound(static_cast<uLong>(inhalt.size()));
   std::string gepackt(laenge, '\0');
   compress2(reinterpret_cast<Bytef*>(gepackt.data()), &laenge, reinterpret_cast<const Bytef*>(inhalt.data()),
             static_cast<uLong>(inhalt.size()), Z_BEST_COMPRESSION);
   gepackt.resize(laenge);
+  return gepackt;
+}
 
-  const std::vector<std::string> objekte = {
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R >> >> "
-      "/Contents 5 0 R >>",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>",
-      "<< /Length " + std::to_string(gepackt.size()) + " /Filter /FlateDecode >>\nstream\n" + gepackt + "\nendstream",
-  };
+// A PDF of one page per content stream (compressed), all in the font /F1 (Courier).
+inline std::string PdfAusSeiten(const std::vector<std::string>& inhalte) {
+  const std::size_t n = inhalte.size();
+  std::vector<std::string> objekte = {"<< /Type /Catalog /Pages 2 0 R >>", "",
+                                      "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>"};
+  std::string kinder;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t seite = objekte.size() + 1;
+    kinder += std::to_string(seite) + " 0 R ";
+    objekte.push_back(
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> >> "
+        "/Contents " +
+        std::to_string(seite + 1) + " 0 R >>");
+    const std::string gepackt = Gepackt(inhalte[i]);
+    objekte.push_back("<< /Length " + std::to_string(gepackt.size()) + " /Filter /FlateDecode >>\nstream\n" + gepackt +
+                      "\nendstream");
+  }
+  objekte[1] = "<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(n) + " >>";
+
   std::string pdf = "%PDF-1.4\n";
   std::vector<std::size_t> stellen;
   for (std::size_t i = 0; i < objekte.size(); ++i) {
@@ -58,11 +65,15 @@ inline std::string EineSeiteMit(std::string_view vorspann, std::string_view schr
   return pdf;
 }
 
-// Every operator draws the letter a hair's breadth lower, so that the reader cannot fold them into
-// one, in a size it does not drop as noise: ten kilobytes that make a PDF reader build gigabytes of
-// text boxes.
+// One page on which every operator draws the letter a hair's breadth lower, so that the reader
+// cannot fold them into one, in a size it does not drop as noise: ten kilobytes that make a PDF
+// reader build gigabytes of text boxes.
 inline std::string SpeicherBombe(std::size_t wiederholungen) {
-  return EineSeiteMit("BT /F1 5 Tf 0.00005 TL 10 780 Td\n", "(x) '\n", wiederholungen, "ET\n");
+  std::string inhalt = "BT /F1 5 Tf 0.00005 TL 10 780 Td\n";
+  inhalt.reserve(inhalt.size() + wiederholungen * 6 + 3);
+  for (std::size_t i = 0; i < wiederholungen; ++i) inhalt += "(x) '\n";
+  inhalt += "ET\n";
+  return PdfAusSeiten({inhalt});
 }
 
 }  // namespace auswerten::test
