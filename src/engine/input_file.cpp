@@ -33,10 +33,21 @@ const char* PdfGrund(PdfErgebnis ergebnis) {
 
 bool IstPdf(std::string_view roh) { return roh.starts_with("%PDF-"); }
 
+namespace {
+
+bool KeineTextdatei(const std::string& name, std::string* fehler) {
+  if (fehler) *fehler = name + ": die Datei ist keine Textdatei";
+  return false;
+}
+
+}  // namespace
+
 bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string& text, std::string* fehler,
                       const PdfFortschritt& fortschritt) {
   if (!IstPdf(roh)) {
-    text = EingabeTextNachUtf8(roh);
+    std::string gelesen = EingabeTextNachUtf8(roh);
+    if (!SiehtNachTextAus(gelesen)) return KeineTextdatei(name, fehler);
+    text = std::move(gelesen);
     return true;
   }
   std::string grund;
@@ -67,6 +78,7 @@ bool EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, std::string
   std::string text;
   if (!IstPdf(roh)) {
     const std::string_view utf8 = EingabeTextAlsUtf8(roh, text);
+    if (!SiehtNachTextAus(utf8)) return KeineTextdatei(pfad, fehler);
     if (utf8.data() == roh.data()) {
       zeilen.SetzeText(std::move(puffer), groesse);  // the read buffer becomes the list's
     } else {

@@ -175,6 +175,42 @@ TEST_F(Scratch, DateiDirektInDieListe) {
   EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"vorher"});
 }
 
+// A file that is no printout (a NUL byte or many control characters at its start) is refused by
+// both ways of reading, and leaves what the caller had; UTF-16 is no such file.
+TEST_F(Scratch, BinaerdateiWirdAbgelehnt) {
+  std::string zufall;
+  for (unsigned x = 1; zufall.size() < 20000; x = x * 1103515245u + 12345u) zufall += static_cast<char>(x >> 16);
+  const struct {
+    std::string name, inhalt;
+    bool text;
+  } faelle[] = {
+      {"zufall.pdf", zufall, false},
+      {"nul.txt", std::string("Modul: A\0\r\n", 12), false},
+      {"steuer.txt", "\x1B[1mModul\x1B[0m\x1B[1m\r\n", false},
+      {"utf16.txt", std::string("\xFF\xFEM\0:\0\r\0\n\0", 10), true},
+      {"utf16_ohne_marke.txt", std::string("M\0:\0\r\0\n\0", 8), true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string pfad = Schreibe(f.name, f.inhalt);
+    std::string text = "vorher";
+    std::string fehler;
+    ZeilenListe zeilen({"vorher"});
+    std::string fehlerZeilen;
+    EXPECT_EQ(EingabeDateiLesen(pfad, text, &fehler), f.text);
+    EXPECT_EQ(EingabeDateiLesen(pfad, zeilen, &fehlerZeilen), f.text);
+    if (f.text) {
+      EXPECT_EQ(text, "M:\r\n");
+      EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"M:"});
+    } else {
+      EXPECT_EQ(fehler, pfad + ": die Datei ist keine Textdatei");
+      EXPECT_EQ(fehlerZeilen, fehler);
+      EXPECT_EQ(text, "vorher");
+      EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"vorher"});
+    }
+  }
+}
+
 // Reading reports every page in order (calls while a page takes long repeat the last count) and
 // stops when asked to; a stopped read changes nothing.
 TEST(PdfLesen, FortschrittJeSeiteUndAbbruch) {
