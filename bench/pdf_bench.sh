@@ -9,12 +9,13 @@
 #
 # Figures (CPU time, user+system, of the batch tool and the PDF helper it starts; 2-core machine
 # under heavy load from other builds, so wall times meant nothing):
-#   500 pages, reading in the tool's own process (dlopen module):  1.05-1.17 s
-#   500 pages, reading in the helper process:                      1.05-1.31 s
-#   empty pages, in the tool's own process: 50,000 pages 19.9 s, 200,000 pages 366 s (quadratic:
+#   500 pages, read in the tool's own process (the former loaded module):  1.03-1.25 s
+#   500 pages, read in the helper process:                                  1.07-1.13 s
+#   1,103 pages with a few empty ones: 2.75 s before, 1.9 s in the helper
+#   empty pages, in the tool's own process: 50,000 pages 19.9 s (200,000: 366 s, as reported; quadratic:
 #     the PDF library's word list copies the document's whole object table for every page)
-#   empty pages, helper (a page without plain text skips the word list in documents over 1000
-#     pages): 50,000 pages 1.6 s, 200,000 pages 5.8 s, 260 MB peak
+#   empty pages, helper (in documents over 1000 pages, a page after an empty one is first asked
+#     for its plain text): 50,000 pages 1.0 s, 200,000 pages 3.6 s, 260 MB peak
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${AUSWERTEN_BUILD:-build}

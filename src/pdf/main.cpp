@@ -39,25 +39,35 @@ void Schreiben(const void* daten, std::size_t laenge) {
   }
 }
 
-void SatzSchreiben(std::uint32_t art, const void* daten, std::uint32_t laenge) {
+void SatzAnhaengen(std::string& ziel, std::uint32_t art, const void* daten, std::uint32_t laenge) {
   const PdfSatzKopf kopf{art, laenge};
-  Schreiben(&kopf, sizeof kopf);
-  Schreiben(daten, laenge);
+  ziel.append(reinterpret_cast<const char*>(&kopf), sizeof kopf);
+  ziel.append(static_cast<const char*>(daten), laenge);
 }
 
-void ZahlSchreiben(std::uint32_t art, std::int32_t zahl) { SatzSchreiben(art, &zahl, sizeof zahl); }
+void ZahlSchreiben(std::uint32_t art, std::int32_t zahl) {
+  std::string satz;
+  SatzAnhaengen(satz, art, &zahl, sizeof zahl);
+  Schreiben(satz.data(), satz.size());
+}
 
+// A page's records go out in one write: a document of many short pages costs few system calls.
 class Ausgabe : public pdf::SeitenZiel {
  public:
   void Seitenzahl(std::int32_t seiten) override { ZahlSchreiben(PDF_SATZ_SEITEN, seiten); }
   void Seite(std::int32_t nummer, std::string_view text) override {
+    saetze_.clear();
     while (!text.empty()) {
       const std::size_t teil = std::min<std::size_t>(text.size(), PDF_SATZ_HOECHSTENS);
-      SatzSchreiben(PDF_SATZ_TEXT, text.data(), static_cast<std::uint32_t>(teil));
+      SatzAnhaengen(saetze_, PDF_SATZ_TEXT, text.data(), static_cast<std::uint32_t>(teil));
       text.remove_prefix(teil);
     }
-    ZahlSchreiben(PDF_SATZ_FORTSCHRITT, nummer);
+    SatzAnhaengen(saetze_, PDF_SATZ_FORTSCHRITT, &nummer, sizeof nummer);
+    Schreiben(saetze_.data(), saetze_.size());
   }
+
+ private:
+  std::string saetze_;
 };
 
 bool EingabeLesen(std::string& pdf) {

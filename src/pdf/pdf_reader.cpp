@@ -171,9 +171,12 @@ std::int32_t SeitenLesen(std::string_view pdf, SeitenZiel& ziel) {
 
   // The library's word list copies the document's whole table of objects for every page, which
   // makes a document of many pages take time by the square of its pages; its plain text does not.
-  // In a long document a page is therefore first asked for its plain text, and one without any is
-  // empty without its word list. Short documents skip that: it would read every page twice.
+  // Empty pages come in runs (or make up a whole scan): in a long document, after an empty page
+  // the next one is first asked for its plain text, and without any it is empty without its word
+  // list. A page with text costs a second reading only where a run of empty pages ends, and a
+  // short document is read as always.
   const bool leereErkennen = seiten > LEERE_SEITEN_ERKENNEN_AB;
+  bool vorigeLeer = false;
   std::string text;
   bool textGefunden = false;
   for (int i = 0; i < seiten; ++i) {
@@ -181,7 +184,9 @@ std::int32_t SeitenLesen(std::string_view pdf, SeitenZiel& ziel) {
     if (!seite) return PDF_STATUS_BESCHAEDIGT;
     text.clear();
     if (i > 0) text += '\f';
-    const std::vector<Wort> woerter = leereErkennen && OhneText(*seite) ? std::vector<Wort>{} : WoerterDerSeite(*seite);
+    const bool leer = leereErkennen && vorigeLeer && OhneText(*seite);
+    const std::vector<Wort> woerter = leer ? std::vector<Wort>{} : WoerterDerSeite(*seite);
+    vorigeLeer = woerter.empty();
     textGefunden = textGefunden || !woerter.empty();
     SeiteSchreiben(woerter, text);
     ziel.Seite(i + 1, text);
