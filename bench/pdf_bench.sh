@@ -49,8 +49,10 @@ open(pfad, "wb").write(pdf)
 PY
     # The tool ends with 1 ("enthält keinen Text") after reading every page.
     /usr/bin/time -f "%e %U %S %M" -o "$work/zeit.txt" "$cli" --out "$work/aus" "$work/leer.pdf" >/dev/null 2>&1 || true
-    awk -v n="$n" '{ printf "%d empty pages: %.2f s wall, %.2f s CPU, %d MB peak\n", n, $1, $2 + $3, $4 / 1024 }' \
-      "$work/zeit.txt"
+    # The last line: time puts a line about the exit status before it.
+    tail -n 1 "$work/zeit.txt" |
+      awk -v n="$n" '{ printf "%d empty pages: %.2f s wall, %.2f s CPU, %d MB peak\n", n, $1, $2 + $3, $4 / 1024 }'
+
   done
   exit 0
 fi
