@@ -29,18 +29,14 @@ const char* PdfGrund(PdfErgebnis ergebnis) {
   return "";
 }
 
-}  // namespace
-
-bool IstPdf(std::string_view roh) { return roh.starts_with("%PDF-"); }
-
-namespace {
-
 bool KeineTextdatei(const std::string& name, std::string* fehler) {
   if (fehler) *fehler = name + ": die Datei ist keine Textdatei";
   return false;
 }
 
 }  // namespace
+
+bool IstPdf(std::string_view roh) { return roh.starts_with("%PDF-"); }
 
 bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string& text, std::string* fehler,
                       const PdfFortschritt& fortschritt) {
