@@ -13,9 +13,14 @@ namespace auswerten::test {
 // AddressSanitizer reserves terabytes of address space, so its builds run the helper without a
 // memory limit: a bomb read to its end there would take the machine's memory.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool HELFER_OHNE_SPEICHERGRENZE = true;
+#define AUSWERTEN_MIT_ASAN 1
 #elif defined(__has_feature)
-inline constexpr bool HELFER_OHNE_SPEICHERGRENZE = __has_feature(address_sanitizer);
+#if __has_feature(address_sanitizer)
+#define AUSWERTEN_MIT_ASAN 1
+#endif
+#endif
+#ifdef AUSWERTEN_MIT_ASAN
+inline constexpr bool HELFER_OHNE_SPEICHERGRENZE = true;
 #else
 inline constexpr bool HELFER_OHNE_SPEICHERGRENZE = false;
 #endif
