@@ -8,5 +8,5 @@ output=${1:-build-fuzz/export_fuzzer}
 mkdir -p "$(dirname "$output")"
 sources=(src/engine/*.cpp src/model/*.cpp src/highlight/*.cpp src/export/*.cpp)
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Isrc fuzz/export_fuzzer.cpp "${sources[@]}" -o "$output"
+  -DPDF_HELFER_ORDNER='"../libexec/auswerten"' -Isrc fuzz/export_fuzzer.cpp "${sources[@]}" -o "$output"
 echo "built $output"

@@ -250,14 +250,14 @@ void TForm1::MenuItem4Click() {
 
 bool TForm1::QuelleLaden(const QString& pfad) {
   std::string fehler;
-  // A PDF is read page by page; between pages the window repaints the progress and stays usable,
-  // locked like during a run. A long text gets the same while it goes into the editor.
+  // While the helper reads a PDF the window repaints the progress and stays usable, locked like
+  // during a run. A long text gets the same while it goes into the editor. Called after every page
+  // and, while a page takes long, in between, so closing the window stops the reading at any
+  // moment; the page count comes with the first page.
   std::optional<Laufrahmen> rahmen;
   const auto seiteGelesen = [&](std::int32_t seite, std::int32_t seiten) {
-    if (!rahmen) {
-      rahmen.emplace(*this);
-      FortSchritt_->setRange(0, std::max(1, seiten));
-    }
+    if (!rahmen) rahmen.emplace(*this);
+    if (FortSchritt_->maximum() != std::max(1, seiten)) FortSchritt_->setRange(0, std::max(1, seiten));
     return FortschrittMelden(seite, seiten);
   };
   bool gelesen = false;

@@ -17,14 +17,21 @@ const char* PdfGrund(PdfErgebnis ergebnis) {
       return "die PDF-Datei enthält keine Seiten";
     case PdfErgebnis::KEIN_TEXT:
       return "die PDF-Datei enthält keinen Text";
+    case PdfErgebnis::ZU_GROSS:
+      return "die PDF-Datei ist zu groß zum Lesen";
     case PdfErgebnis::ABGEBROCHEN:
       return "das Lesen wurde abgebrochen";
     case PdfErgebnis::OHNE_LESER:
-      return "PDF-Dateien können nicht gelesen werden, das Modul dazu fehlt";
+      return "PDF-Dateien können nicht gelesen werden, das Programm dazu fehlt";
     case PdfErgebnis::GELESEN:
       break;
   }
   return "";
+}
+
+bool KeineTextdatei(const std::string& name, std::string* fehler) {
+  if (fehler) *fehler = name + ": die Datei ist keine Textdatei";
+  return false;
 }
 
 }  // namespace
@@ -34,14 +41,17 @@ bool IstPdf(std::string_view roh) { return roh.starts_with("%PDF-"); }
 bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string& text, std::string* fehler,
                       const PdfFortschritt& fortschritt) {
   if (!IstPdf(roh)) {
-    text = EingabeTextNachUtf8(roh);
+    std::string gelesen = EingabeTextNachUtf8(roh);
+    if (!SiehtNachTextAus(gelesen)) return KeineTextdatei(name, fehler);
+    text = std::move(gelesen);
     return true;
   }
-  const PdfErgebnis ergebnis = PdfTextLesen(roh, text, fortschritt);
+  std::string grund;
+  const PdfErgebnis ergebnis = PdfTextLesen(roh, text, fortschritt, &grund);
   if (ergebnis == PdfErgebnis::GELESEN) return true;
   if (fehler) {
     *fehler = name + ": " + PdfGrund(ergebnis);
-    if (ergebnis == PdfErgebnis::OHNE_LESER) *fehler += " (" + PdfLeserFehler() + ")";
+    if (ergebnis == PdfErgebnis::OHNE_LESER) *fehler += " (" + grund + ")";
   }
   return false;
 }
@@ -64,6 +74,7 @@ bool EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, std::string
   std::string text;
   if (!IstPdf(roh)) {
     const std::string_view utf8 = EingabeTextAlsUtf8(roh, text);
+    if (!SiehtNachTextAus(utf8)) return KeineTextdatei(pfad, fehler);
     if (utf8.data() == roh.data()) {
       zeilen.SetzeText(std::move(puffer), groesse);  // the read buffer becomes the list's
     } else {

@@ -13,8 +13,9 @@ namespace auswerten {
 bool IstPdf(std::string_view roh);
 
 // The printout's text as UTF-8, ready to be split into lines: a PDF's printed text (pdf_text.h)
-// or a text file's (input_text.h). False and a reason after "<name>: " otherwise; text is then
-// unchanged. fortschritt is called page by page for a PDF.
+// or a text file's (input_text.h), which must look like text (SiehtNachTextAus). False and a
+// reason after "<name>: " otherwise; text is then unchanged. fortschritt is called while a PDF is
+// read (pdf_text.h).
 bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string& text, std::string* fehler = nullptr,
                       const PdfFortschritt& fortschritt = {});
 

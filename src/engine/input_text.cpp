@@ -4,15 +4,22 @@
 #include <cstring>
 
 #include "engine/utf8.h"
+#include "engine/wide_text.h"
 
 namespace auswerten {
 
 std::string EingabeTextNachUtf8(std::string_view roh) {
+  const BreiterText breit = BreiteKodierungErkennen(roh);
+  if (breit.kodierung != BreiteKodierung::KEINE) return BreitNachUtf8(roh, breit);
   if (roh.starts_with("\xEF\xBB\xBF")) roh.remove_prefix(3);
   return NachUtf8(roh);
 }
 
 std::string_view EingabeTextAlsUtf8(std::string_view roh, std::string& platz) {
+  if (BreiteKodierungErkennen(roh).kodierung != BreiteKodierung::KEINE) {
+    platz = EingabeTextNachUtf8(roh);
+    return platz;
+  }
   std::string_view text = roh;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   for (std::size_t i = 0; i < text.size();) {
@@ -37,6 +44,17 @@ std::string_view EingabeTextAlsUtf8(std::string_view roh, std::string& platz) {
     i += n;
   }
   return text;
+}
+
+bool SiehtNachTextAus(std::string_view utf8) {
+  const std::string_view probe = utf8.substr(0, 64 * 1024);
+  std::size_t steuerzeichen = 0;
+  for (const char c : probe) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0) return false;
+    if ((b < 0x20 && b != '\t' && b != '\n' && b != '\f' && b != '\r') || b == 0x7F) ++steuerzeichen;
+  }
+  return steuerzeichen * 20 <= probe.size();
 }
 
 std::string NachUtf8(std::string_view roh) {

@@ -1,4 +1,5 @@
-// The text of a PDF printout, laid out as it stands on the paper.
+// The text of a PDF printout, laid out as it stands on the paper, read by the PDF helper program
+// (src/pdf) in a process of its own.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +9,19 @@
 
 namespace auswerten {
 
-// OHNE_LESER: the PDF reader module of the installation could not be loaded (PdfLeserFehler says why).
-enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT, ABGEBROCHEN, OHNE_LESER };
+// ZU_GROSS: the helper ran out of its memory. OHNE_LESER: the helper program could not be started.
+enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT, ZU_GROSS, ABGEBROCHEN, OHNE_LESER };
 
-// Called after every page with (pages read, pages); false stops reading.
+// Called with (pages read, pages) after every page, and while a page takes long at least every
+// PDF_FORTSCHRITT_MS (pages is 0 until the helper has counted them); false stops reading at once.
 using PdfFortschritt = std::function<bool(std::int32_t, std::int32_t)>;
+inline constexpr int PDF_FORTSCHRITT_MS = 50;
 
 // Every page's text as UTF-8: one printed line per line (top to bottom), empty printed lines
-// kept, the blanks as they stand on the page (in the page's typical character width: the
-// indentation from the page's leftmost text, between words the gap to the word before), and a
-// form feed between pages, at the start of the next page's first line. text is only changed on
-// GELESEN.
-PdfErgebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt = {});
-
-// Why the PDF reader module could not be loaded; empty when it was, or was not needed yet.
-std::string PdfLeserFehler();
+// kept, the blanks as they stand on the page, and a form feed between pages, at the start of the
+// next page's first line. text is only changed on GELESEN. `grund` gets the path and the system's
+// reason on OHNE_LESER.
+PdfErgebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt = {},
+                         std::string* grund = nullptr);
 
 }  // namespace auswerten

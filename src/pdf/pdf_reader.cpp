@@ -1,6 +1,4 @@
-// The PDF reader module: the only code that uses poppler. It is loaded by engine/pdf_text.cpp on
-// the first PDF, so a program that reads text printouts never loads poppler and its libraries.
-#include "engine/pdf_text.h"
+#include "pdf/pdf_reader.h"
 
 #include <poppler-document.h>
 #include <poppler-global.h>
@@ -13,9 +11,13 @@
 #include <memory>
 #include <vector>
 
-namespace auswerten {
+#include "engine/pdf_protocol.h"
+
+namespace auswerten::pdf {
 
 namespace {
+
+constexpr int LEERE_SEITEN_ERKENNEN_AB = 1000;
 
 struct Wort {
   std::string text;  // UTF-8
@@ -145,37 +147,51 @@ void SeiteSchreiben(const std::vector<Wort>& woerter, std::string& text) {
   }
 }
 
+// Whether the page shows no text at all, asked without its word list (see SeitenLesen).
+bool OhneText(const poppler::page& seite) {
+  const poppler::byte_array text = seite.text().to_utf8();
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\f' || c == '\r'; });
+}
+
 void PopplerMeldungVerwerfen(const std::string&, void*) {}
 
 }  // namespace
 
-}  // namespace auswerten
-
-extern "C" auswerten::PdfErgebnis AuswertenPdfTextLesen(std::string_view pdf, std::string& text,
-                                                        const auswerten::PdfFortschritt& fortschritt) {
-  using namespace auswerten;
+std::int32_t SeitenLesen(std::string_view pdf, SeitenZiel& ziel) {
   // The library reports every repaired fault on stderr; the caller gives the one message that counts.
   poppler::set_debug_error_function(PopplerMeldungVerwerfen, nullptr);
-  if (pdf.size() > static_cast<std::size_t>(INT_MAX)) return PdfErgebnis::BESCHAEDIGT;
+  if (pdf.size() > static_cast<std::size_t>(INT_MAX)) return PDF_STATUS_BESCHAEDIGT;
   const std::unique_ptr<poppler::document> dokument(
       poppler::document::load_from_raw_data(pdf.data(), static_cast<int>(pdf.size())));
-  if (!dokument) return PdfErgebnis::BESCHAEDIGT;
-  if (dokument->is_locked()) return PdfErgebnis::KENNWORT;
+  if (!dokument) return PDF_STATUS_BESCHAEDIGT;
+  if (dokument->is_locked()) return PDF_STATUS_KENNWORT;
   const int seiten = dokument->pages();
-  if (seiten <= 0) return PdfErgebnis::KEINE_SEITEN;
+  if (seiten <= 0) return PDF_STATUS_KEINE_SEITEN;
+  ziel.Seitenzahl(seiten);
 
-  std::string gelesen;
+  // The library's word list copies the document's whole table of objects for every page, which
+  // makes a document of many pages take time by the square of its pages; its plain text does not.
+  // Empty pages come in runs (or make up a whole scan): in a long document, after an empty page
+  // the next one is first asked for its plain text, and without any it is empty without its word
+  // list. A page with text costs a second reading only where a run of empty pages ends, and a
+  // short document is read as always.
+  const bool leereErkennen = seiten > LEERE_SEITEN_ERKENNEN_AB;
+  bool vorigeLeer = false;
+  std::string text;
   bool textGefunden = false;
   for (int i = 0; i < seiten; ++i) {
     const std::unique_ptr<poppler::page> seite(dokument->create_page(i));
-    if (!seite) return PdfErgebnis::BESCHAEDIGT;
-    if (i > 0) gelesen += '\f';
-    const std::vector<Wort> woerter = WoerterDerSeite(*seite);
+    if (!seite) return PDF_STATUS_BESCHAEDIGT;
+    text.clear();
+    if (i > 0) text += '\f';
+    const bool leer = leereErkennen && vorigeLeer && OhneText(*seite);
+    const std::vector<Wort> woerter = leer ? std::vector<Wort>{} : WoerterDerSeite(*seite);
+    vorigeLeer = woerter.empty();
     textGefunden = textGefunden || !woerter.empty();
-    SeiteSchreiben(woerter, gelesen);
-    if (fortschritt && !fortschritt(i + 1, seiten)) return PdfErgebnis::ABGEBROCHEN;
+    SeiteSchreiben(woerter, text);
+    ziel.Seite(i + 1, text);
   }
-  if (!textGefunden) return PdfErgebnis::KEIN_TEXT;
-  text = std::move(gelesen);
-  return PdfErgebnis::GELESEN;
+  return textGefunden ? PDF_STATUS_GELESEN : PDF_STATUS_KEIN_TEXT;
 }
+
+}  // namespace auswerten::pdf

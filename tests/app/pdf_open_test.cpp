@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "../pdf/raw_pdf.h"
 #include "../pdf/text_to_pdf.h"
 #include "app_test_support.h"
 
@@ -135,6 +136,41 @@ TEST_F(PdfOeffnen, VieleSeitenZeigenFortschrittUndBleibenBedienbar) {
     EXPECT_EQ(geladen, !schliessen);
     EXPECT_EQ(fenster_->isVisible(), !schliessen);
     EXPECT_EQ(Memo("QuellMemo").Zeilen().Count(), schliessen ? 1 : static_cast<int>(text.size()));
+    TearDown();
+  }
+}
+
+// A PDF that makes the reader grow without end, opened by a window with little memory to spare:
+// the reading ends with a message, the window keeps its source and stays usable; closing the
+// window in the middle of that page stops the reading at once.
+TEST_F(PdfOeffnen, BombeBringtDasFensterNichtZuFall) {
+  const QString bombe = prg_.path() + QStringLiteral("/bombe.pdf");
+  ASSERT_TRUE(DateiSchreiben(bombe, auswerten::test::SpeicherBombe(1'000'000)));
+  for (const bool schliessen : {false, true}) {
+    SCOPED_TRACE(schliessen);
+    SetUp();
+    meldungen_.clear();
+    fenster_->show();
+    Memo("QuellMemo").SetzeText("alter Text\n");
+    int gesperrtGesehen = 0;
+    bool geladen = true;
+    {
+      const SpeicherGrenze grenze(std::size_t{256} << 20);
+      geladen = LadenUnterBeobachtung(bombe, gesperrtGesehen, [&] {
+        if (schliessen) fenster_->close();
+      });
+    }
+    EXPECT_FALSE(geladen);
+    EXPECT_GT(gesperrtGesehen, 0);
+    EXPECT_EQ(Memo("QuellMemo").Text(), "alter Text\n");
+    EXPECT_EQ(fenster_->isVisible(), !schliessen);
+    if (schliessen) {
+      EXPECT_TRUE(meldungen_.isEmpty()) << meldungen_.join('\n').toStdString();
+    } else {
+      ASSERT_EQ(meldungen_.size(), 1);
+      EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("die PDF-Datei ist zu groß zum Lesen")))
+          << meldungen_[0].toStdString();
+    }
     TearDown();
   }
 }

@@ -2,6 +2,7 @@
 // before any file is written.
 #include <gtest/gtest.h>
 
+#include "../pdf/raw_pdf.h"
 #include "cli_run.h"
 
 namespace auswerten::test {
@@ -43,6 +44,46 @@ TEST_F(CliPdf, PdfOhneAusdruckEndetMitEinsUndSchreibtNichts) {
     EXPECT_TRUE(e.aus.empty());
     EXPECT_FALSE(fs::exists(ordner_ / "aus"));
   }
+}
+
+// A small PDF that makes the PDF library grow without end, with the tool's address space limited
+// to 1 GiB: the helper runs out instead of the tool, which ends with exit 1 and the message.
+TEST_F(CliPdf, BombeUnterSpeichergrenze) {
+  if (HELFER_OHNE_SPEICHERGRENZE) GTEST_SKIP() << "the helper has no memory limit in this build";
+  DateiSchreiben(ordner_ / "bombe.pdf", SpeicherBombe(1'000'000));
+  Startart begrenzt;
+  begrenzt.vorspann = {"prlimit", "--as=1073741824"};
+  const CliErgebnis e = Aufruf({"--out", "aus", "bombe.pdf"}, begrenzt);
+  EXPECT_EQ(e.code, 1);
+  EXPECT_NE(e.fehler.find("bombe.pdf: die PDF-Datei ist zu groß zum Lesen"), std::string::npos) << e.fehler;
+  EXPECT_TRUE(e.aus.empty());
+  EXPECT_FALSE(fs::exists(ordner_ / "aus"));
+}
+
+// A copied tool finds the helper only where an installation puts it, relative to the tool; without
+// it, a PDF gives the message that names where it was looked for.
+TEST_F(CliPdf, HelferNebenDemInstalliertenProgramm) {
+  const fs::path bin = ordner_ / "p" / "bin";
+  const fs::path helfer = (bin / AUSWERTEN_PDF_HELFER_ORDNER / "auswerten-pdf").lexically_normal();
+  fs::create_directories(bin);
+  fs::copy_file(AUSWERTEN_CLI, bin / "auswerten-cli");
+  // The build's tool named as the shell's $0 is left out: the copy runs with the arguments.
+  Startart kopie;
+  kopie.vorspann = {"sh", "-c", "exec \"" + (bin / "auswerten-cli").string() + "\" \"$@\""};
+
+  const CliErgebnis ohne = Aufruf({"--out", "a", Quelle("examples/modulliste.pdf")}, kopie);
+  EXPECT_EQ(ohne.code, 1);
+  EXPECT_NE(ohne.fehler.find("PDF-Dateien können nicht gelesen werden, das Programm dazu fehlt (" + helfer.string() +
+                             ": No such file or directory)"),
+            std::string::npos)
+      << ohne.fehler;
+  EXPECT_FALSE(fs::exists(ordner_ / "a"));
+
+  fs::create_directories(helfer.parent_path());
+  fs::copy_file(AUSWERTEN_PDF_HELFER, helfer);
+  const CliErgebnis mit = Aufruf({"--out", "a", Quelle("examples/modulliste.pdf")}, kopie);
+  EXPECT_EQ(mit.code, 0) << mit.fehler;
+  EXPECT_TRUE(DateiInhalt(ordner_ / "a" / "M_QuellMemo.TXT").starts_with("Projektdruck vom 12.03.2023"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../pdf/printout_pages.h"
+#include "../pdf/raw_pdf.h"
 #include "engine/input_text.h"
 #include "engine/line_list.h"
 
@@ -88,6 +89,19 @@ TEST(PdfLesen, BeispieleErgebenDieGedrucktenZeilen) {
   }
 }
 
+// A long document is read by another path for its empty pages: they stay empty, and the pages
+// with text among them keep it.
+TEST(PdfLesen, LangesDokumentMitLeerenSeiten) {
+  std::vector<std::string> seiten(1500);
+  seiten[0] = "BT /F1 10 Tf 20 700 Td (Modul: A1 Test) Tj ET\n";
+  seiten[1234] = "BT /F1 10 Tf 20 700 Td (Objekt: B2) Tj ET\n";
+  seiten[1499] = "BT /F1 10 Tf 20 700 Td (Ende) Tj ET\n";
+  std::string text;
+  std::string fehler;
+  ASSERT_TRUE(EingabeTextLesen(test::PdfAusSeiten(seiten), "lang.pdf", text, &fehler)) << fehler;
+  EXPECT_EQ(text, "Modul: A1 Test\n" + std::string(1234, '\f') + "Objekt: B2\n" + std::string(265, '\f') + "Ende\n");
+}
+
 // Each fault has its message after the file name, and the caller's text stays as it was.
 TEST_F(Scratch, PdfOhneLesbarenTextMeldetUndLaesstDenTextStehen) {
   const std::pair<std::string, const char*> faelle[] = {
@@ -161,13 +175,51 @@ TEST_F(Scratch, DateiDirektInDieListe) {
   EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"vorher"});
 }
 
-// Reading reports every page and stops when asked to; a stopped read changes nothing.
+// A file that is no printout (a NUL byte or many control characters at its start) is refused by
+// both ways of reading, and leaves what the caller had; UTF-16 is no such file.
+TEST_F(Scratch, BinaerdateiWirdAbgelehnt) {
+  std::string zufall;
+  for (unsigned x = 1; zufall.size() < 20000; x = x * 1103515245u + 12345u) zufall += static_cast<char>(x >> 16);
+  const struct {
+    std::string name, inhalt;
+    bool text;
+  } faelle[] = {
+      {"zufall.pdf", zufall, false},
+      {"nul.txt", std::string("Modul: A\0\r\n", 12), false},
+      {"steuer.txt", "\x1B[1mModul\x1B[0m\x1B[1m\r\n", false},
+      {"utf16.txt", std::string("\xFF\xFEM\0:\0\r\0\n\0", 10), true},
+      {"utf16_ohne_marke.txt", std::string("M\0:\0\r\0\n\0", 8), true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string pfad = Schreibe(f.name, f.inhalt);
+    std::string text = "vorher";
+    std::string fehler;
+    ZeilenListe zeilen({"vorher"});
+    std::string fehlerZeilen;
+    EXPECT_EQ(EingabeDateiLesen(pfad, text, &fehler), f.text);
+    EXPECT_EQ(EingabeDateiLesen(pfad, zeilen, &fehlerZeilen), f.text);
+    if (f.text) {
+      EXPECT_EQ(text, "M:\r\n");
+      EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"M:"});
+    } else {
+      EXPECT_EQ(fehler, pfad + ": die Datei ist keine Textdatei");
+      EXPECT_EQ(fehlerZeilen, fehler);
+      EXPECT_EQ(text, "vorher");
+      EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"vorher"});
+    }
+  }
+}
+
+// Reading reports every page in order (calls while a page takes long repeat the last count) and
+// stops when asked to; a stopped read changes nothing.
 TEST(PdfLesen, FortschrittJeSeiteUndAbbruch) {
   const std::string pdf = Inhalt(Pfad("examples/modulliste.pdf"));
   std::vector<std::pair<int, int>> gemeldet;
   std::string text;
   ASSERT_TRUE(EingabeTextLesen(pdf, "m.pdf", text, nullptr, [&](std::int32_t seite, std::int32_t seiten) {
-    gemeldet.emplace_back(seite, seiten);
+    if (seite > 0 && (gemeldet.empty() || gemeldet.back().first != seite)) gemeldet.emplace_back(seite, seiten);
+    EXPECT_LE(seite, seiten);
     return true;
   }));
   const int seiten = static_cast<int>(std::count(text.begin(), text.end(), '\f')) + 1;

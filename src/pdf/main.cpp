@@ -1,0 +1,178 @@
+// The PDF helper program: reads a PDF from standard input and sends its text back on standard
+// output in the records of engine/pdf_protocol.h. It runs in a process of its own, with a limit on
+// its address space, so that a PDF that makes the PDF library abort or grow without end ends this
+// process and never the window or the batch tool that started it.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "engine/pdf_protocol.h"
+#include "pdf/pdf_reader.h"
+
+namespace {
+
+using namespace auswerten;
+
+// The limit in force, for the crash handler.
+volatile std::uint64_t speicherGrenze = 0;
+
+// Writes everything or ends the program: the reader is gone or the pipe is broken, and nobody
+// waits for the rest.
+void Schreiben(const void* daten, std::size_t laenge) {
+  const char* p = static_cast<const char*>(daten);
+  while (laenge > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, p, laenge);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ::_exit(2);
+    p += n;
+    laenge -= static_cast<std::size_t>(n);
+  }
+}
+
+void SatzAnhaengen(std::string& ziel, std::uint32_t art, const void* daten, std::uint32_t laenge) {
+  const PdfSatzKopf kopf{art, laenge};
+  ziel.append(reinterpret_cast<const char*>(&kopf), sizeof kopf);
+  ziel.append(static_cast<const char*>(daten), laenge);
+}
+
+void ZahlSchreiben(std::uint32_t art, std::int32_t zahl) {
+  std::string satz;
+  SatzAnhaengen(satz, art, &zahl, sizeof zahl);
+  Schreiben(satz.data(), satz.size());
+}
+
+// A page's records go out in one write: a document of many short pages costs few system calls.
+class Ausgabe : public pdf::SeitenZiel {
+ public:
+  void Seitenzahl(std::int32_t seiten) override { ZahlSchreiben(PDF_SATZ_SEITEN, seiten); }
+  void Seite(std::int32_t nummer, std::string_view text) override {
+    saetze_.clear();
+    while (!text.empty()) {
+      const std::size_t teil = std::min<std::size_t>(text.size(), PDF_SATZ_HOECHSTENS);
+      SatzAnhaengen(saetze_, PDF_SATZ_TEXT, text.data(), static_cast<std::uint32_t>(teil));
+      text.remove_prefix(teil);
+    }
+    SatzAnhaengen(saetze_, PDF_SATZ_FORTSCHRITT, &nummer, sizeof nummer);
+    Schreiben(saetze_.data(), saetze_.size());
+  }
+
+ private:
+  std::string saetze_;
+};
+
+bool EingabeLesen(std::string& pdf) {
+  char puffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    pdf.append(puffer, static_cast<std::size_t>(n));
+  }
+}
+
+// Address sanitizer reserves terabytes of address space for its shadow memory: a build with it
+// runs without the limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define OHNE_SPEICHERGRENZE 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OHNE_SPEICHERGRENZE 1
+#endif
+#endif
+
+void SpeicherBegrenzen(std::size_t pdfGroesse) {
+#ifndef OHNE_SPEICHERGRENZE
+  std::uint64_t grenze =
+      std::max<std::uint64_t>(PDF_SPEICHER_MINDESTENS, std::uint64_t{pdfGroesse} * PDF_SPEICHER_JE_BYTE);
+  rlimit jetzt{};
+  if (::getrlimit(RLIMIT_AS, &jetzt) != 0) return;
+  if (jetzt.rlim_max != RLIM_INFINITY && jetzt.rlim_max < grenze) grenze = jetzt.rlim_max;
+  const rlimit neu{static_cast<rlim_t>(grenze), jetzt.rlim_max};
+  if (::setrlimit(RLIMIT_AS, &neu) == 0) speicherGrenze = grenze;
+#else
+  (void)pdfGroesse;
+#endif
+}
+
+// The address space in use, from /proc/self/statm; 0 when it cannot be read. Only calls that
+// are safe in a signal handler.
+std::uint64_t SpeicherBelegt() {
+  const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char zeile[64];
+  const ssize_t n = ::read(fd, zeile, sizeof zeile);
+  ::close(fd);
+  std::uint64_t seiten = 0;
+  for (ssize_t i = 0; i < n && zeile[i] >= '0' && zeile[i] <= '9'; ++i)
+    seiten = seiten * 10 + static_cast<std::uint64_t>(zeile[i] - '0');
+  return seiten * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// The PDF library aborts when an allocation fails. When the process then holds more than half of
+// its limit, memory ran out; otherwise the file broke the library. Either way the reader learns
+// which before the process dies of the signal.
+void Absturz(int signal) {
+  const std::uint64_t grenze = speicherGrenze;
+  const std::int32_t status =
+      grenze > 0 && SpeicherBelegt() > grenze / 2 ? PDF_STATUS_ZU_GROSS : PDF_STATUS_BESCHAEDIGT;
+  const PdfSatzKopf kopf{PDF_SATZ_ENDE, sizeof status};
+  char satz[sizeof kopf + sizeof status];
+  std::memcpy(satz, &kopf, sizeof kopf);
+  std::memcpy(satz + sizeof kopf, &status, sizeof status);
+  [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, satz, sizeof satz);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+void AbsturzAbfangen() {
+  // Its own stack: the signal may come from a stack that is used up.
+  static char stapel[1 << 16];
+  stack_t st{};
+  st.ss_sp = stapel;
+  st.ss_size = sizeof stapel;
+  ::sigaltstack(&st, nullptr);
+  struct sigaction sa {};
+  sa.sa_handler = Absturz;
+  sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
+  ::sigemptyset(&sa.sa_mask);
+  for (const int s : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::sigaction(s, &sa, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char**) {
+  if (argc != 1) {
+    static constexpr std::string_view hinweis =
+        PDF_HELFER_NAME ": liest eine PDF-Datei von der Standardeingabe; wird von auswerten gestartet\n";
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, hinweis.data(), hinweis.size());
+    return 2;
+  }
+  // Nobody reads the text when the program that started the helper is gone.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  std::string pdf;
+  if (!EingabeLesen(pdf)) return 2;
+  SpeicherBegrenzen(pdf.size());
+  AbsturzAbfangen();
+  std::int32_t status;
+  try {
+    Ausgabe ausgabe;
+    status = pdf::SeitenLesen(pdf, ausgabe);
+  } catch (const std::bad_alloc&) {
+    status = PDF_STATUS_ZU_GROSS;
+  } catch (...) {
+    status = PDF_STATUS_BESCHAEDIGT;
+  }
+  ZahlSchreiben(PDF_SATZ_ENDE, status);
+  return 0;
+}
