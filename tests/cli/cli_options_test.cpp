@@ -60,7 +60,14 @@ TEST_F(CliKonventionen, ManSeiteKenntJedeOptionDerHilfe) {
   const Optionen vorgabe;
   for (const auto& o : OptionsTabelle()) {
     const std::string wert = o.istCheckbox ? (vorgabe.*(o.haken) ? "1" : "0") : vorgabe.*(o.text);
-    EXPECT_NE(man.find("\n" + std::string(o.name) + "=" + wert + "\t"), std::string::npos) << o.name;
+    // Appended piece by piece: `"\n" + std::string(...)` makes GCC 12 at -O3 warn of overlapping
+    // copies that cannot happen (-Wrestrict).
+    std::string eintrag(1, '\n');
+    eintrag += o.name;
+    eintrag += '=';
+    eintrag += wert;
+    eintrag += '\t';
+    EXPECT_NE(man.find(eintrag), std::string::npos) << o.name;
   }
 }
 
