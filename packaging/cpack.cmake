@@ -45,7 +45,8 @@ endforeach()
 # The window uses the batch tool's package for the PDF reader, and Qt's platform plugins to open
 # at all (Qt only recommends them).
 set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "auswerten-cli (= ${PROJECT_VERSION}), qt6-qpa-plugins")
-# The editors' font ("Courier New" through fontconfig), German texts in the toolkit's dialogs, and
-# the desktop's default programs for opening exports.
-set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, xdg-utils")
+# The editors' font ("Courier New" through fontconfig), German texts in the toolkit's dialogs and
+# the editor's context menu, and the desktop's default programs for opening exports.
+set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS
+    "fonts-liberation2, qt6-translations-l10n, libqscintilla2-qt6-l10n, xdg-utils")
 include(CPack)
