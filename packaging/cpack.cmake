@@ -1,28 +1,52 @@
-# The Debian package: `cpack -G DEB` in the build folder (scripts/package does the whole way).
+# The Debian packages: `cpack -G DEB` in the build folder (scripts/package does the whole way).
+# One package per install component: auswerten-cli (batch tool, PDF reader, examples; no graphical
+# toolkit) and auswerten (the window, which depends on the first). Whatever a later change installs
+# into a component lands in its package, so no file list has to follow.
 # Dependencies come from dpkg-shlibdeps, so they follow the libraries the programs really link.
 set(CPACK_PACKAGE_NAME auswerten)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Auswerten maintainers")
 set(CPACK_PACKAGE_CONTACT "Auswerten maintainers <maintainers@users.noreply.c-seed-090035a8.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "formats printouts of a home-automation configuration")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A desktop tool with a German user interface that gives a printout of a home-automation\n"
-    "configuration studio, copied out of a PDF viewer, its layout back: a formatted listing with\n"
-    "macros indented by their nesting, derived views, keyword colouring, find/replace and export\n"
-    "to text, HTML and RTF. The batch tool auswerten-cli does the same without a window.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_GENERATOR DEB)
-# The package installs where the programs were built for: the installed-program test of the
-# export folder compares against this prefix.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL cli gui)
+# The package installs where the programs were built for.
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://c-seed-090035a8.example/auswerten")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Stripped the way Debian strips (no comment and note sections, no unneeded symbols), by a script
+# that runs over the staged files; CPack's own stripping keeps those sections.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
+
+# The first line of each description is the package's summary; lines stay within 80 columns.
+set(CPACK_DEBIAN_CLI_PACKAGE_NAME auswerten-cli)
+set(CPACK_DEBIAN_CLI_DESCRIPTION
+    "batch tool that formats printouts of a home-automation configuration\n"
+    "auswerten-cli gives a printout of a home-automation configuration studio,\n"
+    "copied out of a PDF viewer or the PDF printout itself, its layout back: a\n"
+    "formatted listing with macros indented by their nesting and derived views,\n"
+    "written as text, HTML and RTF files. It needs neither a display nor a\n"
+    "graphical toolkit.")
+set(CPACK_DEBIAN_GUI_PACKAGE_NAME auswerten)
+set(CPACK_DEBIAN_GUI_DESCRIPTION
+    "formats printouts of a home-automation configuration\n"
+    "A desktop tool with a German user interface that gives a printout of a\n"
+    "home-automation configuration studio, copied out of a PDF viewer, its layout\n"
+    "back: a formatted listing with macros indented by their nesting, derived views,\n"
+    "keyword colouring, find/replace and export to text, HTML and RTF.\n"
+    "The batch tool is in the package auswerten-cli.")
+foreach(_component CLI GUI)
+  string(JOIN "" CPACK_DEBIAN_${_component}_DESCRIPTION ${CPACK_DEBIAN_${_component}_DESCRIPTION})
+endforeach()
+# The window uses the batch tool's package for the PDF reader, and Qt's platform plugins to open
+# at all (Qt only recommends them).
+set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "auswerten-cli (= ${PROJECT_VERSION}), qt6-qpa-plugins")
 # The editors' font ("Courier New" through fontconfig), German texts in the toolkit's dialogs and
 # the editor's context menu, and the desktop's default programs for opening exports.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n, libqscintilla2-qt6-l10n, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS
+    "fonts-liberation2, qt6-translations-l10n, libqscintilla2-qt6-l10n, xdg-utils")
 include(CPack)

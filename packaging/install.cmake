@@ -1,32 +1,58 @@
 # Desktop integration, man pages and documents, installed the freedesktop and Debian way. Every
-# path comes from GNUInstallDirs, so packagers can move them.
+# path comes from GNUInstallDirs, so packagers can move them. Two components, one per package:
+# `cli` (the batch tool and what it needs) and `gui` (the window and its desktop files).
 set(_packaging ${CMAKE_CURRENT_LIST_DIR})
 
-# Man pages get the project version and are installed compressed (Debian policy); the build folder
-# keeps both.
-function(auswerten_manpage name)
-  set(_page ${CMAKE_BINARY_DIR}/man/${name}.1)
-  set(_target ${_page}.gz)
-  configure_file(${_packaging}/man/${name}.1 ${_page} @ONLY)
-  # A fixed time stamp keeps the archive the same from build to build.
-  file(ARCHIVE_CREATE OUTPUT ${_target} PATHS ${_page} FORMAT raw COMPRESSION GZip MTIME 0)
-  install(FILES ${_target} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Each package has its own documents folder (Debian wants the copyright notice and the changelog
+# in /usr/share/doc/<package>; changelog.gz, since upstream makes the packages itself).
+set(AUSWERTEN_CLI_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/auswerten-cli)
+set(AUSWERTEN_GUI_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/auswerten)
+if(IS_ABSOLUTE ${AUSWERTEN_CLI_DOCDIR})
+  set(AUSWERTEN_CLI_DOCDIR_FULL ${AUSWERTEN_CLI_DOCDIR})
+else()
+  set(AUSWERTEN_CLI_DOCDIR_FULL ${CMAKE_INSTALL_PREFIX}/${AUSWERTEN_CLI_DOCDIR})
+endif()
+
+# Man pages and the changelog are installed compressed the way Debian wants them: gzip -9 without
+# the name and time stamp, so the archive is the same from build to build. The build folder keeps
+# both forms.
+function(auswerten_gzip plain component destination rename)
+  add_custom_command(OUTPUT ${plain}.gz COMMAND gzip -9nkf ${plain} DEPENDS ${plain} VERBATIM)
+  file(RELATIVE_PATH _target ${CMAKE_BINARY_DIR} ${plain})
+  string(MAKE_C_IDENTIFIER "gzip_${_target}" _target)
+  add_custom_target(${_target} ALL DEPENDS ${plain}.gz)
+  install(FILES ${plain}.gz DESTINATION ${destination} RENAME ${rename} COMPONENT ${component})
 endfunction()
 
-auswerten_manpage(auswerten-cli)
-install(FILES ${_packaging}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+function(auswerten_manpage name component)
+  set(_page ${CMAKE_BINARY_DIR}/man/${name}.1)
+  configure_file(${_packaging}/man/${name}.1 ${_page} @ONLY)
+  auswerten_gzip(${_page} ${component} ${CMAKE_INSTALL_MANDIR}/man1 ${name}.1.gz)
+endfunction()
+
+function(auswerten_docs component docdir)
+  install(FILES ${_packaging}/copyright DESTINATION ${docdir} COMPONENT ${component})
+  configure_file(${_packaging}/changelog ${CMAKE_BINARY_DIR}/doc/${component}/changelog COPYONLY)
+  auswerten_gzip(${CMAKE_BINARY_DIR}/doc/${component}/changelog ${component} ${docdir} changelog.gz)
+endfunction()
+
+auswerten_manpage(auswerten-cli cli)
+auswerten_docs(cli ${AUSWERTEN_CLI_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/examples/modulliste.txt ${CMAKE_SOURCE_DIR}/examples/objektliste.txt
-        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+              ${CMAKE_SOURCE_DIR}/examples/modulliste.pdf
+        DESTINATION ${AUSWERTEN_CLI_DOCDIR}/examples COMPONENT cli)
 
 if(TARGET auswerten)
-  auswerten_manpage(auswerten)
-  install(FILES ${_packaging}/auswerten.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  auswerten_manpage(auswerten gui)
+  auswerten_docs(gui ${AUSWERTEN_GUI_DOCDIR})
+  install(FILES ${_packaging}/auswerten.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT gui)
   # AppStream wants the file named after the component id.
   install(FILES ${_packaging}/auswerten.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-          RENAME example.c_seed_090035a8.auswerten.metainfo.xml)
-  install(FILES ${_packaging}/icons/auswerten.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+          RENAME example.c_seed_090035a8.auswerten.metainfo.xml COMPONENT gui)
+  install(FILES ${_packaging}/icons/auswerten.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          COMPONENT gui)
   foreach(_size 16 22 24 32 48 64 128 256)
     install(FILES ${_packaging}/icons/${_size}x${_size}/auswerten.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps COMPONENT gui)
   endforeach()
 endif()

@@ -105,9 +105,10 @@ QString FensterHilfe() {
       "Rückgabewerte: 0 nach dem Schließen des Fensters oder nach --help und --version,\n"
       "2 bei falschem Aufruf.\n"
       "\n"
-      "Ohne Fenster formatiert auswerten-cli einen Ausdruck (siehe auswerten-cli --help).\n");
+      "Ohne Fenster formatiert auswerten-cli einen Ausdruck (siehe auswerten-cli --help).\n"
+      "\n" AUSWERTEN_FEHLER_MELDEN);
 }
 
-QString FensterVersion() { return QStringLiteral("auswerten " AUSWERTEN_VERSION "\n"); }
+QString FensterVersion() { return QStringLiteral("auswerten " AUSWERTEN_VERSION "\n" AUSWERTEN_COPYRIGHT); }
 
 }  // namespace auswerten::app

@@ -30,15 +30,6 @@ bool Beschreibbar(const QString& ordner) {
   return probe.open();
 }
 
-bool Unterhalb(const QString& ordner, const QString& praefix) {
-  // Compared without links, so that /bin -> usr/bin and similar aliases count as the install.
-  const QString o = QFileInfo(ordner).canonicalFilePath();
-  const QString p = QFileInfo(praefix).canonicalFilePath();
-  // A prefix of "/" would make every folder an install.
-  if (o.isEmpty() || p.isEmpty() || p == QLatin1String("/")) return false;
-  return o == p || o.startsWith(MitSchraegstrich(p));
-}
-
 bool Fremd(const QString& ordner) {
   const QFileInfo info(ordner);
   return info.exists() && info.ownerId() != ::geteuid();
@@ -46,16 +37,15 @@ bool Fremd(const QString& ordner) {
 
 }  // namespace
 
-QString InstallPraefix() { return QStringLiteral(AUSWERTEN_INSTALL_PRAEFIX); }
-
-bool InstalliertesProgramm(const QString& PRGPFAD, const QString& praefix) {
-  return Unterhalb(PRGPFAD, praefix) || Fremd(PRGPFAD);
+bool InstalliertesProgramm(const QString& PRGPFAD) {
+  const bool imBauordner = QFileInfo(MitSchraegstrich(PRGPFAD) + QStringLiteral(AUSWERTEN_BAUORDNER_MARKE)).isFile();
+  return !imBauordner || Fremd(PRGPFAD);
 }
 
-QString ExportOrdnerBestimmen(const QString& PRGPFAD, const QString& dokumente, const QString& praefix) {
+QString ExportOrdnerBestimmen(const QString& PRGPFAD, const QString& dokumente) {
   const QString prg = MitSchraegstrich(PRGPFAD);
   const QString ersatz = MitSchraegstrich(dokumente) + QStringLiteral("Export/");
-  if (InstalliertesProgramm(prg, praefix)) {
+  if (InstalliertesProgramm(prg)) {
     QDir().mkpath(ersatz);
     return ersatz;
   }

@@ -154,7 +154,7 @@ std::string Verwendung() {
          "EINGABE\n";
 }
 
-std::string Version() { return "auswerten-cli " AUSWERTEN_VERSION "\n"; }
+std::string Version() { return "auswerten-cli " AUSWERTEN_VERSION "\n" AUSWERTEN_COPYRIGHT; }
 
 std::string Hilfe() {
   std::string h = Verwendung();
@@ -199,7 +199,8 @@ std::string Hilfe() {
        "     unver\xC3\xA4ndert\n"
        "\n"
        "Beispiel:\n"
-       "  auswerten-cli --out Ausgabe --format txt,html --set EinrueckenChk=1 modulliste.txt\n";
+       "  auswerten-cli --out Ausgabe --format txt,html --set EinrueckenChk=1 modulliste.txt\n"
+       "\n" AUSWERTEN_FEHLER_MELDEN;
   return h;
 }
 

@@ -134,10 +134,14 @@ TEST(FensterProgramm, HilfeUndVersionOhneAnzeige) {
     EXPECT_EQ(p.readAllStandardError(), QByteArray());
     return QString::fromUtf8(p.readAllStandardOutput());
   };
-  EXPECT_EQ(lauf(QStringLiteral("--version")), QStringLiteral("auswerten " AUSWERTEN_VERSION "\n"));
+  const QString version = lauf(QStringLiteral("--version"));
+  EXPECT_TRUE(version.startsWith(QStringLiteral("auswerten " AUSWERTEN_VERSION "\nCopyright (C) 20")))
+      << version.toStdString();
+  EXPECT_TRUE(version.contains(QStringLiteral("GPL"))) << version.toStdString();
   const QString hilfe = lauf(QStringLiteral("--help"));
   for (const char* teil : {"DATEI", "--help", "--version", "QuellPage"})
     EXPECT_TRUE(hilfe.contains(QString::fromLatin1(teil))) << teil;
+  EXPECT_TRUE(hilfe.endsWith(QStringLiteral("\n\n" AUSWERTEN_FEHLER_MELDEN))) << hilfe.toStdString();
 }
 
 }  // namespace

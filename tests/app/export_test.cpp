@@ -11,6 +11,7 @@
 #include "app/export_folder.h"
 #include "app/status_line.h"
 #include "app_test_support.h"
+#include "build_info.h"
 #include "engine/formatting_run.h"
 #include "engine/views.h"
 #include "export/file_naming.h"
@@ -319,6 +320,11 @@ TEST(ExportOrdner, Regel) {
   QFile::link(b + QStringLiteral("echt"), b + QStringLiteral("verknuepft"));
   QDir().mkpath(b + QStringLiteral("mitlink"));
   QFile::link(b + QStringLiteral("echt"), b + QStringLiteral("mitlink/Export"));
+  // The rule of the program folder holds for a program in its build folder.
+  for (const char* ordner : {"neu", "vorhanden", "alsdatei", "mitlink"}) {
+    QDir().mkpath(b + QLatin1String(ordner));
+    ASSERT_TRUE(DateiSchreiben(b + QLatin1String(ordner) + QStringLiteral("/" AUSWERTEN_BAUORDNER_MARKE), ""));
+  }
 
   const struct {
     QString prg;

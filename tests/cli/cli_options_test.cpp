@@ -32,6 +32,8 @@ TEST_F(CliKonventionen, HilfeNenntJedeOptionJedenNamenUndIhrBeispielLaeuft) {
     EXPECT_NE(e.aus.find(teil), std::string::npos) << teil;
   for (const auto& o : OptionsTabelle()) EXPECT_NE(e.aus.find("  " + std::string(o.name) + "="), std::string::npos);
   EXPECT_EQ(Aufruf({"-h"}).aus, e.aus);
+  // The last words say where bugs go.
+  EXPECT_TRUE(e.aus.ends_with("\n\n" AUSWERTEN_FEHLER_MELDEN)) << e.aus;
 
   // The example must work as printed, on the sample printout.
   const auto beispiel = e.aus.find("\n  auswerten-cli ", e.aus.find("Beispiel"));
@@ -58,7 +60,14 @@ TEST_F(CliKonventionen, ManSeiteKenntJedeOptionDerHilfe) {
   const Optionen vorgabe;
   for (const auto& o : OptionsTabelle()) {
     const std::string wert = o.istCheckbox ? (vorgabe.*(o.haken) ? "1" : "0") : vorgabe.*(o.text);
-    EXPECT_NE(man.find("\n" + std::string(o.name) + "=" + wert + "\t"), std::string::npos) << o.name;
+    // Appended piece by piece: `"\n" + std::string(...)` makes GCC 12 at -O3 warn of overlapping
+    // copies that cannot happen (-Wrestrict).
+    std::string eintrag(1, '\n');
+    eintrag += o.name;
+    eintrag += '=';
+    eintrag += wert;
+    eintrag += '\t';
+    EXPECT_NE(man.find(eintrag), std::string::npos) << o.name;
   }
 }
 
@@ -66,7 +75,10 @@ TEST_F(CliKonventionen, VersionAusCMake) {
   for (const char* option : {"--version", "-V"}) {
     const auto e = Aufruf({option});
     EXPECT_EQ(e.code, 0);
-    EXPECT_EQ(e.aus, "auswerten-cli " AUSWERTEN_VERSION "\n");
+    // The name and version on the first line, as tools that read versions expect, then the
+    // copyright and the licence.
+    EXPECT_TRUE(e.aus.starts_with("auswerten-cli " AUSWERTEN_VERSION "\nCopyright (C) 20")) << e.aus;
+    EXPECT_NE(e.aus.find("GPL"), std::string::npos) << e.aus;
     EXPECT_EQ(e.fehler, "");
   }
   EXPECT_FALSE(fs::exists(ordner_ / "Export"));

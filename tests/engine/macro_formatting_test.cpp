@@ -63,7 +63,9 @@ TEST(Makroformatierung, ZuweisungenBekommenZweiBlanks) {
   };
   for (const auto& f : faelle) {
     Optionen o;
-    o.VorgFuellZZ_ED = "#";
+    // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
+    // that cannot overlap (-Wrestrict).
+    o.VorgFuellZZ_ED = std::string(1, '#');
     const auto e = Starte({"Objekt: A B", f.zeile, "y"}, o);
     EXPECT_EQ(Ende(e.Ziel(), 2), (Zeilen{f.ziel, "#####y"})) << f.zeile;  // the width stays
   }
