@@ -10,6 +10,7 @@
 
 #include "app_test_support.h"
 #include "engine/formatting_run.h"
+#include "engine/views.h"
 
 namespace auswerten::app::test {
 namespace {
@@ -71,7 +72,7 @@ TEST(StartOhneGenugSpeicher, DISABLED_Probe) {
     ZeilenListe q;
     q.SetzeText(text);
     UebernehmeBtnClick(q, Optionen{}, a, zustand);
-    erwarteteZeilen = static_cast<std::size_t>(a.ZielMemo.Count());
+    erwarteteZeilen = static_cast<std::size_t>(a[Ansicht::ZielMemo].zeilen.Count());
   }
   {
     const SpeicherGrenze grenze(static_cast<std::size_t>(qEnvironmentVariableIntValue("AUSWERTEN_SPEICHERPROBE"))

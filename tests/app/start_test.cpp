@@ -18,6 +18,7 @@
 #include "app_test_support.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/list_names.h"
 #include "engine/views.h"
 #include "search/find_replace_dialog.h"
 
