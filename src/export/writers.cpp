@@ -1,6 +1,6 @@
 #include "export/writers.h"
 
-#include "engine/file_io.h"
+#include "engine/write_target.h"
 #include "export/export_file.h"
 #include "export/export_stream.h"
 #include "export/file_naming.h"
