@@ -74,6 +74,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   ans_.ModuleMemo.Clear();
   ans_.UmlauteMemo.Clear();
   ans_.herkunft.Clear();
+  ans_.pruefung.Beginnen();
   // The references of earlier runs stay, with no origin: their source is gone.
   if (ans_.herkunftAufzeichnen)
     ans_.herkunft.VerweiseAusMemo.quelle.assign(static_cast<std::size_t>(ans_.VerweiseAusMemo.Count()), KEINE_ZEILE);
@@ -108,6 +109,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
       break;
     }
   }
+  ans_.pruefung.Beenden(ans_.druckart == Druckart::KeineKennung);
   filter_.Einloesen();
   modulObjektListe_.Einloesen();
   if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();

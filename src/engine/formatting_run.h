@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/checks.h"
 #include "engine/header_analysis.h"
 #include "engine/line_list.h"
 #include "engine/line_origin.h"
@@ -25,6 +26,8 @@ struct Ansichten {
   // Where the lines came from, for navigation; each run records it afresh unless switched off.
   bool herkunftAufzeichnen = true;
   HerkunftDerAnsichten herkunft;
+  // The findings of the checks, made by every run.
+  Pruefung pruefung;
 };
 
 // Called for every processed line with (line index, last line index); returning false stops the
