@@ -48,7 +48,14 @@ QString HinweisText() {
       "Suchen und Ersetzen ist noch nicht ausreichend getestet.\n"
       "\n"
       "Viel Freude beim Auswerten und viele Grüße\n"
-      "der Entwickler\n");
+      "der Entwickler\n"
+      "\n"
+      "Falten: Auf den Seiten \"QuellPage\", \"ZielPage\", \"Module\" und \"Umlaute\" lassen sich Module, "
+      "Objekte, Makros und WENN-Blöcke (mit ihrem SONST-Zweig) mit einem Klick auf den Rand links der Zeile "
+      "falten; ein gefalteter Block zeigt, wie viele Zeilen er verbirgt. Alt+Umschalt+1 bis 9 falten bis zu "
+      "dieser Ebene (1 Module, 2 Objekte, 3 Makros, ab 4 WENN), Alt+Umschalt+Minus faltet alles, "
+      "Alt+Umschalt+Plus öffnet alles. Suchen, Ersetzen und Sprünge öffnen, was sie markieren. Der Text und "
+      "die Exporte bleiben dabei unverändert.\n");
 }
 
 }  // namespace auswerten::app

@@ -189,6 +189,9 @@ void TForm1::UebernehmeBtnClick() {
   uhr_.start();
   const auto zwischendurch = [this] { Zwischendurch(); };
   const Optionen optionen = optionen_->Lesen();
+  // The listing's indentation is made of the fill character and the separator: folding skips them.
+  Memo(QStringLiteral("ZielMemo"))
+      ->SetzeFaltVorspann(optionen.VorgFuellZZ_ED + (optionen.EinrueckenChk ? optionen.FeldtrennerED : std::string()));
   Ansichten ansichten;
   ZeilenListe quelle;
   try {
