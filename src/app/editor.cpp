@@ -129,10 +129,7 @@ void Editor::DokumentZeigen(void* dokument) {
 void Editor::DokumentVerwerfen(void* dokument) const { SendScintilla(SCI_RELEASEDOCUMENT, 0UL, dokument); }
 
 void* Editor::DokumentMitZeilen(const ZeilenListe& zeilen, const Zwischendurch& nachStueck) const {
-  // One empty line and no line at all look the same in an editor; both give the empty document (the
-  // batch tool writes such a view as an empty editor, too).
-  if (zeilen.Count() == 1 && zeilen.Get(0).empty())
-    return LaderFuellen(0, [](DokumentLader&, const Zwischendurch&) {}, {});
+  if (WieLeererEditor(zeilen)) return LaderFuellen(0, [](DokumentLader&, const Zwischendurch&) {}, {});
   return LaderFuellen(
       zeilen.Daten().size(),
       [&zeilen](DokumentLader& lader, const Zwischendurch& n) { ZeilenEinfuellen(lader, zeilen, n); }, nachStueck);
@@ -163,7 +160,7 @@ void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurc
 }
 
 void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
-  if (zeilen.Count() == 1 && zeilen.Get(0).empty()) {
+  if (WieLeererEditor(zeilen)) {
     SetzeText({});
     return;
   }

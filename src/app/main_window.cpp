@@ -37,8 +37,8 @@
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
 #include "engine/input_file.h"
-#include "engine/list_names.h"
 #include "engine/messages.h"
+#include "engine/views.h"
 
 namespace auswerten::app {
 
@@ -59,6 +59,11 @@ QFrame* Leiste(const char* name, QWidget* eltern) {
   auto* f = new QFrame(eltern);
   f->setObjectName(QString::fromLatin1(name));
   return f;
+}
+
+QString NameVon(Ansicht ansicht) {
+  const std::string_view name = Name(ansicht);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 }  // namespace
@@ -195,12 +200,15 @@ void TForm1::UebernehmeBtnClick() {
   Ansichten ansichten;
   ZeilenListe quelle;
   try {
-    ansichten.VerweiseAusMemo = Memo(QStringLiteral("VerweiseAusMemo"))->Zeilen();
+    // The views kept over runs go in as they stand in their editors.
+    for (const AnsichtZeile& zeile : LaufAnsichten())
+      if (zeile.bleibt) ansichten[zeile.ansicht].zeilen = Memo(NameVon(zeile.ansicht))->Zeilen();
     // The source is read-only from here on, so it may be read with turns for the window.
     quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
     // Room for the target listing (about one and a half lines per source line): growing a list of
     // a million lines in the middle of the run would copy it all at once.
-    ansichten.ZielMemo.Reservieren(2 * static_cast<std::size_t>(quelle.Count()), 2 * quelle.Daten().size());
+    ansichten[Ansicht::ZielMemo].zeilen.Reservieren(2 * static_cast<std::size_t>(quelle.Count()),
+                                                    2 * quelle.Daten().size());
     FortSchritt_->setRange(0, std::max(0, quelle.Count() - 1));
     FortSchritt_->setValue(0);
     if (!abbrechen_)
@@ -220,7 +228,7 @@ void TForm1::UebernehmeBtnClick() {
   const bool abgebrochen = abbrechen_;
   if (!abgebrochen) {
     HW_Panel_->setText(QString::fromStdString(DruckartKennung(ansichten.druckart)));
-    navigation_->HerkunftUebernehmen(std::move(ansichten.herkunft));
+    navigation_->HerkunftUebernehmen(ansichten);
   }
   LaufSperre(false);
   if (schliessenNachLauf_) {
@@ -238,13 +246,13 @@ void TForm1::UebernehmeBtnClick() {
 void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& zwischendurch) {
   // The editors' documents are built on worker threads (the largest view first), while the window
   // keeps its turns; each is shown as soon as it is ready, and its list goes as soon as it is built.
-  constexpr std::size_t ANZAHL = std::size(ANSICHT_NAMEN);
+  constexpr std::size_t ANZAHL = ANZAHL_LAUF_ANSICHTEN;
   std::array<Editor*, ANZAHL> editoren{};
   std::array<void*, ANZAHL> dokumente{};
   std::size_t bytes = 0;
   for (std::size_t i = 0; i < ANZAHL; ++i) {
-    editoren[i] = Memo(QString::fromLatin1(ANSICHT_NAMEN[i].name));
-    bytes += (ansichten.*ANSICHT_NAMEN[i].liste).Daten().size();
+    editoren[i] = Memo(NameVon(ANSICHTEN[i].ansicht));
+    bytes += ansichten.inhalt[i].zeilen.Daten().size();
   }
   // Documents built but not shown (a cancelled or failed run) are given back.
   struct Verwerfen {
@@ -258,7 +266,7 @@ void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& 
   ImHintergrundAusfuehren(
       abbrechen_ ? 0 : ANZAHL, bytes < KLEINE_ANSICHTEN ? 0 : ARBEITER,
       [&](std::size_t i, const std::function<void()>& nachStueck) {
-        ZeilenListe& liste = ansichten.*ANSICHT_NAMEN[i].liste;
+        ZeilenListe& liste = ansichten.inhalt[i].zeilen;
         dokumente[i] = editoren[i]->DokumentMitZeilen(liste, nachStueck);
         if (dokumente[i]) liste.Freigeben();
       },
@@ -267,7 +275,7 @@ void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& 
         if (dokumente[i]) {
           editoren[i]->DokumentZeigen(std::exchange(dokumente[i], nullptr));
         } else {
-          ZeilenListe& liste = ansichten.*ANSICHT_NAMEN[i].liste;
+          ZeilenListe& liste = ansichten.inhalt[i].zeilen;
           editoren[i]->SetzeZeilen(liste);
           Freigeben(liste);
         }

@@ -9,7 +9,7 @@
 
 #include "app/editor.h"
 #include "app/folding.h"
-#include "engine/list_names.h"
+#include "engine/views.h"
 
 namespace auswerten::app {
 
@@ -50,11 +50,12 @@ Navigation::Navigation(QTabWidget& seiten, const std::map<QString, Editor*>& edi
   }
 }
 
-void Navigation::HerkunftUebernehmen(HerkunftDerAnsichten herkunft) {
+void Navigation::HerkunftUebernehmen(Ansichten& ansichten) {
   herkunft_.clear();
-  for (const auto& ansicht : ANSICHT_NAMEN) {
-    const auto it = editoren_.find(QString::fromLatin1(ansicht.name));
-    if (it != editoren_.end()) herkunft_[it->second] = std::move(herkunft.*ansicht.herkunft);
+  for (const AnsichtZeile& zeile : LaufAnsichten()) {
+    const std::string_view name = zeile.name;
+    const auto it = editoren_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (it != editoren_.end()) herkunft_[it->second] = std::move(ansichten[zeile.ansicht].herkunft);
   }
 }
 

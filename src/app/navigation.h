@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/line_origin.h"
+#include "engine/views.h"
 
 class QMenu;
 class QTabWidget;
@@ -30,8 +31,8 @@ class Navigation final : public QObject {
   // editoren: the window's editors by name; the pages are found through the page control.
   Navigation(QTabWidget& seiten, const std::map<QString, Editor*>& editoren, QObject* parent = nullptr);
 
-  // The origins of a finished run, for the views as they now stand.
-  void HerkunftUebernehmen(HerkunftDerAnsichten herkunft);
+  // The origins of a finished run, for the views as they now stand; they move out of `ansichten`.
+  void HerkunftUebernehmen(Ansichten& ansichten);
   // No jumps any more (a new run starts, a new source is loaded); the history goes as well.
   void Leeren();
 

@@ -76,9 +76,10 @@ SeitenInhalt SeitenAnlegen(QTabWidget& PageDock) {
     seite->setObjectName(AusUtf8(s.name));
     auto* layout = new QVBoxLayout(seite);
     layout->setContentsMargins(2, 2, 2, 2);
-    if (!s.editor.empty()) {
-      auto* ed = new Editor(AusUtf8(s.editor), s.highlighter(), seite);
-      if (s.editor == "ZielMemo") ed->SetzeHintergrund(ZIELMEMO_HINTERGRUND);
+    if (s.ansicht) {
+      const AnsichtAussehen& aussehen = Aussehen(*s.ansicht);
+      auto* ed = new Editor(AusUtf8(Name(*s.ansicht)), aussehen.highlighter(), seite);
+      if (aussehen.hintergrund != WEISS) ed->SetzeHintergrund(aussehen.hintergrund);
       layout->addWidget(ed);
       inhalt.editoren[ed->objectName()] = ed;
     }

@@ -1,18 +1,14 @@
 #include "cli/cli_export.h"
 
+#include <algorithm>
+
 #include "engine/block_split.h"
-#include "engine/formatting_run.h"
 #include "engine/list_names.h"
 #include "engine/messages.h"
 #include "export/file_naming.h"
 #include "export/pages.h"
 
 namespace auswerten {
-
-const ZeilenListe& WieEditor(const ZeilenListe& liste) {
-  static const ZeilenListe leer;
-  return liste.Count() == 1 && liste.Get(0).empty() ? leer : liste;
-}
 
 namespace {
 
@@ -33,10 +29,10 @@ constexpr std::size_t NACHREICHEN_AB = std::size_t{4} << 20;
 constexpr std::size_t FENSTER_ZEILEN = std::size_t{128} << 10;
 constexpr std::size_t FENSTER_BYTES = NACHREICHEN_AB + (std::size_t{1} << 20);
 
-ExportQuelle QuelleVon(const Seite* seite, std::string_view name) {
+ExportQuelle QuelleVon(Ansicht ansicht) {
   ExportQuelle quelle;
-  quelle.highlighter = seite && seite->highlighter ? &seite->highlighter() : nullptr;
-  quelle.hintergrund = name == "ZielMemo" ? ZIELMEMO_HINTERGRUND : 0xFFFFFF;
+  quelle.highlighter = &Aussehen(ansicht).highlighter();
+  quelle.hintergrund = Aussehen(ansicht).hintergrund;
   return quelle;
 }
 
@@ -45,7 +41,7 @@ ExportQuelle QuelleVon(const Seite* seite, std::string_view name) {
 // One page's file in one format, written into the hidden folder under the page's name.
 struct CliAusgabe::Datei {
   ExportFormat art;
-  std::string name;  // the editor's name
+  Ansicht ansicht;
   std::string zwischen;
   ExportDatei datei;
 };
@@ -68,26 +64,27 @@ void CliAusgabe::Melden(std::string meldung, bool unveraendert) {
   fehler_ = std::move(meldung);
 }
 
-void CliAusgabe::Fehlschlag(ExportFormat art, const std::string& name, const std::string& grund) {
-  const std::string datei = Ziel(art, name);
+void CliAusgabe::Fehlschlag(ExportFormat art, std::string_view name, const std::string& grund) {
+  const std::string datei = Ziel(art, std::string(name));
   Melden(grund == SPEICHER_FEHLT ? SpeicherFehlt("Export von", eingabe_) + " nach \"" + datei + "\""
                                  : "kann \"" + datei + "\" nicht schreiben: " + grund,
          true);
 }
 
 bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
-  for (const auto& a : ANSICHT_NAMEN) (ansichten.*a.liste).Reservieren(FENSTER_ZEILEN, FENSTER_BYTES);
+  for (AnsichtInhalt& ansicht : ansichten.inhalt) ansicht.zeilen.Reservieren(FENSTER_ZEILEN, FENSTER_BYTES);
   // Without the hidden folder the first file fails; the message names it once the names are known.
   const std::string zwischen = satz_.Zwischenordner(ordnerFehler_);
   if (zwischen.empty()) return false;
   for (const ExportFormat art : formate_)
     for (const Seite& seite : Seiten()) {
-      if (seite.editor.empty()) continue;
-      const std::string name(seite.editor);
-      const std::string datei = name + std::string(Endung(art));
+      if (!seite.ansicht) continue;
+      const Ansicht ansicht = *seite.ansicht;
+      const std::string datei = std::string(Name(ansicht)) + std::string(Endung(art));
       seiten_.push_back(std::unique_ptr<Datei>(
-          new Datei{art, name, datei, ExportDatei(art, QuelleVon(&seite, name), zwischen + datei)}));
-      if (name == "QuellMemo") seiten_.back()->datei.Zeilen(WieEditor(QuellMemo).Daten());
+          new Datei{art, ansicht, datei, ExportDatei(art, QuelleVon(ansicht), zwischen + datei)}));
+      // The source is complete before the run: it goes to its files at once.
+      if (!VomLauf(ansicht)) seiten_.back()->datei.Zeilen(WieEditor(QuellMemo).Daten());
     }
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) return false;
@@ -97,20 +94,20 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
 bool CliAusgabe::Zwischendurch(std::int32_t zeile, Ansichten& ansichten) {
   if (zeile % PRUEFEN_ALLE != 0) return true;
   std::size_t offen = 0;
-  for (const auto& a : ANSICHT_NAMEN) offen += (ansichten.*a.liste).Daten().size();
+  for (const AnsichtInhalt& ansicht : ansichten.inhalt) offen += ansicht.zeilen.Daten().size();
   return offen < NACHREICHEN_AB || Nachreichen(ansichten);
 }
 
 bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
   if (!ordnerFehler_.empty()) return false;
   bool ok = true;
-  for (const auto& [name, liste, herkunft] : ANSICHT_NAMEN) {
-    ZeilenListe& zeilen = ansichten.*liste;
+  for (const AnsichtZeile& zeile : LaufAnsichten()) {
+    ZeilenListe& zeilen = ansichten[zeile.ansicht].zeilen;
     const std::int32_t bis = zeilen.Count() - OFFEN_BLEIBEN;
     if (bis <= zeilen.Abgegeben()) continue;
     const std::string_view fertig = zeilen.DatenBis(bis);
     for (const auto& d : seiten_)
-      if (d->name == name) {
+      if (d->ansicht == zeile.ansicht) {
         d->datei.Zeilen(fertig);
         ok = ok && d->datei.Ok();
       }
@@ -122,7 +119,9 @@ bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
 bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung) {
   kennung_ = kennung;
   if (!ordnerFehler_.empty()) {
-    Fehlschlag(formate_.front(), "QuellMemo", ordnerFehler_);
+    // The first file of the set is the one that failed.
+    const auto erste = std::find_if(Seiten().begin(), Seiten().end(), [](const Seite& s) { return s.ansicht; });
+    Fehlschlag(formate_.front(), Name(*erste->ansicht), ordnerFehler_);
     return false;
   }
   // A file that failed while the run went on is named first: the others are not needed then.
@@ -130,22 +129,19 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
     if (!d->datei.Ok()) {
       std::string grund;
       d->datei.Abschliessen(&grund);
-      Fehlschlag(d->art, d->name, grund);
+      Fehlschlag(d->art, Name(d->ansicht), grund);
       return false;
     }
   // Every file ended first, then each waited for: the disk writes them all meanwhile.
   for (const auto& d : seiten_) {
-    if (d->name != "QuellMemo") {
-      const ZeilenListe* zeilen = AnsichtMitName(d->name, ansichten);
-      if (zeilen) d->datei.Zeilen(WieEditor(*zeilen).Daten());
-    }
-    d->datei.Beenden(DateiNamensTeil(Ziel(d->art, d->name)));
+    if (VomLauf(d->ansicht)) d->datei.Zeilen(WieEditor(ansichten[d->ansicht].zeilen).Daten());
+    d->datei.Beenden(DateiNamensTeil(Ziel(d->art, std::string(Name(d->ansicht)))));
   }
   for (const auto& d : seiten_) {
     std::string grund;
-    const std::string datei = Ziel(d->art, d->name);
+    const std::string datei = Ziel(d->art, std::string(Name(d->ansicht)));
     if (!d->datei.Abschliessen(&grund)) {
-      Fehlschlag(d->art, d->name, grund);
+      Fehlschlag(d->art, Name(d->ansicht), grund);
       return false;
     }
     satz_.Hinzufuegen(d->zwischen, datei.substr(ordner_.size()));
@@ -164,7 +160,7 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
     bool ok = false;
     if (!zwischen.empty()) ExportNachText({&WieEditor(l.*liste)}, zwischen + dateiName, ok, &grund);
     if (!ok) {
-      Fehlschlag(ExportFormat::Text, std::string(name), grund);
+      Fehlschlag(ExportFormat::Text, name, grund);
       return false;
     }
     satz_.Hinzufuegen(dateiName, dateiName);

@@ -12,6 +12,7 @@
 
 #include "cli/export_set.h"
 #include "engine/line_list.h"
+#include "engine/views.h"
 #include "export/export_format.h"
 #include "export/export_stream.h"
 
@@ -19,10 +20,6 @@ namespace auswerten {
 
 struct Ansichten;
 struct Arbeitslisten;
-
-// The editor's lines as the GUI would hand them to a writer: a list holding exactly one empty line
-// reads as an empty editor, because an editor cannot tell the two apart.
-const ZeilenListe& WieEditor(const ZeilenListe& liste);
 
 // The files of a run form one set (export_set.h): nothing in the output folder changes before
 // Abschliessen, and a failure leaves it as it was.
@@ -60,7 +57,7 @@ class CliAusgabe {
   // Names a file in a message by its place in the output folder.
   std::string Ziel(ExportFormat art, const std::string& name) const;
   void Melden(std::string meldung, bool unveraendert);
-  void Fehlschlag(ExportFormat art, const std::string& name, const std::string& grund);
+  void Fehlschlag(ExportFormat art, std::string_view name, const std::string& grund);
 
   std::string ordner_;
   std::vector<ExportFormat> formate_;

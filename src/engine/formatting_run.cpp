@@ -2,6 +2,8 @@
 // phrase rewriting, the label test and the dispatch to the handlers.
 #include "engine/formatting_run.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/formatting_run_internal.h"
@@ -29,8 +31,14 @@ std::string FuellZeichen(std::string_view feld) {
 }
 
 // The origin array of one view, or none when the run records nothing.
-ZeilenHerkunft* Herkunft(Ansichten& a, ZeilenHerkunft HerkunftDerAnsichten::*ansicht) {
-  return a.herkunftAufzeichnen ? &(a.herkunft.*ansicht) : nullptr;
+ZeilenHerkunft* Herkunft(Ansichten& a, std::size_t ansicht) {
+  return a.herkunftAufzeichnen ? &a.inhalt[ansicht].herkunft : nullptr;
+}
+
+template <std::size_t... I>
+std::array<LaufSicht, sizeof...(I)> SichtenAnlegen(Ansichten& a, const std::int32_t* quelleJetzt,
+                                                   std::index_sequence<I...>) {
+  return {LaufSicht(a.inhalt[I].zeilen, Herkunft(a, I), quelleJetzt)...};
 }
 
 }  // namespace
@@ -55,29 +63,18 @@ FormatierLauf::FormatierLauf(const ZeilenListe& quelle, const Optionen& optionen
       opt_(optionen),
       ans_(ansichten),
       z_(zustand),
-      ziel_(ansichten.ZielMemo, Herkunft(ansichten, &HerkunftDerAnsichten::ZielMemo), &herkunftQuelle_),
-      filter_(ansichten.FilterListeMemo, Herkunft(ansichten, &HerkunftDerAnsichten::FilterListeMemo), &herkunftQuelle_),
-      modulObjektListe_(ansichten.ModulObjektListMemo, Herkunft(ansichten, &HerkunftDerAnsichten::ModulObjektListMemo),
-                        &herkunftQuelle_),
-      aufrufe_(ansichten.AufrufMemo, Herkunft(ansichten, &HerkunftDerAnsichten::AufrufMemo), &herkunftQuelle_),
-      module_(ansichten.ModuleMemo, Herkunft(ansichten, &HerkunftDerAnsichten::ModuleMemo), &herkunftQuelle_),
-      umlaute_(ansichten.UmlauteMemo, Herkunft(ansichten, &HerkunftDerAnsichten::UmlauteMemo), &herkunftQuelle_),
-      verweise_(ansichten.VerweiseAusMemo, Herkunft(ansichten, &HerkunftDerAnsichten::VerweiseAusMemo),
-                &herkunftQuelle_) {}
+      sichten_(SichtenAnlegen(ansichten, &herkunftQuelle_, std::make_index_sequence<ANZAHL_LAUF_ANSICHTEN>{})) {}
 
 bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
-  // The references are not cleared: they accumulate over runs.
-  ans_.ZielMemo.Clear();
-  ans_.FilterListeMemo.Clear();
-  ans_.ModulObjektListMemo.Clear();
-  ans_.AufrufMemo.Clear();
-  ans_.ModuleMemo.Clear();
-  ans_.UmlauteMemo.Clear();
-  ans_.herkunft.Clear();
+  // A view kept over runs keeps its lines with no origin: their source is gone.
+  for (const AnsichtZeile& zeile : LaufAnsichten()) {
+    AnsichtInhalt& ansicht = ans_[zeile.ansicht];
+    if (!zeile.bleibt) ansicht.zeilen.Clear();
+    ansicht.herkunft.Clear();
+    if (zeile.bleibt && ans_.herkunftAufzeichnen)
+      ansicht.herkunft.quelle.assign(static_cast<std::size_t>(ansicht.zeilen.Count()), KEINE_ZEILE);
+  }
   ans_.pruefung.Beginnen();
-  // The references of earlier runs stay, with no origin: their source is gone.
-  if (ans_.herkunftAufzeichnen)
-    ans_.herkunft.VerweiseAusMemo.quelle.assign(static_cast<std::size_t>(ans_.VerweiseAusMemo.Count()), KEINE_ZEILE);
 
   IMMODUL = false;
   z_.IM_MAKRO = false;
@@ -93,7 +90,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   const std::int32_t anzahl = quelle_.Count();
   // The listing has about a line for each source line and at least as many bytes: room for that
   // at once spares the copies of growing it step by step.
-  ans_.ZielMemo.Reservieren(static_cast<std::size_t>(anzahl), quelle_.Daten().size());
+  ans_[Ansicht::ZielMemo].zeilen.Reservieren(static_cast<std::size_t>(anzahl), quelle_.Daten().size());
   const std::int32_t maximum = anzahl - 1;
 
   std::int32_t ABZEILE = 0;
@@ -110,25 +107,24 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
     }
   }
   ans_.pruefung.Beenden(ans_.druckart == Druckart::KeineKennung);
-  filter_.Einloesen();
-  modulObjektListe_.Einloesen();
+  for (LaufSicht& sicht : sichten_) sicht.Einloesen();
   if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();
   return vollstaendig;
 }
 
 void FormatierLauf::ZielZeilenZuordnen() {
-  auto& h = ans_.herkunft;
   std::vector<std::int32_t> zielVon(static_cast<std::size_t>(quelle_.Count()), KEINE_ZEILE);
-  const auto& ziel = h.ZielMemo.quelle;
+  const auto& ziel = ans_[Ansicht::ZielMemo].herkunft.quelle;
   for (std::size_t i = 0; i < ziel.size(); ++i)
     if (ziel[i] >= 0 && ziel[i] < quelle_.Count())
       zielVon[static_cast<std::size_t>(ziel[i])] = static_cast<std::int32_t>(i);
-  for (ZeilenHerkunft* ansicht :
-       {&h.FilterListeMemo, &h.ModulObjektListMemo, &h.AufrufMemo, &h.ModuleMemo, &h.UmlauteMemo, &h.VerweiseAusMemo}) {
-    ansicht->ziel.resize(ansicht->quelle.size());
-    for (std::size_t i = 0; i < ansicht->quelle.size(); ++i) {
-      const std::int32_t q = ansicht->quelle[i];
-      ansicht->ziel[i] = q >= 0 && q < quelle_.Count() ? zielVon[static_cast<std::size_t>(q)] : KEINE_ZEILE;
+  for (const AnsichtZeile& zeile : LaufAnsichten()) {
+    if (zeile.ansicht == Ansicht::ZielMemo) continue;
+    ZeilenHerkunft& h = ans_[zeile.ansicht].herkunft;
+    h.ziel.resize(h.quelle.size());
+    for (std::size_t i = 0; i < h.quelle.size(); ++i) {
+      const std::int32_t q = h.quelle[i];
+      h.ziel[i] = q >= 0 && q < quelle_.Count() ? zielVon[static_cast<std::size_t>(q)] : KEINE_ZEILE;
     }
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -90,13 +91,16 @@ class FormatierLauf {
   LaufZustand& z_;
   // The source line that the views record as the origin of what they get (ZEILENNR in the loop).
   std::int32_t herkunftQuelle_ = KEINE_ZEILE;
-  LaufSicht ziel_;
-  LaufSicht filter_;
-  LaufSicht modulObjektListe_;
-  LaufSicht aufrufe_;
-  LaufSicht module_;
-  LaufSicht umlaute_;
-  LaufSicht verweise_;
+  // The views as the run writes them, one per row of the views' table, and each by its name.
+  std::array<LaufSicht, ANZAHL_LAUF_ANSICHTEN> sichten_;
+  LaufSicht& Sicht(Ansicht a) { return sichten_[static_cast<std::size_t>(a)]; }
+  LaufSicht& ziel_ = Sicht(Ansicht::ZielMemo);
+  LaufSicht& filter_ = Sicht(Ansicht::FilterListeMemo);
+  LaufSicht& modulObjektListe_ = Sicht(Ansicht::ModulObjektListMemo);
+  LaufSicht& aufrufe_ = Sicht(Ansicht::AufrufMemo);
+  LaufSicht& module_ = Sicht(Ansicht::ModuleMemo);
+  LaufSicht& umlaute_ = Sicht(Ansicht::UmlauteMemo);
+  LaufSicht& verweise_ = Sicht(Ansicht::VerweiseAusMemo);
 
   std::int32_t POSZZ = 0;
   std::int32_t ZUSCHLAG = 0;

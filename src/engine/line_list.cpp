@@ -275,4 +275,13 @@ bool ZeilenListe::SaveToFile(const std::string& pfad, std::string* fehler) const
   return datei.Abschliessen(fehler);
 }
 
+bool WieLeererEditor(const ZeilenListe& liste) {
+  return liste.Count() == 1 && liste.Abgegeben() == 0 && liste.Get(0).empty();
+}
+
+const ZeilenListe& WieEditor(const ZeilenListe& liste) {
+  static const ZeilenListe leer;
+  return WieLeererEditor(liste) ? leer : liste;
+}
+
 }  // namespace auswerten

@@ -105,6 +105,12 @@ class ZeilenListe {
   std::size_t basis_ = 0;  // lines given away
 };
 
+// An editor cannot tell one empty line from no line at all: a list holding exactly one empty line
+// reads as an empty editor. The window shows such a list so, and every export writes it so.
+bool WieLeererEditor(const ZeilenListe& liste);
+// The list as an editor would hold it: the list itself, or an empty one.
+const ZeilenListe& WieEditor(const ZeilenListe& liste);
+
 // The line-splitting rule of SetzeText, usable without a list.
 std::vector<std::string> TextZuZeilen(std::string_view text);
 

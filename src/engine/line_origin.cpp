@@ -37,12 +37,6 @@ void ZeilenHerkunft::ZeilenGeloescht(std::int32_t i, std::int32_t anzahl) {
   Loeschen(ziel, i, anzahl);
 }
 
-void HerkunftDerAnsichten::Clear() {
-  for (ZeilenHerkunft* h :
-       {&ZielMemo, &FilterListeMemo, &ModulObjektListMemo, &AufrufMemo, &ModuleMemo, &UmlauteMemo, &VerweiseAusMemo})
-    h->Clear();
-}
-
 void ZeilenNummernVerschieben(std::vector<std::int32_t>& nummern, std::int32_t ab, std::int32_t anzahl) {
   if (anzahl == 0) return;
   for (std::int32_t& n : nummern) {

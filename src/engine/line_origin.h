@@ -33,19 +33,6 @@ struct ZeilenHerkunft {
   void ZeilenGeloescht(std::int32_t i, std::int32_t anzahl);
 };
 
-// The origin of the views' lines as the last run left them.
-struct HerkunftDerAnsichten {
-  ZeilenHerkunft ZielMemo;
-  ZeilenHerkunft FilterListeMemo;
-  ZeilenHerkunft ModulObjektListMemo;
-  ZeilenHerkunft AufrufMemo;
-  ZeilenHerkunft ModuleMemo;
-  ZeilenHerkunft UmlauteMemo;
-  ZeilenHerkunft VerweiseAusMemo;
-
-  void Clear();
-};
-
 // A line number after lines were inserted or deleted before it in the list it points into:
 // moved along, or ZEILE_GELOESCHT when the line itself was deleted (anzahl < 0: lines ab..ab-anzahl-1).
 void ZeilenNummernVerschieben(std::vector<std::int32_t>& nummern, std::int32_t ab, std::int32_t anzahl);

@@ -11,7 +11,7 @@
 #include "app/export_folder.h"
 #include "app_test_support.h"
 #include "engine/formatting_run.h"
-#include "engine/list_names.h"
+#include "engine/views.h"
 #include "export/file_naming.h"
 #include "export/pages.h"
 #include "export/writers.h"
@@ -21,8 +21,13 @@ namespace {
 
 using ExportTest = FensterTest;
 
-const char* const kEditoren[] = {"QuellMemo",       "ZielMemo",   "ModulObjektListMemo", "ModuleMemo",
-                                 "FilterListeMemo", "AufrufMemo", "UmlauteMemo",         "VerweiseAusMemo"};
+// The editors of the pages, in page order.
+std::vector<const char*> Editoren() {
+  std::vector<const char*> namen;
+  for (const Seite& s : Seiten())
+    if (s.ansicht) namen.push_back(Name(*s.ansicht).data());
+  return namen;
+}
 
 QByteArray Inhalt(const QString& pfad) {
   QFile f(pfad);
@@ -64,7 +69,7 @@ TEST_F(ExportTest, AllesSchreibtAchtDateienVerweiseZuletzt) {
   fenster_->Menue().ExporteAutomatischOeffnen->trigger();
   fenster_->Menue().exporte[5]->trigger();  // alles nach Text
   QStringList erwartet;
-  for (const char* name : kEditoren) erwartet << Export("M_") + QString::fromLatin1(name) + QStringLiteral(".TXT");
+  for (const char* name : Editoren()) erwartet << Export("M_") + QString::fromLatin1(name) + QStringLiteral(".TXT");
   // Each file is opened as soon as it is written, so the order opened is the order written.
   EXPECT_EQ(geoeffnet_, erwartet);
   EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), 8);
@@ -85,7 +90,7 @@ TEST_F(ExportTest, JederEintragSeinBefehl) {
   fenster_->PageDock()->setCurrentIndex(1);
   for (const auto& b : befehle) {
     QStringList erwartet;
-    for (const char* name : kEditoren)
+    for (const char* name : Editoren())
       if (b.alles || QLatin1String(name) == QLatin1String("ZielMemo"))
         erwartet << QString::fromLatin1(name) + QString::fromLatin1(b.endung);
     erwartet.sort();
@@ -127,8 +132,6 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
   Ansichten a;
   LaufZustand zustand;
   UebernehmeBtnClick(quelle, Optionen{}, a, zustand);
-  std::map<std::string, const ZeilenListe*> ansichten = {{"QuellMemo", &quelle}};
-  for (const auto& ansicht : ANSICHT_NAMEN) ansichten[std::string(ansicht.name)] = &(a.*ansicht.liste);
 
   QTemporaryDir direkt;
   const struct {
@@ -141,16 +144,14 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
     meldungen_.clear();
     fenster_->Menue().exporte[static_cast<std::size_t>(f.aktion)]->trigger();
     QStringList fehlgeschlagen;
-    for (const char* name : kEditoren) {
+    for (const Seite& seite : Seiten()) {
+      if (!seite.ansicht) continue;
+      const Ansicht ansicht = *seite.ansicht;
+      const std::string_view name = Name(ansicht);
       SCOPED_TRACE(name);
-      const Seite* seite = SeiteMitEditor(name);
-      ASSERT_NE(seite, nullptr);
-      // An editor cannot hold one empty line apart from no line.
-      const ZeilenListe leer;
-      const ZeilenListe* zeilen = ansichten.at(name);
-      if (zeilen->Count() == 1 && zeilen->Get(0).empty()) zeilen = &leer;
-      const ExportQuelle q{zeilen, &seite->highlighter(), std::string_view(name) == "ZielMemo" ? 0xF0F0F0u : 0xFFFFFFu};
-      const std::string datei = ExportDateiName("", "[Modul]", name, f.endung);
+      const ZeilenListe& zeilen = VomLauf(ansicht) ? a[ansicht].zeilen : quelle;
+      const ExportQuelle q{&WieEditor(zeilen), &Aussehen(ansicht).highlighter(), Aussehen(ansicht).hintergrund};
+      const std::string datei = ExportDateiName("", "[Modul]", std::string(name), f.endung);
       bool ok = false;
       f.schreiber(q, direkt.path().toStdString() + "/" + datei, ok, nullptr);
       const QString fensterDatei = fenster_->TMPPFAD() + QString::fromStdString(datei);
@@ -202,7 +203,7 @@ TEST_F(ExportTest, NichtSchreibbarerOrdnerGibtEineMeldungMitAllenDateien) {
   fenster_->Menue().exporte[5]->trigger();
   ASSERT_EQ(meldungen_.size(), 1);
   // Each file with the system's reason.
-  for (const char* name : kEditoren)
+  for (const char* name : Editoren())
     EXPECT_TRUE(meldungen_[0].contains(
         QStringLiteral("\"%1%2.TXT\": %3")
             .arg(ordner, QString::fromLatin1(name), QString::fromLocal8Bit(std::strerror(ENOTDIR)))))

@@ -36,13 +36,13 @@ TEST_F(FensterAufbau, TitelSeitenUndLeisten) {
     EXPECT_EQ(dock.tabText(s.index).toStdString(), s.caption);
     EXPECT_EQ(dock.isTabVisible(s.index), s.tabSichtbar);
     Editor* ed = fenster_->HoleMemoAusTabSheet(seite);
-    if (s.editor.empty()) {
+    if (!s.ansicht) {
       EXPECT_EQ(ed, nullptr);
     } else {
       ASSERT_NE(ed, nullptr);
-      EXPECT_EQ(ed->Name().toStdString(), s.editor);
-      EXPECT_EQ(&ed->Highlighter(), &s.highlighter());
-      EXPECT_EQ(ed->Hintergrund(), s.editor == "ZielMemo" ? 0xF0F0F0u : 0xFFFFFFu);
+      EXPECT_EQ(ed->Name().toStdString(), Name(*s.ansicht));
+      EXPECT_EQ(&ed->Highlighter(), &Aussehen(*s.ansicht).highlighter());
+      EXPECT_EQ(ed->Hintergrund(), *s.ansicht == Ansicht::ZielMemo ? 0xF0F0F0u : 0xFFFFFFu);
       EXPECT_FALSE(ed->isReadOnly());
     }
   }

@@ -18,6 +18,7 @@
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
 #include "engine/list_names.h"
+#include "engine/views.h"
 #include "search/find_replace_dialog.h"
 
 namespace auswerten::app::test {
@@ -28,19 +29,16 @@ using StartTest = FensterTest;
 // What the engine gives for the source, the options and the references as they stand.
 Ansichten ErwarteterLauf(const ZeilenListe& quelle, const Optionen& optionen, const ZeilenListe& verweise) {
   Ansichten a;
-  a.VerweiseAusMemo = verweise;
+  a[Ansicht::VerweiseAusMemo].zeilen = verweise;
   LaufZustand zustand;
   UebernehmeBtnClick(quelle, optionen, a, zustand);
   return a;
 }
 
 void ErwarteAnsichten(StartTest& t, TForm1& fenster, const Ansichten& erwartet) {
-  for (const auto& [name, liste, herkunft] : ANSICHT_NAMEN) {
-    SCOPED_TRACE(name);
-    // An editor holds one empty line as no line.
-    ZeilenListe soll = erwartet.*liste;
-    if (soll.Count() == 1 && soll.Get(0).empty()) soll.Clear();
-    EXPECT_EQ(fenster.Memo(QString::fromLatin1(name))->Zeilen(), soll);
+  for (const AnsichtZeile& zeile : LaufAnsichten()) {
+    SCOPED_TRACE(zeile.name);
+    EXPECT_EQ(fenster.Memo(QString::fromLatin1(zeile.name))->Zeilen(), WieEditor(erwartet[zeile.ansicht].zeilen));
   }
   EXPECT_EQ(fenster.HW_PanelCaption().toStdString(), DruckartKennung(erwartet.druckart));
   (void)t;
@@ -124,7 +122,7 @@ TEST_F(StartTest, GeaenderteOptionenGeltenFuerDenNaechstenLauf) {
 TEST_F(StartTest, NachDemLaufLaesstSichJedeAenderungZuruecknehmen) {
   Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
   fenster_->UebernehmeBtnClick();
-  for (const auto& ansicht : ANSICHT_NAMEN) {
+  for (const AnsichtZeile& ansicht : LaufAnsichten()) {
     SCOPED_TRACE(ansicht.name);
     Editor& ed = Memo(std::string(ansicht.name).c_str());
     const std::string gefuellt = ed.Text();
@@ -189,7 +187,7 @@ TEST_F(StartTest, WaehrendDesLaufsGesperrtDanachFrei) {
     ++b.laeufe;
     pruefeSperre(true);
     fenster_->UebernehmeBtnClick();  // a second Start while running does nothing
-    a.ZielMemo.Append("fertig");
+    a[Ansicht::ZielMemo].zeilen.Append("fertig");
     a.druckart = Druckart::Modul;
     return true;
   });
@@ -206,7 +204,7 @@ TEST_F(StartTest, FehlschlagDesLaufsGibtDasFensterFrei) {
   fenster_->PageDock()->setCurrentIndex(0);
   fenster_->SetzeLaufFunktion(
       [](const ZeilenListe&, const Optionen&, Ansichten& a, LaufZustand&, const Fortschritt&) -> bool {
-        a.ZielMemo.Append("halb");
+        a[Ansicht::ZielMemo].zeilen.Append("halb");
         throw std::bad_alloc();
       });
   fenster_->UebernehmeBtnClick();
@@ -236,7 +234,7 @@ TEST_F(StartTest, SchliessenWaehrendDesLaufsBeendetLaufUndFenster) {
             QTimer::singleShot(0, fenster_.get(), &QWidget::close);
           // Reports until told to stop; the window gives the event loop a turn every few milliseconds.
           for (int zeile = 0; zeile < 100000000; ++zeile) {
-            a.ZielMemo.Append("x");
+            a[Ansicht::ZielMemo].zeilen.Append("x");
             ++b.gemeldet;
             if (!f(zeile, 100000000)) {
               b.gestoppt = true;

@@ -7,7 +7,7 @@
 
 #include "cli_run.h"
 #include "engine/formatting_run.h"
-#include "engine/list_names.h"
+#include "engine/views.h"
 #include "export/export_format.h"
 #include "export/file_naming.h"
 #include "export/pages.h"
@@ -15,8 +15,13 @@
 namespace auswerten::test {
 namespace {
 
-const std::vector<std::string> ANSICHTEN = {"QuellMemo",       "ZielMemo",   "ModulObjektListMemo", "ModuleMemo",
-                                            "FilterListeMemo", "AufrufMemo", "UmlauteMemo",         "VerweiseAusMemo"};
+// The editors of the pages, in page order: the batch tool writes a file for each.
+std::vector<std::string> Editoren() {
+  std::vector<std::string> namen;
+  for (const Seite& s : Seiten())
+    if (s.ansicht) namen.emplace_back(Name(*s.ansicht));
+  return namen;
+}
 
 std::vector<std::string> Pfade(const std::string& ordner, const std::string& praefix,
                                const std::vector<std::string>& namen, const std::string& endung) {
@@ -36,7 +41,7 @@ TEST_F(Cli, SchreibtJedeAnsichtInSeitenreihenfolge) {
   DateiSchreiben(ordner_ / "druck.txt", "LISTE MODULE\r\nModul: K1 Licht\r\nWENN a\r\n");
   const auto e = Aufruf({"druck.txt"});
   ASSERT_EQ(e.code, 0) << e.fehler;
-  EXPECT_EQ(Zeilen(e.aus), Mit({"[Modul]"}, Pfade("Export", "M_", ANSICHTEN, ".TXT")));
+  EXPECT_EQ(Zeilen(e.aus), Mit({"[Modul]"}, Pfade("Export", "M_", Editoren(), ".TXT")));
   EXPECT_EQ(DateiInhalt(ordner_ / "Export/M_QuellMemo.TXT"), "LISTE MODULE\r\nModul: K1 Licht\r\nWENN a\r\n");
   EXPECT_EQ(DateiInhalt(ordner_ / "Export/M_ZielMemo.TXT"),
             "       LISTE MODULE\r\n\r\n// [1]  -------- MODUL -------   \r\nMODUL: K1\tLICHT\r\n\r\n     WENN a\r\n");
@@ -62,15 +67,12 @@ TEST_F(Cli, StueckweiseGeschriebeneAnsichtenGleichenDenGanzen) {
   fs::create_directories(ganz);
   for (const ExportFormat art : {ExportFormat::Text, ExportFormat::Html, ExportFormat::Rtf})
     for (const Seite& seite : Seiten()) {
-      if (seite.editor.empty()) continue;
-      const ZeilenListe* zeilen = seite.editor == "QuellMemo" ? &QuellMemo : AnsichtMitName(seite.editor, ansichten);
-      const ZeilenListe leer;
-      ExportQuelle quelle;
-      quelle.zeilen = zeilen->Count() == 1 && zeilen->Get(0).empty() ? &leer : zeilen;  // as an editor holds it
-      quelle.highlighter = &seite.highlighter();
-      quelle.hintergrund = seite.editor == "ZielMemo" ? ZIELMEMO_HINTERGRUND : 0xFFFFFF;
+      if (!seite.ansicht) continue;
+      const Ansicht ansicht = *seite.ansicht;
+      const ZeilenListe& zeilen = VomLauf(ansicht) ? ansichten[ansicht].zeilen : QuellMemo;
+      const ExportQuelle quelle{&WieEditor(zeilen), &Aussehen(ansicht).highlighter(), Aussehen(ansicht).hintergrund};
       const std::string datei =
-          ExportDateiName(ganz + "/", DruckartKennung(ansichten.druckart), seite.editor, Endung(art));
+          ExportDateiName(ganz + "/", DruckartKennung(ansichten.druckart), std::string(Name(ansicht)), Endung(art));
       bool ok = false;
       ExportNach(art, quelle, datei, ok);
       ASSERT_TRUE(ok) << datei;
@@ -83,7 +85,7 @@ TEST_F(Cli, EineLeereZeileWirdWieEinLeererEditorGeschrieben) {
   DateiSchreiben(ordner_ / "eins.txt", "\n");
   DateiSchreiben(ordner_ / "zwei.txt", " \n\n");
   ASSERT_EQ(Aufruf({"--out", "a", "eins.txt"}).code, 0);
-  for (const auto& pfad : Pfade("a", "k_", ANSICHTEN, ".TXT")) EXPECT_EQ(DateiInhalt(ordner_ / pfad), "") << pfad;
+  for (const auto& pfad : Pfade("a", "k_", Editoren(), ".TXT")) EXPECT_EQ(DateiInhalt(ordner_ / pfad), "") << pfad;
   ASSERT_EQ(Aufruf({"--out=b", "zwei.txt"}).code, 0);
   EXPECT_EQ(DateiInhalt(ordner_ / "b/k_QuellMemo.TXT"), " \r\n\r\n");
   EXPECT_EQ(DateiInhalt(ordner_ / "b/k_ZielMemo.TXT"), "");
@@ -155,7 +157,7 @@ TEST_F(Cli, FormateInDerGegebenenReihenfolgeOhneDoppelte) {
   DateiSchreiben(ordner_ / "d.txt", "x\n");
   const auto e = Aufruf({"--format", "txt,txt", "--format=txt", "d.txt"});
   ASSERT_EQ(e.code, 0);
-  EXPECT_EQ(Zeilen(e.aus).size(), 1 + ANSICHTEN.size());
+  EXPECT_EQ(Zeilen(e.aus).size(), 1 + Editoren().size());
   // Further formats are known names: whatever their writers do, they are no usage error.
   EXPECT_NE(Aufruf({"--format", "html,rtf", "d.txt"}).code, 2);
 }
@@ -331,7 +333,7 @@ TEST_F(Cli, AufteilenSchreibtDieArbeitslistenNachDenSeiten) {
   ASSERT_EQ(e.code, 0) << e.fehler;
   const std::vector<std::string> listen = {"TempMemo", "Modul_Memo", "Objekt_Memo", "Makro_Memo", "KopfMemo", "Ziel1"};
   EXPECT_EQ(Zeilen(e.aus),
-            Mit(Mit({"[Objekt]"}, Pfade("o", "O_", ANSICHTEN, ".TXT")), Pfade("o", "O_", listen, ".TXT")));
+            Mit(Mit({"[Objekt]"}, Pfade("o", "O_", Editoren(), ".TXT")), Pfade("o", "O_", listen, ".TXT")));
 }
 
 }  // namespace

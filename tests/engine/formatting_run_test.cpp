@@ -13,8 +13,8 @@ const std::string GROSS_UE = "\xC3\x9C";
 
 TEST(Formatierlauf, LeereQuelleSchreibtNichtsUndSetztDieKennung) {
   Ansichten a;
-  a.ZielMemo.Append("alt");
-  a.VerweiseAusMemo.Append("bleibt");
+  a[Ansicht::ZielMemo].zeilen.Append("alt");
+  a[Ansicht::VerweiseAusMemo].zeilen.Append("bleibt");
   LaufZustand z;
   int aufrufe = 0;
   EXPECT_TRUE(UebernehmeBtnClick(ZeilenListe{}, Optionen{}, a, z, [&](std::int32_t, std::int32_t) {
@@ -22,8 +22,8 @@ TEST(Formatierlauf, LeereQuelleSchreibtNichtsUndSetztDieKennung) {
     return true;
   }));
   EXPECT_EQ(aufrufe, 0);
-  EXPECT_EQ(a.ZielMemo.Count(), 0);
-  EXPECT_EQ(a.VerweiseAusMemo.Zeilen(), Zeilen{"bleibt"});
+  EXPECT_EQ(a[Ansicht::ZielMemo].zeilen.Count(), 0);
+  EXPECT_EQ(a[Ansicht::VerweiseAusMemo].zeilen.Zeilen(), Zeilen{"bleibt"});
   EXPECT_EQ(a.druckart, Druckart::KeineKennung);
 }
 
@@ -178,7 +178,7 @@ TEST(Formatierlauf, FortschrittMeldetJedeZeileUndHaeltAn) {
   EXPECT_FALSE(fertig);
   EXPECT_EQ(meldungen, (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 3}, {1, 3}}));
   // The line for which the callback said stop is still processed.
-  EXPECT_EQ(a.ZielMemo.Zeilen(), (Zeilen{"       a", "       b"}));
+  EXPECT_EQ(a[Ansicht::ZielMemo].zeilen.Zeilen(), (Zeilen{"       a", "       b"}));
 
   // Stopping at the last line is no early stop.
   EXPECT_TRUE(UebernehmeBtnClick(ZeilenListe({"a"}), Optionen{}, a, z, [](auto, auto) { return false; }));
@@ -195,7 +195,7 @@ TEST(Formatierlauf, OptionenGeltenWieBeimStart) {
     o.EinrueckenChk = true;
     return true;
   });
-  EXPECT_EQ(a.ZielMemo.Zeilen(), (Zeilen{"       WENN a", "            WENN b"}));
+  EXPECT_EQ(a[Ansicht::ZielMemo].zeilen.Zeilen(), (Zeilen{"       WENN a", "            WENN b"}));
 }
 
 }  // namespace

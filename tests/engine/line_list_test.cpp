@@ -185,6 +185,26 @@ TEST(ZeilenListe, AnfangAbgebenBehaeltDieIndexe) {
   EXPECT_EQ(l.Get(0), "a");
 }
 
+// An editor holds one empty line as no line; any other list as it is, a list written out in part
+// (whose held lines read empty) too.
+TEST(ZeilenListe, WieEinEditor) {
+  struct Fall {
+    std::vector<std::string> zeilen;
+    std::int32_t abgegeben;
+    bool leer;
+  };
+  const Fall faelle[] = {
+      {{""}, 0, true},   {{}, 0, false},    {{"", ""}, 0, false},
+      {{" "}, 0, false}, {{"a"}, 1, false}, {{"a", ""}, 1, false},
+  };
+  for (const auto& f : faelle) {
+    ZeilenListe l(f.zeilen);
+    l.AnfangAbgeben(f.abgegeben);
+    EXPECT_EQ(WieLeererEditor(l), f.leer) << ::testing::PrintToString(f.zeilen) << " " << f.abgegeben;
+    EXPECT_EQ(WieEditor(l).Count(), f.leer ? 0 : l.Count());
+  }
+}
+
 TEST(ZeilenListe, TextZuZeilen) {
   struct Fall {
     std::string text;

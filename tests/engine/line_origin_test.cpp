@@ -74,10 +74,11 @@ TEST(Herkunft, StimmtMitDenGedrucktenZeilennummernUeberein) {
     LaufZustand z;
     UebernehmeBtnClick(quelle, probe.optionen, a, z);
     const auto ansicht = [&](std::string_view name) -> std::pair<const ZeilenListe*, const ZeilenHerkunft*> {
-      if (name == "FilterListeMemo") return {&a.FilterListeMemo, &a.herkunft.FilterListeMemo};
-      if (name == "ModuleMemo") return {&a.ModuleMemo, &a.herkunft.ModuleMemo};
-      if (name == "UmlauteMemo") return {&a.UmlauteMemo, &a.herkunft.UmlauteMemo};
-      return {&a.ModulObjektListMemo, &a.herkunft.ModulObjektListMemo};
+      if (name == "FilterListeMemo")
+        return {&a[Ansicht::FilterListeMemo].zeilen, &a[Ansicht::FilterListeMemo].herkunft};
+      if (name == "ModuleMemo") return {&a[Ansicht::ModuleMemo].zeilen, &a[Ansicht::ModuleMemo].herkunft};
+      if (name == "UmlauteMemo") return {&a[Ansicht::UmlauteMemo].zeilen, &a[Ansicht::UmlauteMemo].herkunft};
+      return {&a[Ansicht::ModulObjektListMemo].zeilen, &a[Ansicht::ModulObjektListMemo].herkunft};
     };
     for (std::size_t k = 0; k < std::size(gedruckt); ++k) {
       const auto& g = gedruckt[k];
@@ -106,14 +107,14 @@ TEST(Herkunft, AbgeleiteteZeilenUndIhreZielzeilen) {
                          "\xC3\xBC"
                          "che1 Licht",
                          "MAKRO: m", "STARTE x"});
-  const auto& h = e.ansichten.herkunft;
+  const auto& a = e.ansichten;
   const auto ziel = e.Ziel();
   // ZielMemo: every non-empty line has the source line it was written for, separators have none.
-  ASSERT_EQ(h.ZielMemo.quelle.size(), ziel.size());
+  ASSERT_EQ(a[Ansicht::ZielMemo].herkunft.quelle.size(), ziel.size());
   for (std::size_t i = 0; i < ziel.size(); ++i) {
-    EXPECT_EQ(h.ZielMemo.quelle[i] == KEINE_ZEILE, ziel[i].empty()) << i << ": " << ziel[i];
+    EXPECT_EQ(a[Ansicht::ZielMemo].herkunft.quelle[i] == KEINE_ZEILE, ziel[i].empty()) << i << ": " << ziel[i];
   }
-  EXPECT_TRUE(h.ZielMemo.ziel.empty());
+  EXPECT_TRUE(a[Ansicht::ZielMemo].herkunft.ziel.empty());
 
   struct Fall {
     const ZeilenListe* ansicht;
@@ -122,12 +123,11 @@ TEST(Herkunft, AbgeleiteteZeilenUndIhreZielzeilen) {
     std::int32_t quelle;
     std::string zielText;  // the ZielMemo line it leads to, trimmed, empty: none
   };
-  const auto& a = e.ansichten;
   const Fall faelle[] = {
-      {&a.ModuleMemo, &h.ModuleMemo, "Q_Zeile", 1, "MODUL: M1"},
-      {&a.AufrufMemo, &h.AufrufMemo, "STARTE", 7, "STARTE\tx"},
-      {&a.ModulObjektListMemo, &h.ModulObjektListMemo, "STARTE", 7, "STARTE\tx"},
-      {&a.UmlauteMemo, &h.UmlauteMemo, "Q-Zeile:=", 5, "OBJEKT: K"},
+      {&a[Ansicht::ModuleMemo].zeilen, &a[Ansicht::ModuleMemo].herkunft, "Q_Zeile", 1, "MODUL: M1"},
+      {&a[Ansicht::AufrufMemo].zeilen, &a[Ansicht::AufrufMemo].herkunft, "STARTE", 7, "STARTE\tx"},
+      {&a[Ansicht::ModulObjektListMemo].zeilen, &a[Ansicht::ModulObjektListMemo].herkunft, "STARTE", 7, "STARTE\tx"},
+      {&a[Ansicht::UmlauteMemo].zeilen, &a[Ansicht::UmlauteMemo].herkunft, "Q-Zeile:=", 5, "OBJEKT: K"},
   };
   for (const auto& f : faelle) {
     std::int32_t i = 0;
@@ -140,9 +140,9 @@ TEST(Herkunft, AbgeleiteteZeilenUndIhreZielzeilen) {
         << f.teil << " -> " << ziel[static_cast<std::size_t>(z)];
   }
   // The separators the run puts between entries lead nowhere.
-  for (std::int32_t i = 0; i < a.FilterListeMemo.Count(); ++i) {
-    if (a.FilterListeMemo.Get(i).empty()) {
-      EXPECT_EQ(h.FilterListeMemo.Quelle(i), KEINE_ZEILE) << i;
+  for (std::int32_t i = 0; i < a[Ansicht::FilterListeMemo].zeilen.Count(); ++i) {
+    if (a[Ansicht::FilterListeMemo].zeilen.Get(i).empty()) {
+      EXPECT_EQ(a[Ansicht::FilterListeMemo].herkunft.Quelle(i), KEINE_ZEILE) << i;
     }
   }
 }
@@ -152,19 +152,18 @@ TEST(Herkunft, AnsichtenGleichMitUndOhneAufzeichnung) {
     const ZeilenListe quelle = Beispiel(probe.beispiel);
     Ansichten mit, ohne;
     ohne.herkunftAufzeichnen = false;
-    for (auto* a : {&mit, &ohne}) a->VerweiseAusMemo.Append("aus einem Lauf davor");
+    for (auto* a : {&mit, &ohne}) (*a)[Ansicht::VerweiseAusMemo].zeilen.Append("aus einem Lauf davor");
     LaufZustand z1, z2;
     UebernehmeBtnClick(quelle, probe.optionen, mit, z1);
     UebernehmeBtnClick(quelle, probe.optionen, ohne, z2);
-    EXPECT_TRUE(mit.ZielMemo == ohne.ZielMemo && mit.FilterListeMemo == ohne.FilterListeMemo &&
-                mit.ModulObjektListMemo == ohne.ModulObjektListMemo && mit.AufrufMemo == ohne.AufrufMemo &&
-                mit.ModuleMemo == ohne.ModuleMemo && mit.UmlauteMemo == ohne.UmlauteMemo &&
-                mit.VerweiseAusMemo == ohne.VerweiseAusMemo && mit.druckart == ohne.druckart)
-        << probe.beispiel;
-    EXPECT_TRUE(ohne.herkunft.ZielMemo.quelle.empty());
+    for (const AnsichtZeile& zeile : LaufAnsichten())
+      EXPECT_TRUE(mit[zeile.ansicht].zeilen == ohne[zeile.ansicht].zeilen) << probe.beispiel << " " << zeile.name;
+    EXPECT_EQ(mit.druckart, ohne.druckart) << probe.beispiel;
+    EXPECT_TRUE(ohne[Ansicht::ZielMemo].herkunft.quelle.empty());
     // A reference of an earlier run has no origin in this one.
-    EXPECT_EQ(mit.herkunft.VerweiseAusMemo.Quelle(0), KEINE_ZEILE);
-    EXPECT_EQ(mit.herkunft.VerweiseAusMemo.quelle.size(), static_cast<std::size_t>(mit.VerweiseAusMemo.Count()));
+    EXPECT_EQ(mit[Ansicht::VerweiseAusMemo].herkunft.Quelle(0), KEINE_ZEILE);
+    EXPECT_EQ(mit[Ansicht::VerweiseAusMemo].herkunft.quelle.size(),
+              static_cast<std::size_t>(mit[Ansicht::VerweiseAusMemo].zeilen.Count()));
   }
 }
 

@@ -15,13 +15,13 @@ struct LaufErgebnis {
   LaufZustand zustand;
   bool vollstaendig = false;
 
-  Zeilen Ziel() const { return ansichten.ZielMemo.Zeilen(); }
-  Zeilen Filter() const { return ansichten.FilterListeMemo.Zeilen(); }
-  Zeilen ModulObjekte() const { return ansichten.ModulObjektListMemo.Zeilen(); }
-  Zeilen Module() const { return ansichten.ModuleMemo.Zeilen(); }
-  Zeilen Aufrufe() const { return ansichten.AufrufMemo.Zeilen(); }
-  Zeilen Umlaute() const { return ansichten.UmlauteMemo.Zeilen(); }
-  Zeilen Verweise() const { return ansichten.VerweiseAusMemo.Zeilen(); }
+  Zeilen Ziel() const { return ansichten[Ansicht::ZielMemo].zeilen.Zeilen(); }
+  Zeilen Filter() const { return ansichten[Ansicht::FilterListeMemo].zeilen.Zeilen(); }
+  Zeilen ModulObjekte() const { return ansichten[Ansicht::ModulObjektListMemo].zeilen.Zeilen(); }
+  Zeilen Module() const { return ansichten[Ansicht::ModuleMemo].zeilen.Zeilen(); }
+  Zeilen Aufrufe() const { return ansichten[Ansicht::AufrufMemo].zeilen.Zeilen(); }
+  Zeilen Umlaute() const { return ansichten[Ansicht::UmlauteMemo].zeilen.Zeilen(); }
+  Zeilen Verweise() const { return ansichten[Ansicht::VerweiseAusMemo].zeilen.Zeilen(); }
 };
 
 inline LaufErgebnis Starte(const Zeilen& quelle, const Optionen& optionen = {}) {
