@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "app/background_jobs.h"
+#include "app/check_marks.h"
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/export_commands.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   editoren_ = std::move(inhalt.editoren);
   optionen_ = inhalt.optionen;
   navigation_ = new Navigation(*PageDock_, editoren_, this);
+  befundMarken_ = new BefundMarken(*editoren_.at(QStringLiteral("ZielMemo")));
   spalte->addWidget(PageDock_, 1);
 
   auto* Panel3 = Leiste("Panel3", mitte);
@@ -218,6 +220,7 @@ void TForm1::UebernehmeBtnClick() {
     Freigeben(quelle);
 
     AnsichtenZeigen(ansichten, zwischendurch);
+    if (!abbrechen_) befundMarken_->Setzen(ansichten.pruefung);
   } catch (const std::exception& e) {
     // Out of memory on a giant printout: the window must not stay locked.
     FortSchritt_->setValue(0);

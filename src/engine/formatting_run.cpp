@@ -109,6 +109,9 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   ans_.pruefung.Beenden(ans_.druckart == Druckart::KeineKennung);
   for (LaufSicht& sicht : sichten_) sicht.Einloesen();
   if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();
+  // The findings know their ZielMemo lines themselves.
+  AnsichtInhalt& pruefung = ans_[Ansicht::PruefungMemo];
+  PruefungsZeilen(ans_.pruefung, pruefung.zeilen, ans_.herkunftAufzeichnen ? &pruefung.herkunft : nullptr);
   return vollstaendig;
 }
 

@@ -26,6 +26,8 @@ enum class Ansicht : std::uint8_t {
   ModuleMemo,
   UmlauteMemo,
   VerweiseAusMemo,
+  // The findings of the checks (engine/checks.h), written at the end of the run.
+  PruefungMemo,
   // The printout itself: the run's input, shown and exported like a view but never written by the run.
   QuellMemo,
 };
@@ -49,6 +51,7 @@ inline constexpr AnsichtZeile ANSICHTEN[] = {
     {Ansicht::ModuleMemo, "ModuleMemo", false, 1},
     {Ansicht::UmlauteMemo, "UmlauteMemo", false, 0},
     {Ansicht::VerweiseAusMemo, "VerweiseAusMemo", true, 0},
+    {Ansicht::PruefungMemo, "PruefungMemo", false, 0},
     {Ansicht::QuellMemo, "QuellMemo", true, 0},
 };
 inline constexpr std::size_t ANZAHL_ANSICHTEN = std::size(ANSICHTEN);

@@ -144,14 +144,22 @@ TEST(Pruefung, SeiteMitZeilenUndZusammenfassung) {
   EXPECT_EQ(einer.ansichten.pruefung.Zusammenfassung(), "1 Befund in 1 Makro");
 }
 
-// A second run starts afresh; the checks change none of the views.
-TEST(Pruefung, JederLaufBeginntNeu) {
+// The run writes the page as a view with its origins; a second run starts afresh.
+TEST(Pruefung, JederLaufFuelltDieSeiteNeu) {
   const Zeilen quelle = MitKopf({"Objekt: A Licht", "Makro: M", "ENDEWENN", "AUFRUFEN Fremd"});
   LaufErgebnis e = Starte(quelle);
   ASSERT_EQ(e.ansichten.pruefung.Befunde().size(), 2u);
+  ZeilenListe erwartet;
+  ZeilenHerkunft herkunft;
+  PruefungsZeilen(e.ansichten.pruefung, erwartet, &herkunft);
+  const AnsichtInhalt& seite = e.ansichten[Ansicht::PruefungMemo];
+  EXPECT_EQ(seite.zeilen.Zeilen(), erwartet.Zeilen());
+  EXPECT_EQ(seite.herkunft.quelle, herkunft.quelle);
+  EXPECT_EQ(seite.herkunft.ziel, herkunft.ziel);
+
   UebernehmeBtnClick(ZeilenListe(MitKopf({"Objekt: A Licht"})), {}, e.ansichten, e.zustand);
   EXPECT_TRUE(e.ansichten.pruefung.Befunde().empty());
-  EXPECT_EQ(e.ansichten.pruefung.Zusammenfassung(), "keine Befunde");
+  EXPECT_EQ(e.ansichten[Ansicht::PruefungMemo].zeilen.Zeilen(), Zeilen{"keine Befunde"});
 }
 
 }  // namespace
