@@ -6,6 +6,7 @@
 
 #include "app/background_jobs.h"
 #include "app/editor_key_set.h"
+#include "app/folding.h"
 #include "app/lexer.h"
 #include "app/page_break.h"
 
@@ -54,6 +55,11 @@ Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWi
   connect(this, &QsciScintilla::linesChanged, this, &Editor::RandBreiteAnpassen);
   TastenbelegungEinrichten(*this);
   SeitenwechselEinrichten(*this);
+  faltet_ = highlighter_.Name() == highlight::SynAnySyn1().Name();
+  if (faltet_) {
+    lexer_->SetzeFalten(true);
+    FaltenEinrichten(*this);
+  }
 }
 
 Editor::~Editor() {
@@ -212,6 +218,8 @@ void Editor::SetzeCaret(CaretPosition p) {
 }
 
 void Editor::SetzeNurLesen(bool nurLesen) { setReadOnly(nurLesen); }
+
+void Editor::SetzeFaltVorspann(std::string vorspann) { lexer_->SetzeFaltVorspann(std::move(vorspann)); }
 
 void Editor::RandBreiteAnpassen() {
   const long zeilen = SendScintilla(SCI_GETLINECOUNT);

@@ -67,6 +67,11 @@ class Editor final : public QsciScintilla {
 
   void SetzeNurLesen(bool nurLesen);
 
+  // The editors coloured with SynAnySyn1 fold their blocks. The listing's indentation may hold the
+  // fill character and the separator in front of a keyword: set before its text goes in.
+  bool Faltet() const { return faltet_; }
+  void SetzeFaltVorspann(std::string vorspann);
+
  private:
   void RandBreiteAnpassen();
   void DokumentEinstellen();
@@ -86,6 +91,7 @@ class Editor final : public QsciScintilla {
   const highlight::SynAnySyn& highlighter_;
   HighlightLexer* lexer_;
   std::uint32_t hintergrund_ = 0xFFFFFF;
+  bool faltet_ = false;
 };
 
 }  // namespace auswerten::app

@@ -11,6 +11,7 @@
 
 #include "app/editor_key_set.h"
 #include "app/editor_key_table.h"
+#include "app/folding.h"
 #include "search/change_notices.h"
 
 namespace auswerten::app {
@@ -177,7 +178,12 @@ class Tastenbehandlung : public QObject {
         Senden(erkannt.befehl == EditorBefehl::Rueckgaengig ? Sci::SCI_UNDO : Sci::SCI_REDO);
         return;
       }
-      case EditorBefehl::Falten:
+      case EditorBefehl::FaltenBisEbene:
+        return FaltenBisEbene(editor_, erkannt.ziffer == 0 ? 10 : erkannt.ziffer);
+      case EditorBefehl::AllesFalten:
+        return AllesFalten(editor_);
+      case EditorBefehl::AllesEntfalten:
+        return AllesEntfalten(editor_);
       case EditorBefehl::Keiner:
         return;
     }

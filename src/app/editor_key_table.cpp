@@ -22,11 +22,12 @@ using B = EditorBefehl;
 const TastenBefehl kTastenBefehle[] = {
     {STRG | UMSCH, TASTE_ZIFFER, B::LesezeichenSetzen},
     {STRG, TASTE_ZIFFER, B::LesezeichenAnspringen},
-    // Folding: the texts have no foldable blocks, so these keys are taken and do nothing.
-    {ALT | UMSCH, TASTE_ZIFFER, B::Falten},
-    {ALT | UMSCH, Qt::Key_Minus, B::Falten},
-    {ALT | UMSCH, Qt::Key_Plus, B::Falten},
-    {ALT | UMSCH, Qt::Key_Underscore, B::Falten},
+    // Folding: a digit folds to its level (0 stands for 10), Minus (Underscore with Shift on most
+    // layouts) folds all, Plus unfolds all.
+    {ALT | UMSCH, TASTE_ZIFFER, B::FaltenBisEbene},
+    {ALT | UMSCH, Qt::Key_Minus, B::AllesFalten},
+    {ALT | UMSCH, Qt::Key_Plus, B::AllesEntfalten},
+    {ALT | UMSCH, Qt::Key_Underscore, B::AllesFalten},
 
     {STRG | UMSCH, Qt::Key_N, B::NormaleAuswahl},
     {STRG | UMSCH, Qt::Key_C, B::Spaltenauswahl},

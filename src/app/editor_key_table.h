@@ -47,7 +47,9 @@ enum class EditorBefehl {
   SpalteSeitenEnde,
   Rueckgaengig,
   Wiederholen,
-  Falten,
+  FaltenBisEbene,
+  AllesFalten,
+  AllesEntfalten,
 };
 
 // Stands in a row's key for every digit of the digit row, Shift or not; the command gets the digit.

@@ -48,7 +48,22 @@ QString HinweisText() {
       "Suchen und Ersetzen ist noch nicht ausreichend getestet.\n"
       "\n"
       "Viel Freude beim Auswerten und viele Grüße\n"
-      "der Entwickler\n");
+      "der Entwickler\n"
+      "\n"
+      "Falten: Auf den Seiten \"QuellPage\", \"ZielPage\", \"Module\" und \"Umlaute\" lassen sich Module, "
+      "Objekte, Makros und WENN-Blöcke (mit ihrem SONST-Zweig) mit einem Klick auf den Rand links der Zeile "
+      "falten; ein gefalteter Block zeigt, wie viele Zeilen er verbirgt. Alt+Umschalt+1 bis 9 falten bis zu "
+      "dieser Ebene (1 Module, 2 Objekte, 3 Makros, ab 4 WENN), Alt+Umschalt+Minus faltet alles, "
+      "Alt+Umschalt+Plus öffnet alles. Suchen, Ersetzen und Sprünge öffnen, was sie markieren. Der Text und "
+      "die Exporte bleiben dabei unverändert.\n"
+      "\n"
+      "Prüfung: Jeder \"Start\" füllt die Seite \"Prüfung\" mit den Befunden zum Ausdruck: WENN ohne "
+      "ENDEWENN am Ende ihres Makros, ENDEWENN oder SONST ohne offenes WENN, ein zweites SONST, Aufrufe von "
+      "Namen, die kein Objekt und kein Makro festlegt, doppelte Modul- und Objektnamen. Ohne Listenkopf (nur "
+      "ein Teil des Ausdrucks kopiert) sind Namensbefunde nur Hinweise. Die letzte Zeile zählt die Befunde. "
+      "F12 und Umschalt+F12 springen von einem Befund zur Quell- und zur Zielzeile; in \"ZielPage\" markiert "
+      "ein Zeichen am Rand die Zeilen mit Befund, der Befund erscheint, sobald der Cursor auf der Zeile "
+      "steht.\n");
 }
 
 }  // namespace auswerten::app

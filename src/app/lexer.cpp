@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/page_break.h"
+#include "highlight/folding.h"
 
 namespace auswerten::app {
 
@@ -82,6 +83,14 @@ void HighlightLexer::styleText(int start, int end) {
     laufLaenge += n;
   };
 
+  // The depth the line before left, kept in the upper half of its fold level.
+  int tiefe = 0;
+  if (falten_ && zeile > 0) {
+    const long davor = ed->SendScintilla(QsciScintilla::SCI_GETFOLDLEVEL, static_cast<unsigned long>(zeile - 1));
+    tiefe = std::max(
+        0, static_cast<int>((davor >> 16) & QsciScintilla::SC_FOLDLEVELNUMBERMASK) - QsciScintilla::SC_FOLDLEVELBASE);
+  }
+
   while (pos < end && pos < laenge) {
     const long inhaltEnde = ed->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile));
     long naechste = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile + 1));
@@ -99,6 +108,18 @@ void HighlightLexer::styleText(int start, int end) {
       }
       // A tokenizer that leaves bytes out must not shift the styles of the following lines.
       anhaengen(static_cast<int>(TokenArt::Symbol), (inhaltEnde - pos) - abgedeckt);
+    }
+    if (falten_) {
+      const auto laengeZeile = static_cast<std::size_t>(std::max(0L, inhaltEnde - pos));
+      const std::string_view inhalt =
+          text && laengeZeile > 0 ? std::string_view(text, laengeZeile) : std::string_view();
+      const highlight::FaltStufe stufe = highlight::FaltStufeVon(inhalt, tiefe, faltVorspann_);
+      const long neu = (QsciScintilla::SC_FOLDLEVELBASE + stufe.ebene) |
+                       (stufe.kopf ? QsciScintilla::SC_FOLDLEVELHEADERFLAG : 0) |
+                       (static_cast<long>(QsciScintilla::SC_FOLDLEVELBASE + stufe.naechste) << 16);
+      if (ed->SendScintilla(QsciScintilla::SCI_GETFOLDLEVEL, static_cast<unsigned long>(zeile)) != neu)
+        ed->SendScintilla(QsciScintilla::SCI_SETFOLDLEVEL, static_cast<unsigned long>(zeile), neu);
+      tiefe = stufe.naechste;
     }
     anhaengen(static_cast<int>(TokenArt::Leerraum), naechste - inhaltEnde);
     pos = naechste;

@@ -27,12 +27,18 @@ class HighlightLexer final : public QsciLexerCustom {
 
   const highlight::SynAnySyn& Highlighter() const { return highlighter_; }
   void SetzeHintergrund(QColor farbe);
+  // Fold levels along with the colours (highlight/folding.h); vorspann: the bytes of the listing's
+  // indentation besides blanks.
+  void SetzeFalten(bool falten) { falten_ = falten; }
+  void SetzeFaltVorspann(std::string vorspann) { faltVorspann_ = std::move(vorspann); }
 
  private:
   const highlight::SynAnySyn& highlighter_;
   std::string wortzeichen_;
   QColor hintergrund_;
   std::vector<highlight::Token> tokens_;
+  bool falten_ = false;
+  std::string faltVorspann_;
 };
 
 // The editors' font: "Courier New" (fontconfig resolves it to a metric-compatible monospaced font).

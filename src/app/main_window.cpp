@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "app/background_jobs.h"
+#include "app/check_marks.h"
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/export_commands.h"
@@ -125,6 +126,9 @@ void TForm1::UebernehmeBtnClick() {
   navigation_->Leeren();
   const auto zwischendurch = [this] { Zwischendurch(); };
   const Optionen optionen = optionen_->Lesen();
+  // The listing's indentation is made of the fill character and the separator: folding skips them.
+  Memo(QStringLiteral("ZielMemo"))
+      ->SetzeFaltVorspann(optionen.VorgFuellZZ_ED + (optionen.EinrueckenChk ? optionen.FeldtrennerED : std::string()));
   Ansichten ansichten;
   ZeilenListe quelle;
   try {
@@ -146,6 +150,7 @@ void TForm1::UebernehmeBtnClick() {
     Freigeben(quelle);
 
     AnsichtenZeigen(ansichten, zwischendurch);
+    if (!abbrechen_) befundMarken_->Setzen(ansichten.pruefung);
   } catch (const std::bad_alloc&) {
     // Out of memory on a giant printout (deep nesting multiplies the output): the window stays
     // usable, the views as they were.
@@ -195,8 +200,7 @@ void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& 
         editoren[i]->DokumentZeigen(std::move(lader[i]));
         return true;
       },
-      zwischendurch,
-      [&](std::size_t i) { lader[i] = editoren[i]->LaderFuerZeilen(ansichten.inhalt[i].zeilen); });
+      zwischendurch, [&](std::size_t i) { lader[i] = editoren[i]->LaderFuerZeilen(ansichten.inhalt[i].zeilen); });
   // Loaders made but not shown (a cancelled or failed run) give their documents back as they go.
 }
 

@@ -24,6 +24,7 @@ class TfrmFindRplc;
 
 namespace auswerten::app {
 
+class BefundMarken;
 class Editor;
 class Navigation;
 class OptionSeite;
@@ -123,6 +124,7 @@ class TForm1 final : public QMainWindow {
   std::map<QString, Editor*> editoren_;
   search::TfrmFindRplc* frmFindRplc_ = nullptr;  // a child: lives as long as the window
   Navigation* navigation_ = nullptr;             // a child as well
+  BefundMarken* befundMarken_ = nullptr;         // a child of the listing
 
   LaufFunktion lauf_ = &auswerten::UebernehmeBtnClick;
   LaufZustand zustand_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/editor.h"
+#include "app/folding.h"
 #include "engine/views.h"
 
 namespace auswerten::app {
@@ -125,12 +126,15 @@ void Navigation::Zeigen(const Stelle& stelle) {
       break;
     }
   const std::int32_t zeile = std::clamp(stelle.zeile, 0, std::max(0, e->lines() - 1));
+  ZeilenZeigen(*e, zeile, zeile);
   const long anfang = e->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
   const long ende = e->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile));
   // Caret at the line start, so a long line is shown from its beginning.
   e->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(ende), anfang);
   const long sichtbar = e->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
-  e->setFirstVisibleLine(std::max<int>(0, zeile - static_cast<int>(sichtbar / 2)));
+  // Lines above may be folded: the view scrolls by the lines shown.
+  const long angezeigt = e->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(zeile));
+  e->setFirstVisibleLine(std::max<int>(0, static_cast<int>(angezeigt - sichtbar / 2)));
   e->setFocus(Qt::OtherFocusReason);
 }
 

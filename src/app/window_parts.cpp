@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/check_marks.h"
 #include "app/editor.h"
 #include "app/main_window.h"
 #include "app/navigation.h"
@@ -85,6 +86,7 @@ void TForm1::SeitenAnlegen(QLayout& spalte) {
   for (int i = 0; i < PageDock_->count(); ++i) PageDock_->setTabToolTip(i, PageDock_->tabText(i));
   LoeVerweiseAusMakro_ = inhalt.LoeVerweiseAusMakro;
   navigation_ = new Navigation(*PageDock_, editoren_, this);
+  befundMarken_ = new BefundMarken(*editoren_.at(QStringLiteral("ZielMemo")));
   static_cast<QVBoxLayout&>(spalte).addWidget(PageDock_, 1);
 }
 

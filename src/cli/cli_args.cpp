@@ -120,16 +120,13 @@ bool EingabeSetzen(const std::string& arg, CliAufruf& aufruf, std::string& fehle
   return true;
 }
 
-enum LangeOption : int { OPT_SET = 256, OPT_SPLIT };
+enum LangeOption : int { OPT_SET = 256, OPT_SPLIT, OPT_CHECK };
 
 constexpr option LANGE_OPTIONEN[] = {
-    {"out", required_argument, nullptr, 'o'},
-    {"format", required_argument, nullptr, 'f'},
-    {"set", required_argument, nullptr, OPT_SET},
-    {"split", no_argument, nullptr, OPT_SPLIT},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
+    {"out", required_argument, nullptr, 'o'},     {"format", required_argument, nullptr, 'f'},
+    {"set", required_argument, nullptr, OPT_SET}, {"split", no_argument, nullptr, OPT_SPLIT},
+    {"check", no_argument, nullptr, OPT_CHECK},   {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},       {nullptr, 0, nullptr, 0},
 };
 // Leading ':': a missing value is reported as ':' instead of '?'. Options may follow the input
 // (getopt_long's usual reordering); "--" ends them.
@@ -151,7 +148,8 @@ std::string Optionsname(char* const* argv) {
 
 std::string Verwendung() {
   return "Verwendung: auswerten-cli [--out ORDNER] [--format txt|html|rtf]... [--set NAME=WERT]... [--split] "
-         "EINGABE\n";
+         "EINGABE\n"
+         "           auswerten-cli --check [--set NAME=WERT]... EINGABE\n";
 }
 
 std::string Version() { return "auswerten-cli " AUSWERTEN_VERSION "\n" AUSWERTEN_COPYRIGHT; }
@@ -169,6 +167,10 @@ std::string Hilfe() {
        "  -f, --format=LISTE    Formate, durch Komma getrennt, auch mehrfach (Vorgabe: txt)\n"
        "      --set NAME=WERT   setzt eine Einstellung der Seite \"Option\", auch mehrfach\n"
        "      --split           schreibt zus\xC3\xA4tzlich die Arbeitslisten der Blockaufteilung\n"
+       "      --check           pr\xC3\xBC"
+       "ft den Ausdruck und schreibt keine Dateien: jeder Befund der Seite\n"
+       "                        \"Pr\xC3\xBC"
+       "fung\" als Zeile EINGABE:ZEILE: Meldung auf der Standardausgabe\n"
        "  -h, --help            zeigt diese Hilfe und endet\n"
        "  -V, --version         zeigt die Version und endet\n"
        "      --                alles Weitere ist die EINGABE, auch wenn es mit \"-\" beginnt\n"
@@ -192,9 +194,11 @@ std::string Hilfe() {
   h += "\n"
        "R\xC3\xBC"
        "ckgabewerte:\n"
-       "  0  alle Dateien geschrieben\n"
+       "  0  alle Dateien geschrieben; mit --check: keine Fehler gefunden\n"
        "  1  die Eingabe ist nicht lesbar oder eine Datei nicht schreibbar (die Meldung nennt Datei und Grund)\n"
        "  2  falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
+       "  3  --check: die Pr\xC3\xBC"
+       "fung hat Fehler gefunden (nur Hinweise: 0)\n"
        "  129, 130, 143  durch SIGHUP, SIGINT oder SIGTERM abgebrochen; die Dateien im Ordner sind\n"
        "     unver\xC3\xA4ndert\n"
        "\n"
@@ -218,12 +222,14 @@ bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf
 
   optind = 0;
   opterr = 0;
+  bool ordnerGesetzt = false;
   for (;;) {
     const int kennung = getopt_long(argc, argv.data(), KURZE_OPTIONEN, LANGE_OPTIONEN, nullptr);
     if (kennung == -1) break;
     switch (kennung) {
       case 'o':
         if (!AusgabeOrdnerSetzen(optarg, aufruf, fehler)) return false;
+        ordnerGesetzt = true;
         break;
       case 'f':
         if (!FormateLesen(optarg, aufruf, fehler)) return false;
@@ -233,6 +239,9 @@ bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf
         break;
       case OPT_SPLIT:
         aufruf.aufteilen = true;
+        break;
+      case OPT_CHECK:
+        aufruf.pruefen = true;
         break;
       case 'h':
         aufruf.hilfe = true;
@@ -255,6 +264,10 @@ bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf
   if (aufruf.hilfe || aufruf.version) return true;
   if (aufruf.eingabe.empty()) {
     fehler = "keine Eingabedatei angegeben";
+    return false;
+  }
+  if (aufruf.pruefen && (aufruf.aufteilen || !aufruf.formate.empty() || ordnerGesetzt)) {
+    fehler = "--check schreibt keine Dateien: --out, --format und --split passen nicht dazu";
     return false;
   }
   if (aufruf.formate.empty()) aufruf.formate.emplace_back("txt");

@@ -13,6 +13,7 @@ struct CliAufruf {
   std::vector<std::string> formate;  // in the order given, without duplicates; empty means "txt"
   Optionen optionen;
   bool aufteilen = false;  // --split
+  bool pruefen = false;    // --check: the findings of the checks, no files
   bool hilfe = false;
   bool version = false;
   std::string eingabe;  // "-": standard input

@@ -26,6 +26,7 @@ namespace {
 constexpr int ERFOLG = 0;
 constexpr int FEHLER = 1;
 constexpr int FALSCHER_AUFRUF = 2;
+constexpr int BEFUNDE = 3;  // --check found errors
 
 int Fehler(const std::string& text, int code) {
   std::cerr << "auswerten-cli: " << text << '\n';
@@ -38,6 +39,19 @@ bool Ausgeben(const std::string& text) {
   if (auswerten::StandardAusgabe(text, grund)) return true;
   Fehler("kann nicht auf die Standardausgabe schreiben: " + grund, FEHLER);
   return false;
+}
+
+// --check: the run, kept in memory, and its findings in the form editors and build logs jump to.
+int Pruefen(const auswerten::CliAufruf& aufruf, const auswerten::ZeilenListe& QuellMemo,
+            auswerten::Ansichten& ansichten, auswerten::LaufZustand& zustand) {
+  using namespace auswerten;
+  UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand);
+  const Pruefung& pruefung = ansichten.pruefung;
+  std::string text;
+  for (const Befund& b : pruefung.Befunde())
+    text += aufruf.eingabe + ':' + std::to_string(b.quelle + 1) + ": " + pruefung.Meldung(b) + '\n';
+  if (!Ausgeben(text)) return FEHLER;
+  return pruefung.HatFehler() ? BEFUNDE : ERFOLG;
 }
 
 // The run after the arguments. Out of memory ends it with a message naming the input and the
@@ -55,6 +69,13 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
     const bool gelesen = EingabeLesen(aufruf.eingabe, QuellMemo, fehler);
     if (StopSignal() != 0) return StopCode(StopSignal());
     if (!gelesen) return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
+
+    if (aufruf.pruefen) {
+      schritt =
+          "Pr\xC3\xBC"
+          "fen von";
+      return Pruefen(aufruf, QuellMemo, ansichten, zustand);
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);

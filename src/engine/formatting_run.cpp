@@ -74,6 +74,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
     if (zeile.bleibt && ans_.herkunftAufzeichnen)
       ansicht.herkunft.quelle.assign(static_cast<std::size_t>(ansicht.zeilen.Count()), KEINE_ZEILE);
   }
+  ans_.pruefung.Beginnen();
 
   IMMODUL = false;
   z_.IM_MAKRO = false;
@@ -105,8 +106,12 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
       break;
     }
   }
+  ans_.pruefung.Beenden(ans_.druckart == Druckart::KeineKennung);
   for (LaufSicht& sicht : sichten_) sicht.Einloesen();
   if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();
+  // The findings know their ZielMemo lines themselves.
+  AnsichtInhalt& pruefung = ans_[Ansicht::PruefungMemo];
+  PruefungsZeilen(ans_.pruefung, pruefung.zeilen, ans_.herkunftAufzeichnen ? &pruefung.herkunft : nullptr);
   return vollstaendig;
 }
 

@@ -73,6 +73,7 @@ void FormatierLauf::AnweisungsZeile() {
     VorspannDavor(POSZZ, " ");
     ziel.Append(ZEILENWERT);
   } else if (t == "AUFRUFEN" || t == "STARTE") {
+    ans_.pruefung.Aufruf(ZEILENNR, ziel.Count(), ZEILENWERT);  // the line it is about to get
     if (opt_.StarteChk) {
       ErsetzeCharDirekt(ZEILENWERT, BLANK, TAB);
       statementEintrag(true);
@@ -91,15 +92,18 @@ void FormatierLauf::AnweisungsZeile() {
     if (POSZZ < ZUSCHLAG) POSZZ = ZUSCHLAG;
     VorspannDavor(POSZZ, ERSATZZZ);
     ziel.Append(ZEILENWERT);
+    ans_.pruefung.Endewenn(ZEILENNR, ziel.Count() - 1);
   } else if (t == "WENN") {
     statementEintrag(opt_.WennEndewenn);
     VorspannDavor(POSZZ, ERSATZZZ);
     ziel.Append(ZEILENWERT);
+    ans_.pruefung.Wenn(ZEILENNR, ziel.Count() - 1);
     POSZZ = SattPlus(POSZZ, ZUSCHLAG);
   } else if (t == "SONST") {
     statementEintrag(opt_.WennEndewenn);
     VorspannDavor(SattMinus(POSZZ, ZUSCHLAG), ERSATZZZ);
     ziel.Append(ZEILENWERT);
+    ans_.pruefung.Sonst(ZEILENNR, ziel.Count() - 1);
   } else {
     VorspannDavor(POSZZ, ERSATZZZ);
     ziel.Append(ZEILENWERT);
@@ -168,6 +172,7 @@ void FormatierLauf::MakroZeile() {
   z_.IN_DEFINITATION = false;
   if (opt_.KommentarCheck) ziel_.Append("// --------Makro--------");
   ziel_.Append(ZEILENWERT);
+  ans_.pruefung.Makro(ZEILENNR, ziel_.Count() - 1, ZEILENWERT);
   z_.IM_MAKRO = true;
 }
 

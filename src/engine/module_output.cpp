@@ -45,6 +45,7 @@ void FormatierLauf::ModulZeile() {
 
   ziel_.Append(m.ZEILE);
   ziel_.Append({});
+  ans_.pruefung.Modul(ZEILENNR, m.POS_ZIEL - 1, m.MODUL_NAME);
 
   POSZZ = ZUSCHLAG;
   IMMODUL = true;
@@ -73,10 +74,12 @@ void FormatierLauf::TypZeile() {
   if (opt_.ModulObjektTypAusgabeChk) FilterTypEintrag();
 
   ziel_.Append(ZEILENWERT);
+  ans_.pruefung.Typ(ZEILENNR, ziel_.Count() - 1);
   POSZZ = ZUSCHLAG;
 }
 
 void FormatierLauf::ObjektZeile() {
+  ans_.pruefung.BlockEnde();
   IMMODUL = false;
   z_.IM_MAKRO = false;
   z_.IN_DEFINITATION = false;
@@ -109,7 +112,11 @@ void FormatierLauf::ObjektZeile() {
   } else {
     // Each text goes two above the end, the count taken afresh: in a short target this reverses
     // their order, and POS_ZIEL follows the order that results.
-    const auto einfuegen = [&ziel](std::string_view text) { ziel.Insert(std::max(0, ziel.Count() - 2), text); };
+    const auto einfuegen = [this, &ziel](std::string_view text) {
+      const std::int32_t pos = std::max(0, ziel.Count() - 2);
+      ziel.Insert(pos, text);
+      ans_.pruefung.ZielEingefuegt(pos);
+    };
     einfuegen({});
     if (opt_.KommentarCheck)
       einfuegen(Zusammensetzen(eintrag_, "//   [", z_.MODULNR, "/", z_.OBJEKTNR, "]  -----  Objekt ----"));
@@ -119,6 +126,7 @@ void FormatierLauf::ObjektZeile() {
 
   o.POS_QUELLE = QuellZeile();
   ObjektUmlautPruefung();
+  ans_.pruefung.Objekt(ZEILENNR, o.POS_ZIEL - 1, o.OBJEKT_NAME);
 
   POSZZ = ZUSCHLAG;
   IMMODUL = false;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/checks.h"
 #include "engine/header_analysis.h"
 #include "engine/line_list.h"
 #include "engine/line_origin.h"
@@ -25,6 +26,8 @@ enum class Ansicht : std::uint8_t {
   ModuleMemo,
   UmlauteMemo,
   VerweiseAusMemo,
+  // The findings of the checks (engine/checks.h), written at the end of the run.
+  PruefungMemo,
   // The printout itself: the run's input, shown and exported like a view but never written by the run.
   QuellMemo,
 };
@@ -48,6 +51,7 @@ inline constexpr AnsichtZeile ANSICHTEN[] = {
     {Ansicht::ModuleMemo, "ModuleMemo", false, 1},
     {Ansicht::UmlauteMemo, "UmlauteMemo", false, 0},
     {Ansicht::VerweiseAusMemo, "VerweiseAusMemo", true, 0},
+    {Ansicht::PruefungMemo, "PruefungMemo", false, 0},
     {Ansicht::QuellMemo, "QuellMemo", true, 0},
 };
 inline constexpr std::size_t ANZAHL_ANSICHTEN = std::size(ANSICHTEN);
@@ -82,6 +86,8 @@ struct Ansichten {
   Druckart druckart = Druckart::KeineKennung;
   // Where the lines came from, for navigation; each run records it afresh unless switched off.
   bool herkunftAufzeichnen = true;
+  // The findings of the checks, made by every run.
+  Pruefung pruefung;
 
   AnsichtInhalt& operator[](Ansicht a) {
     assert(VomLauf(a));

@@ -2,8 +2,8 @@
 
 namespace auswerten {
 
-const std::array<Seite, 13>& Seiten() {
-  static const std::array<Seite, 13> seiten = {{
+const std::array<Seite, 14>& Seiten() {
+  static const std::array<Seite, 14> seiten = {{
       {0, "QuellPage", "QuellPage", true, Ansicht::QuellMemo},
       {1, "ZielPage", "ZielPage", true, Ansicht::ZielMemo},
       {2, "ModulPage", "Module/Objekte", true, Ansicht::ModulObjektListMemo},
@@ -11,12 +11,16 @@ const std::array<Seite, 13>& Seiten() {
       {4, "gefiltertPage", "gefiltert Memo", true, Ansicht::FilterListeMemo},
       {5, "Aufrufe", "Aufrufe", true, Ansicht::AufrufMemo},
       {6, "UmlauteSheet", "Umlaute", true, Ansicht::UmlauteMemo},
-      {7, "OptionPage", "Option", true, std::nullopt},
-      {8, "TabSheet1", "TabSheet1", false, std::nullopt},
-      {9, "TabSheet2", "TabSheet2", false, std::nullopt},
-      {10, "TabSheet3", "TabSheet3", false, std::nullopt},
-      {11, "TabSheet4", "Hinweise", true, std::nullopt},
-      {12, "VerweiseAusMakros", "VerweiseAusMakros", false, Ansicht::VerweiseAusMemo},
+      {7, "PruefungSheet",
+       "Pr\xC3\xBC"
+       "fung",
+       true, Ansicht::PruefungMemo},
+      {8, "OptionPage", "Option", true, std::nullopt},
+      {9, "TabSheet1", "TabSheet1", false, std::nullopt},
+      {10, "TabSheet2", "TabSheet2", false, std::nullopt},
+      {11, "TabSheet3", "TabSheet3", false, std::nullopt},
+      {12, "TabSheet4", "Hinweise", true, std::nullopt},
+      {13, "VerweiseAusMakros", "VerweiseAusMakros", false, Ansicht::VerweiseAusMemo},
   }};
   return seiten;
 }
@@ -35,6 +39,7 @@ constexpr AnsichtAussehen AUSSEHEN[] = {
     {Ansicht::ModuleMemo, &SynAnySyn1, WEISS},
     {Ansicht::UmlauteMemo, &SynAnySyn1, WEISS},
     {Ansicht::VerweiseAusMemo, &SynAnySyn2, WEISS},
+    {Ansicht::PruefungMemo, &SynAnySyn2, WEISS},
     {Ansicht::QuellMemo, &SynAnySyn1, WEISS},
 };
 static_assert(std::size(AUSSEHEN) == ANZAHL_ANSICHTEN, "a look for every view");

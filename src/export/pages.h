@@ -25,7 +25,7 @@ struct Seite {
   std::optional<Ansicht> ansicht;  // the view its editor shows; none: the page has no editor
 };
 
-const std::array<Seite, 13>& Seiten();
+const std::array<Seite, 14>& Seiten();
 
 // How a view's editor and its exported files look: a row for each row of the views' table.
 struct AnsichtAussehen {

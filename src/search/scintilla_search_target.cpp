@@ -34,7 +34,16 @@ std::size_t ScintillaSuchZiel::Cursor() const {
 }
 
 void ScintillaSuchZiel::Auswaehlen(std::size_t anker, std::size_t cursor) {
+  // A match inside a folded block is shown: the blocks around it open.
+  bool geoeffnet = false;
+  for (const std::size_t pos : {anker, cursor}) {
+    const long zeile = editor_.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    if (editor_.SendScintilla(QsciScintillaBase::SCI_GETLINEVISIBLE, static_cast<unsigned long>(zeile)) != 0) continue;
+    editor_.SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLE, static_cast<unsigned long>(zeile));
+    geoeffnet = true;
+  }
   editor_.SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(anker), static_cast<long>(cursor));
+  if (geoeffnet) editor_.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
   // Up and Down go on from the match's column.
   editor_.SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
 }

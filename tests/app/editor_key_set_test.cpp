@@ -268,8 +268,14 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(Senden(e, Sci::SCI_MARKERGET, 1), 1L << (ERSTER_LESEZEICHEN_MARKER + 1));
               }},
         Zeile{"LesezeichenNichtGesetzt", T, 3, 3, {K(C, Qt::Key_5)}, T, 3, 3},
-        Zeile{
-            "FaltenTutNichts", T, 3, 3, {K(A | S, Qt::Key_1), K(A | S, Qt::Key_0), K(A | S, Qt::Key_Minus)}, T, 3, 3}),
+        Zeile{"FaltenOhneBloeckeAendertNichts",
+              T,
+              3,
+              3,
+              {K(A | S, Qt::Key_1), K(A | S, Qt::Key_0), K(A | S, Qt::Key_Minus), K(A | S, Qt::Key_Plus)},
+              T,
+              3,
+              3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tastenbelegung, AltMMarkiertJedesVorkommenUndWiederWeg) {

@@ -55,8 +55,8 @@ TEST_F(ExportTest, AktuellesNachTextVorUndNachEinemLauf) {
 
 TEST_F(ExportTest, SeitenOhneEditorSchreibenNichts) {
   fenster_->Menue().ExporteAutomatischOeffnen->trigger();
-  for (int seite : {7, 11}) {
-    fenster_->PageDock()->setCurrentIndex(seite);
+  for (const char* seite : {"OptionPage", "TabSheet4"}) {
+    fenster_->PageDock()->setCurrentWidget(fenster_->PageDock()->findChild<QWidget*>(QString::fromLatin1(seite)));
     for (QAction* a : {fenster_->Menue().exporte[0], fenster_->Menue().exporte[2], fenster_->Menue().exporte[4]})
       a->trigger();
   }
@@ -65,7 +65,7 @@ TEST_F(ExportTest, SeitenOhneEditorSchreibenNichts) {
   EXPECT_TRUE(meldungen_.isEmpty());
 }
 
-TEST_F(ExportTest, AllesSchreibtAchtDateienVerweiseZuletzt) {
+TEST_F(ExportTest, AllesSchreibtJedeAnsichtVerweiseZuletzt) {
   Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
   fenster_->UebernehmeBtnClick();
   fenster_->Menue().ExporteAutomatischOeffnen->trigger();
@@ -74,7 +74,7 @@ TEST_F(ExportTest, AllesSchreibtAchtDateienVerweiseZuletzt) {
   for (const char* name : Editoren()) erwartet << Export("M_") + QString::fromLatin1(name) + QStringLiteral(".TXT");
   // Each file is opened as soon as it is written, so the order opened is the order written.
   EXPECT_EQ(geoeffnet_, erwartet);
-  EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), 8);
+  EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), static_cast<qsizetype>(ANZAHL_ANSICHTEN));
 }
 
 // After each export the status text says how many files went into which folder; a click on it

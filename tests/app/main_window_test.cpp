@@ -28,7 +28,7 @@ using FensterAufbau = FensterTest;
 TEST_F(FensterAufbau, TitelSeitenUndLeisten) {
   EXPECT_EQ(fenster_->windowTitle(), QStringLiteral("Auswerten Brix-Daten V 5.10 16.07.2023"));
   QTabWidget& dock = *fenster_->PageDock();
-  ASSERT_EQ(dock.count(), 13);
+  ASSERT_EQ(dock.count(), static_cast<int>(Seiten().size()));
   EXPECT_EQ(dock.currentIndex(), 0);
   for (const Seite& s : Seiten()) {
     SCOPED_TRACE(std::string(s.name));
@@ -145,7 +145,7 @@ TEST_F(FensterAufbau, OptionsseiteBeschriftungenUndVorgaben) {
       {"   Umlaute   ", "Umlaute_Filtern_Chk", "Umlaute_Filtern", "ja"},
       {"   Umlaute   ", "PruefenNameUndBezeichnungChk", "Umlaute-Prüfung bei Namen und Bezeichnungen", "nein"},
   };
-  QWidget* seite = fenster_->PageDock()->widget(7);
+  QWidget* seite = fenster_->PageDock()->findChild<QWidget*>(QStringLiteral("OptionPage"));
   EXPECT_EQ(seite->findChildren<QGroupBox*>().size(), 4);
   for (const Zeile& z : tabelle) {
     SCOPED_TRACE(z.name);

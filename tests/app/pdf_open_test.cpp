@@ -11,6 +11,7 @@
 #include "../pdf/raw_pdf.h"
 #include "../pdf/text_to_pdf.h"
 #include "app_test_support.h"
+#include "engine/views.h"
 
 namespace auswerten::app::test {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(PdfOeffnen, StartGleichDemStapelwerkzeug) {
   ASSERT_TRUE(cli.waitForFinished(60000));
   ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
   const QStringList cliDateien = QDir(cliOrdner.path()).entryList(QDir::Files, QDir::Name);
-  ASSERT_EQ(cliDateien.size(), 8);
+  ASSERT_EQ(cliDateien.size(), static_cast<qsizetype>(ANZAHL_ANSICHTEN));
 
   ASSERT_TRUE(fenster_->QuelleLaden(pdf));
   fenster_->UebernehmeBtnClick();

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int SEITE_ZIEL_PAGE = 1;
 constexpr int SEITE_AUFRUFE = 5;
-constexpr int SEITE_OPTION = 7;
-constexpr int SEITE_HINWEISE = 11;
+constexpr int SEITE_OPTION = 8;
+constexpr int SEITE_HINWEISE = 12;
 
 class SuchBefehl : public FensterTest {
  protected:

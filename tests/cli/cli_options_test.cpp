@@ -25,10 +25,11 @@ TEST_F(CliKonventionen, HilfeNenntJedeOptionJedenNamenUndIhrBeispielLaeuft) {
   const auto e = Aufruf({"--help"});
   ASSERT_EQ(e.code, 0);
   EXPECT_EQ(e.fehler, "");
-  for (const char* teil : {"--out", "--format", "--set", "--split", "--help", "--version", "txt", "html", "rtf",
-                           "R\xC3\xBC"
-                           "ckgabewerte",
-                           "  0 ", "  1 ", "  2 "})
+  for (const char* teil :
+       {"--out", "--format", "--set", "--split", "--check", "--help", "--version", "txt", "html", "rtf",
+        "R\xC3\xBC"
+        "ckgabewerte",
+        "  0 ", "  1 ", "  2 ", "  3 "})
     EXPECT_NE(e.aus.find(teil), std::string::npos) << teil;
   for (const auto& o : OptionsTabelle()) EXPECT_NE(e.aus.find("  " + std::string(o.name) + "="), std::string::npos);
   EXPECT_EQ(Aufruf({"-h"}).aus, e.aus);

@@ -89,7 +89,10 @@ TEST_F(Cli, EineLeereZeileWirdWieEinLeererEditorGeschrieben) {
   DateiSchreiben(ordner_ / "eins.txt", "\n");
   DateiSchreiben(ordner_ / "zwei.txt", " \n\n");
   ASSERT_EQ(Aufruf({"--out", "a", "eins.txt"}).code, 0);
-  for (const auto& pfad : Pfade("a", "k_", Editoren(), ".TXT")) EXPECT_EQ(DateiInhalt(ordner_ / pfad), "") << pfad;
+  // The check page sums up even an empty printout.
+  for (const auto& pfad : Pfade("a", "k_", Editoren(), ".TXT"))
+    EXPECT_EQ(DateiInhalt(ordner_ / pfad), pfad.find("PruefungMemo") == std::string::npos ? "" : "keine Befunde\r\n")
+        << pfad;
   ASSERT_EQ(Aufruf({"--out=b", "zwei.txt"}).code, 0);
   EXPECT_EQ(DateiInhalt(ordner_ / "b/k_QuellMemo.TXT"), " \r\n\r\n");
   EXPECT_EQ(DateiInhalt(ordner_ / "b/k_ZielMemo.TXT"), "");
@@ -266,7 +269,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
     ASSERT_EQ(Aufruf({"--out", "o", "--format", "txt,rtf", "alt.txt"}).code, 0);
     ASSERT_EQ(std::system(("cd '" + ordner_.string() + "' && " + f.vorbereitung).c_str()), 0);
     const auto vorher = OrdnerInhalt(ordner_ / "o");
-    ASSERT_EQ(vorher.size(), 16u);
+    ASSERT_EQ(vorher.size(), 2 * ANZAHL_ANSICHTEN);  // two formats
 
     const CliErgebnis e = Aufruf({"--out", "o", "--format", "txt,rtf", f.eingabe}, f.art);
     EXPECT_EQ(e.code, 1);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "cli_run.h"
+#include "engine/views.h"
 
 namespace auswerten::test {
 namespace {
@@ -46,7 +47,7 @@ class Leser : public CliTest {
         ansichten_[ohne] = TextZeilen(DateiInhalt(eintrag.path()));
       }
     }
-    ASSERT_EQ(ansichten_.size(), 24u);
+    ASSERT_EQ(ansichten_.size(), 3 * ANZAHL_ANSICHTEN);  // three printouts
   }
 
   static std::vector<std::string> TextZeilen(const std::string& text) {

@@ -1,0 +1,104 @@
+// The check page in the window: filled by Start, its findings marked in the listing, and jumps
+// from a finding to its source and listing line, also into a folded listing.
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/check_marks.h"
+#include "app/folding.h"
+#include "app/navigation.h"
+#include "app_test_support.h"
+#include "engine/checks.h"
+
+namespace auswerten::app::test {
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// Lines from 1: the WENN in line 5 stays open, line 9 calls a name nothing defines.
+const char* const DRUCK =
+    "LISTE MODULE\n"
+    "Modul: M1 Keller\n"
+    "Objekt: A Licht\n"
+    "Makro: M\n"
+    "WENN a DANN\n"
+    "  x := 1\n"
+    "Objekt: B Licht\n"
+    "Makro: N\n"
+    "AUFRUFEN Fremd\n";
+
+class PruefSeite : public FensterTest {
+ protected:
+  void SetUp() override {
+    FensterTest::SetUp();
+    fenster_->resize(1000, 700);
+    fenster_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
+    Memo("QuellMemo").SetzeText(DRUCK);
+    fenster_->UebernehmeBtnClick();
+  }
+  int Caretzeile(const char* memo) {
+    int zeile = 0, spalte = 0;
+    Memo(memo).getCursorPosition(&zeile, &spalte);
+    return zeile;
+  }
+  QString Zeile(const char* memo, int zeile) { return Memo(memo).text(zeile).remove(QLatin1Char('\n')); }
+};
+
+TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
+  // The page stands after "Umlaute".
+  QTabWidget* seiten = fenster_->PageDock();
+  const int umlaute = seiten->indexOf(seiten->findChild<QWidget*>(QStringLiteral("UmlauteSheet")));
+  ASSERT_GE(umlaute, 0);
+  EXPECT_EQ(seiten->widget(umlaute + 1)->objectName(), QStringLiteral("PruefungSheet"));
+  EXPECT_EQ(seiten->tabText(umlaute + 1), QStringLiteral("Prüfung"));
+
+  Editor& pruefung = Memo("PruefungMemo");
+  ASSERT_EQ(pruefung.lines(), 4);  // two findings, the summary, and the final line break
+  EXPECT_TRUE(Zeile("PruefungMemo", 0).startsWith(QStringLiteral(" Q-Zeile:=    5\t Z-Zeile:= ")));
+  EXPECT_TRUE(
+      Zeile("PruefungMemo", 0)
+          .endsWith(QStringLiteral("\tM1\tA\tFehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen")));
+  EXPECT_TRUE(Zeile("PruefungMemo", 1).startsWith(QStringLiteral(" Q-Zeile:=    9\t")));
+  EXPECT_EQ(Zeile("PruefungMemo", 2), QStringLiteral("2 Befunde in 2 Makros"));
+  const int z =
+      Zeile("PruefungMemo", 0).section(QLatin1Char('\t'), 1, 1).section(QStringLiteral(":="), 1).trimmed().toInt() - 1;
+  EXPECT_TRUE(Zeile("ZielMemo", z).endsWith(QStringLiteral("WENN a DANN")));
+
+  // The listing marks both lines.
+  Editor& ziel = Memo("ZielMemo");
+  EXPECT_TRUE(ziel.markersAtLine(z) & (1u << BEFUND_MARKER));
+  const int marken = [&] {
+    int n = 0;
+    for (int i = 0; i < ziel.lines(); ++i) n += (ziel.markersAtLine(i) & (1u << BEFUND_MARKER)) != 0;
+    return n;
+  }();
+  EXPECT_EQ(marken, 2);
+  const auto* befunde = ziel.findChild<BefundMarken*>();
+  ASSERT_NE(befunde, nullptr);
+  EXPECT_EQ(befunde->BefundeIn(z), QStringLiteral("Fehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen"));
+  EXPECT_EQ(befunde->BefundeIn(0), QString());
+
+  // F12 to the source line, Shift+F12 to the listing line, which opens where it was folded.
+  seiten->setCurrentWidget(seiten->widget(umlaute + 1));
+  pruefung.setCursorPosition(0, 0);
+  QTest::keyClick(&pruefung, Qt::Key_F12);
+  EXPECT_EQ(Caretzeile("QuellMemo"), 4);
+  seiten->setCurrentWidget(seiten->widget(umlaute + 1));
+  AllesFalten(ziel);
+  ASSERT_EQ(ziel.SendScintilla(Sci::SCI_GETLINEVISIBLE, z), 0);
+  pruefung.setCursorPosition(0, 0);
+  QTest::keyClick(&pruefung, Qt::Key_F12, Qt::ShiftModifier);
+  EXPECT_EQ(Caretzeile("ZielMemo"), z);
+  EXPECT_NE(ziel.SendScintilla(Sci::SCI_GETLINEVISIBLE, z), 0);
+  // The summary leads nowhere.
+  EXPECT_EQ(fenster_->Sprungnavigation()->QuellzeileVon(&pruefung, 2), KEINE_ZEILE);
+
+  // A run without findings clears the page and the marks.
+  Memo("QuellMemo").SetzeText("LISTE MODULE\nModul: M1 Keller\n");
+  fenster_->UebernehmeBtnClick();
+  EXPECT_EQ(Zeile("PruefungMemo", 0), QStringLiteral("keine Befunde"));
+  for (int i = 0; i < ziel.lines(); ++i) EXPECT_FALSE(ziel.markersAtLine(i) & (1u << BEFUND_MARKER)) << i;
+}
+
+}  // namespace
+}  // namespace auswerten::app::test
