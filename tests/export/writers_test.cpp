@@ -212,7 +212,7 @@ TEST_F(Writer, RtfRumpfWartetImGenanntenOrdner) {
   for (int i = 0; zeilen_.Daten().size() < (std::size_t{5} << 20); ++i) zeilen_.Append("WENN Küche = 1 DANN {x}");
   const std::string ablage = Pfad("fehlt");
   const std::string pfad = Pfad("r.RTF");
-  ASSERT_TRUE(DateiAtomarSchreiben(pfad, "alt"));
+  std::ofstream(pfad, std::ios::binary) << "alt";
   ExportDatei datei(ExportFormat::Rtf, Quelle(highlight::SynAnySyn1()), pfad, "r.RTF", ablage);
   datei.Schreiben(zeilen_.Daten());
   datei.Beenden();
