@@ -17,7 +17,7 @@ using OptionsseiteLayout = FensterTest;
 TEST_F(OptionsseiteLayout, GruppenBrechenUmStattSeitlichZuRollen) {
   fenster_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
-  fenster_->PageDock()->setCurrentIndex(7);
+  fenster_->PageDock()->setCurrentWidget(fenster_->PageDock()->findChild<QWidget*>(QStringLiteral("OptionPage")));
   auto* rollen = fenster_->findChild<QScrollArea*>(QStringLiteral("OptionRollen"));
   ASSERT_NE(rollen, nullptr);
   const QList<QGroupBox*> gruppen = fenster_->Optionsseite()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
