@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/contract_check.h"
 #include "engine/file_io.h"
 #include "engine/file_stream.h"
 #include "engine/input_text.h"
@@ -123,11 +124,13 @@ void ZeilenListe::Spleissen(std::size_t von, std::size_t bis, std::string_view n
 }
 
 void ZeilenListe::Replace(std::int32_t i, std::string_view zeile) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (!Gehalten(i)) return;
   Spleissen(Anfang(i), static_cast<std::size_t>(Ende(i)) - 1, zeile, i);
 }
 
 void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (i < Abgegeben() || i > Count()) return;
   if (i == Count()) return Append(zeile);
   const std::size_t a = Anfang(i);
@@ -143,6 +146,7 @@ void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
 }
 
 void ZeilenListe::Delete(std::int32_t i) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (!Gehalten(i)) return;
   Spleissen(Anfang(i), static_cast<std::size_t>(Ende(i)), {}, i + 1);
   std::uint64_t* const e = Enden();
@@ -152,12 +156,14 @@ void ZeilenListe::Delete(std::int32_t i) {
 }
 
 void ZeilenListe::Anhaengen(std::int32_t i, std::string_view text) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (!Gehalten(i)) return;
   const std::size_t lf = static_cast<std::size_t>(Ende(i)) - 1;
   Spleissen(lf, lf, text, i);
 }
 
 void ZeilenListe::Voranstellen(std::int32_t i, std::string_view text) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (!Gehalten(i)) return;
   const std::size_t a = Anfang(i);
   Spleissen(a, a, text, i);

@@ -42,7 +42,8 @@ class ZeilenListe {
   std::int32_t Count() const { return static_cast<std::int32_t>(basis_ + zeilen_); }
   // Valid until the list next changes. An index outside Abgegeben()..Count()-1 reads as the empty text.
   std::string_view Get(std::int32_t i) const;
-  // Outside Abgegeben()..Count()-1 (Insert: up to Count()) these do nothing.
+  // Outside Abgegeben()..Count()-1 (Insert: up to Count()) these do nothing; a change to a line
+  // given away is a caller's fault, which the test builds stop at (engine/contract_check.h).
   void Replace(std::int32_t i, std::string_view zeile);
   void Insert(std::int32_t i, std::string_view zeile);
   void Delete(std::int32_t i);
@@ -84,6 +85,7 @@ class ZeilenListe {
  private:
   // The lines in memory are numbered from basis_ on; k is the place of line basis_ + k.
   bool Gehalten(std::int32_t i) const { return i >= Abgegeben() && i < Count(); }
+  bool Weggegeben(std::int32_t i) const { return i >= 0 && i < Abgegeben(); }
   std::size_t Stelle(std::int32_t i) const { return static_cast<std::size_t>(i) - basis_; }
   std::size_t Anfang(std::int32_t i) const { return i == Abgegeben() ? 0 : static_cast<std::size_t>(Ende(i - 1)); }
   std::uint64_t Ende(std::int32_t i) const { return Enden()[Stelle(i)]; }

@@ -157,13 +157,11 @@ TEST(ZeilenListe, AnfangAbgebenBehaeltDieIndexe) {
   EXPECT_LT(l.Daten().size(), 100u);  // two lines and what came after the last giving away
   EXPECT_EQ(geschrieben + std::string(l.Daten()), ganz.Text());
   EXPECT_EQ(l.Get(l.Count() - 1), ganz.Get(ganz.Count() - 1));
-  // Lines given away read as empty and take no change; Insert right after them works.
+  // Lines given away read as empty (a change to them is a caller's fault, see final_lines_test.cpp);
+  // Insert right after them works.
   const std::int32_t erste = l.Abgegeben();
   EXPECT_EQ(l.Get(erste - 1), "");
   EXPECT_EQ(l.DatenBis(erste), "");
-  l.Replace(erste - 1, "x");
-  l.Delete(0);
-  l.Insert(erste - 1, "x");
   l.AnfangAbgeben(erste - 5);
   EXPECT_EQ(l.Count(), ganz.Count());
   l.Insert(erste, "vorne");
