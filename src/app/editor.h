@@ -66,7 +66,6 @@ class Editor final : public QsciScintilla {
   void DokumentZeigen(void* dokument);
   // Gives back a document from DokumentMitZeilen that is not to be shown.
   void DokumentVerwerfen(void* dokument) const;
-  std::int32_t ZeilenAnzahl() const;
   void Leeren();
 
   QString Name() const { return objectName(); }

@@ -5,9 +5,6 @@
 #include <utility>
 
 #include "engine/contract_check.h"
-#include "engine/file_io.h"
-#include "engine/file_stream.h"
-#include "engine/input_text.h"
 #include "engine/line_breaks.h"
 
 namespace auswerten {
@@ -260,25 +257,6 @@ std::vector<std::string> TextZuZeilen(std::string_view text) {
   ZeilenListe liste;
   liste.SetzeText(text);
   return liste.Zeilen();
-}
-
-bool ZeilenListe::LoadFromFile(const std::string& pfad, std::string* fehler) {
-  GrossPuffer roh;
-  std::size_t groesse = 0;
-  if (!DateiLesen(pfad, roh, groesse, fehler)) return false;
-  std::string platz;
-  SetzeText(EingabeTextAlsUtf8(std::string_view(roh.Daten(), groesse), platz));
-  return true;
-}
-
-bool ZeilenListe::SaveToFile(const std::string& pfad, std::string* fehler) const {
-  // Line by line: a break inside a line is written as it is.
-  AtomareDatei datei(pfad);
-  for (std::int32_t i = Abgegeben(); i < Count(); ++i) {
-    datei.Schreiben(Get(i));
-    datei.Schreiben("\r\n");
-  }
-  return datei.Abschliessen(fehler);
 }
 
 bool WieLeererEditor(const ZeilenListe& liste) {

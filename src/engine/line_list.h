@@ -72,11 +72,6 @@ class ZeilenListe {
   // end right after an LF gives the lines of the whole text.
   void TextAnhaengen(std::string_view text);
 
-  // Reads the file as input text (see input_text.h); false and a reason when it cannot be read.
-  bool LoadFromFile(const std::string& pfad, std::string* fehler = nullptr);
-  // Each line followed by CR LF, the last one too; written atomically.
-  bool SaveToFile(const std::string& pfad, std::string* fehler = nullptr) const;
-
   // A copy of the lines, one string each: for comparisons, not for large lists.
   std::vector<std::string> Zeilen() const;
 

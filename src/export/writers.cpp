@@ -5,24 +5,6 @@
 
 namespace auswerten {
 
-void ExportiereTextNach(const ZeilenListe& zeilen, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Text, nullptr, 0, ziel);
-  strom.Zeilen(zeilen.Daten());
-  strom.Beenden({});
-}
-
-void ExportiereHtmlNach(const ExportQuelle& Memo, const std::string& titel, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Html, Memo.highlighter, Memo.hintergrund, ziel, Memo.zeilen->Daten().size());
-  strom.Zeilen(Memo.zeilen->Daten());
-  strom.Beenden(titel);
-}
-
-void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Rtf, Memo_.highlighter, Memo_.hintergrund, ziel, Memo_.zeilen->Daten().size());
-  strom.Zeilen(Memo_.zeilen->Daten());
-  strom.Beenden(titel);
-}
-
 namespace {
 
 // One writer's frame: OK false first and true last, every failure with its reason.
