@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/formatting_run.h"
+#include "engine/input_file.h"
 #include "engine/line_list.h"
 
 namespace {
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
   auswerten::ZeilenListe quelle;
   std::string fehler;
-  if (!quelle.LoadFromFile(argv[1], &fehler)) {
+  if (!auswerten::EingabeDateiLesen(argv[1], quelle, &fehler)) {
     std::fprintf(stderr, "%s: %s\n", argv[1], fehler.c_str());
     return 1;
   }

@@ -1,5 +1,6 @@
 // Arbitrary bytes through the batch tool's path: input decoding, line splitting, options taken from
-// the first bytes, the formatting run (twice, so the references accumulate) and the block splitting.
+// the first bytes, the formatting run (twice, so the references accumulate; once more handing out
+// the final lines as it goes, compared with the whole run) and the block splitting.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/formatting_run.h"
 #include "engine/input_text.h"
 #include "engine/line_list.h"
+#include "engine/views.h"
 
 namespace {
 
@@ -46,6 +48,32 @@ Optionen OptionenAus(const std::uint8_t* d) {
   return o;
 }
 
+// The run handing out every final line at each progress call, as the batch tool writes its files
+// while the run goes on, must give the views of the whole run, byte for byte.
+void StueckweiseWieGanz(const ZeilenListe& quelle, const Optionen& optionen) {
+  Ansichten ganz;
+  Ansichten stueckweise;
+  for (Ansichten* a : {&ganz, &stueckweise}) a->herkunftAufzeichnen = false;
+  LaufZustand z1;
+  LaufZustand z2;
+  UebernehmeBtnClick(quelle, optionen, ganz, z1);
+  std::string geschrieben[ANZAHL_LAUF_ANSICHTEN];
+  UebernehmeBtnClick(quelle, optionen, stueckweise, z2, [&](std::int32_t, std::int32_t) {
+    for (const AnsichtZeile& zeile : LaufAnsichten()) {
+      ZeilenListe& zeilen = stueckweise[zeile.ansicht].zeilen;
+      const std::int32_t bis = FertigeZeilen(stueckweise, zeile.ansicht);
+      geschrieben[static_cast<std::size_t>(zeile.ansicht)] += zeilen.DatenBis(bis);
+      zeilen.AnfangAbgeben(bis);
+    }
+    return true;
+  });
+  for (const AnsichtZeile& zeile : LaufAnsichten()) {
+    std::string& text = geschrieben[static_cast<std::size_t>(zeile.ansicht)];
+    text += stueckweise[zeile.ansicht].zeilen.Daten();
+    if (text != ganz[zeile.ansicht].zeilen.Daten()) __builtin_trap();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -65,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     return aufrufe++ != stopp;
   });
   UebernehmeBtnClick(quelle, optionen, ansichten, zustand);
+  StueckweiseWieGanz(quelle, optionen);
 
   Arbeitslisten listen;
   BitBtn1Click(quelle, listen, zustand);

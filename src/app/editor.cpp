@@ -182,8 +182,6 @@ ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {
   return liste;
 }
 
-std::int32_t Editor::ZeilenAnzahl() const { return Zeilen().Count(); }
-
 void Editor::Leeren() { SetzeText({}); }
 
 void Editor::SetzeHintergrund(std::uint32_t rgb) {

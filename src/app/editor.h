@@ -53,7 +53,6 @@ class Editor final : public QsciScintilla {
   // Shows the filled loader's document in place of the current one, from its first line; undo
   // starts from its text.
   void DokumentZeigen(DokumentLader lader);
-  std::int32_t ZeilenAnzahl() const;
   void Leeren();
 
   QString Name() const { return objectName(); }

@@ -21,10 +21,6 @@ std::string MitSchraegstrich(std::string ordner) {
   return ordner;
 }
 
-// The run changes only the last two lines of a view (it puts text at their start or end, or a
-// line in front of the last but one): those stay in memory until the run is over.
-constexpr std::int32_t OFFEN_BLEIBEN = 2;
-
 // How often (in source lines) the size of the views is looked at, and from how many bytes of them
 // on they go to the files.
 constexpr std::int32_t PRUEFEN_ALLE = 1024;
@@ -128,7 +124,7 @@ bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
   bool ok = true;
   for (const AnsichtZeile& zeile : LaufAnsichten()) {
     ZeilenListe& zeilen = ansichten[zeile.ansicht].zeilen;
-    const std::int32_t bis = zeilen.Count() - OFFEN_BLEIBEN;
+    const std::int32_t bis = FertigeZeilen(ansichten, zeile.ansicht);
     if (bis <= zeilen.Abgegeben()) continue;
     const std::string_view fertig = zeilen.DatenBis(bis);
     for (const auto& d : seiten_)

@@ -36,8 +36,8 @@ class CliAusgabe {
   // For the run's progress callback: now and then, once a few MiB of the views are finished,
   // Nachreichen. False once a file has failed (the run can stop then).
   bool Zwischendurch(std::int32_t zeile, Ansichten& ansichten);
-  // Writes what the run has finished of each view and gives it away. The last lines of a view stay:
-  // the run may still change them. False once a file has failed.
+  // Writes the lines of each view the run has made final (FertigeZeilen) and gives them away; the
+  // others stay, the run may still change them. False once a file has failed.
   bool Nachreichen(Ansichten& ansichten);
   // The rest of every view, then each file ended, format by format in page order. `kennung` names
   // the kind of printout ("[Modul]"): its letter starts the file names.

@@ -38,10 +38,6 @@ class AtomareDatei final : public TextSenke {
   // Whether a step failed already (Beenden and Einsetzen then report it).
   bool Fehlgeschlagen() const { return !grund_.empty() || (datei_ && datei_->Fehlgeschlagen()); }
 
-  // The earlier names of Anstossen and Einsetzen.
-  void Fertig() { Anstossen(); }
-  bool Abschliessen(std::string* fehler = nullptr) { return Einsetzen(fehler); }
-
  private:
   bool Melden(std::string* fehler);
 

@@ -98,6 +98,9 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
 
   bool vollstaendig = true;
   for (ZEILENNR = ABZEILE; ZEILENNR < anzahl; ++ZEILENNR) {
+#ifdef AUSWERTEN_PRUEFUNGEN
+    for (const AnsichtZeile& zeile : LaufAnsichten()) Sicht(zeile.ansicht).FestBis(FertigeZeilen(ans_, zeile.ansicht));
+#endif
     const bool weiter = !fortschritt || fortschritt(ZEILENNR, maximum);
     herkunftQuelle_ = ZEILENNR;
     ZeileVerarbeiten();

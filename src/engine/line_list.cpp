@@ -4,9 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/atomic_file.h"
-#include "engine/file_io.h"
-#include "engine/input_text.h"
+#include "engine/contract_check.h"
 #include "engine/line_breaks.h"
 
 namespace auswerten {
@@ -123,11 +121,13 @@ void ZeilenListe::Spleissen(std::size_t von, std::size_t bis, std::string_view n
 }
 
 void ZeilenListe::Replace(std::int32_t i, std::string_view zeile) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (!Gehalten(i)) return;
   Spleissen(Anfang(i), static_cast<std::size_t>(Ende(i)) - 1, zeile, i);
 }
 
 void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (i < Abgegeben() || i > Count()) return;
   if (i == Count()) return Append(zeile);
   const std::size_t a = Anfang(i);
@@ -143,6 +143,7 @@ void ZeilenListe::Insert(std::int32_t i, std::string_view zeile) {
 }
 
 void ZeilenListe::Delete(std::int32_t i) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (!Gehalten(i)) return;
   Spleissen(Anfang(i), static_cast<std::size_t>(Ende(i)), {}, i + 1);
   std::uint64_t* const e = Enden();
@@ -152,12 +153,14 @@ void ZeilenListe::Delete(std::int32_t i) {
 }
 
 void ZeilenListe::Anhaengen(std::int32_t i, std::string_view text) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (!Gehalten(i)) return;
   const std::size_t lf = static_cast<std::size_t>(Ende(i)) - 1;
   Spleissen(lf, lf, text, i);
 }
 
 void ZeilenListe::Voranstellen(std::int32_t i, std::string_view text) {
+  AUSWERTEN_PRUEFEN(!Weggegeben(i));
   if (!Gehalten(i)) return;
   const std::size_t a = Anfang(i);
   Spleissen(a, a, text, i);
@@ -254,25 +257,6 @@ std::vector<std::string> TextZuZeilen(std::string_view text) {
   ZeilenListe liste;
   liste.SetzeText(text);
   return liste.Zeilen();
-}
-
-bool ZeilenListe::LoadFromFile(const std::string& pfad, std::string* fehler) {
-  GrossPuffer roh;
-  std::size_t groesse = 0;
-  if (!DateiLesen(pfad, roh, groesse, fehler)) return false;
-  std::string platz;
-  SetzeText(EingabeTextAlsUtf8(std::string_view(roh.Daten(), groesse), platz));
-  return true;
-}
-
-bool ZeilenListe::SaveToFile(const std::string& pfad, std::string* fehler) const {
-  // Line by line: a break inside a line is written as it is.
-  AtomareDatei datei(pfad);
-  for (std::int32_t i = Abgegeben(); i < Count(); ++i) {
-    datei.Schreiben(Get(i));
-    datei.Schreiben("\r\n");
-  }
-  return datei.Abschliessen(fehler);
 }
 
 bool WieLeererEditor(const ZeilenListe& liste) {

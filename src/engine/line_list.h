@@ -42,7 +42,8 @@ class ZeilenListe {
   std::int32_t Count() const { return static_cast<std::int32_t>(basis_ + zeilen_); }
   // Valid until the list next changes. An index outside Abgegeben()..Count()-1 reads as the empty text.
   std::string_view Get(std::int32_t i) const;
-  // Outside Abgegeben()..Count()-1 (Insert: up to Count()) these do nothing.
+  // Outside Abgegeben()..Count()-1 (Insert: up to Count()) these do nothing; a change to a line
+  // given away is a caller's fault, which the test builds stop at (engine/contract_check.h).
   void Replace(std::int32_t i, std::string_view zeile);
   void Insert(std::int32_t i, std::string_view zeile);
   void Delete(std::int32_t i);
@@ -71,11 +72,6 @@ class ZeilenListe {
   // end right after an LF gives the lines of the whole text.
   void TextAnhaengen(std::string_view text);
 
-  // Reads the file as input text (see input_text.h); false and a reason when it cannot be read.
-  bool LoadFromFile(const std::string& pfad, std::string* fehler = nullptr);
-  // Each line followed by CR LF, the last one too; written atomically.
-  bool SaveToFile(const std::string& pfad, std::string* fehler = nullptr) const;
-
   // A copy of the lines, one string each: for comparisons, not for large lists.
   std::vector<std::string> Zeilen() const;
 
@@ -84,6 +80,7 @@ class ZeilenListe {
  private:
   // The lines in memory are numbered from basis_ on; k is the place of line basis_ + k.
   bool Gehalten(std::int32_t i) const { return i >= Abgegeben() && i < Count(); }
+  bool Weggegeben(std::int32_t i) const { return i >= 0 && i < Abgegeben(); }
   std::size_t Stelle(std::int32_t i) const { return static_cast<std::size_t>(i) - basis_; }
   std::size_t Anfang(std::int32_t i) const { return i == Abgegeben() ? 0 : static_cast<std::size_t>(Ende(i - 1)); }
   std::uint64_t Ende(std::int32_t i) const { return Enden()[Stelle(i)]; }

@@ -11,6 +11,7 @@ void LaufSicht::Append(std::string_view zeile) {
 }
 
 void LaufSicht::Insert(std::int32_t i, std::string_view zeile) {
+  AUSWERTEN_PRUEFEN(Offen(i));
   Einloesen();
   if (i < 0 || i > liste_.Count()) return;
   if (herkunft_) herkunft_->quelle.insert(herkunft_->quelle.begin() + i, QuelleFuer(zeile));
@@ -18,6 +19,7 @@ void LaufSicht::Insert(std::int32_t i, std::string_view zeile) {
 }
 
 void LaufSicht::Delete(std::int32_t i) {
+  AUSWERTEN_PRUEFEN(Offen(i));
   Einloesen();
   if (i < 0 || i >= liste_.Count()) return;
   if (herkunft_) herkunft_->quelle.erase(herkunft_->quelle.begin() + i);
@@ -25,17 +27,20 @@ void LaufSicht::Delete(std::int32_t i) {
 }
 
 std::string_view LaufSicht::Get(std::int32_t i) {
+  AUSWERTEN_PRUEFEN(i < 0 || i >= liste_.Abgegeben());
   Einloesen();
   return liste_.Get(i);
 }
 
 void LaufSicht::Anhaengen(std::int32_t i, std::string_view text) {
+  AUSWERTEN_PRUEFEN(Offen(i));
   if (i < 0 || i >= liste_.Count()) return;
   if (!text.empty()) TextDazu(i);
   liste_.Anhaengen(i, text);
 }
 
 void LaufSicht::Voranstellen(std::int32_t i, std::string_view text) {
+  AUSWERTEN_PRUEFEN(Offen(i));
   if (i < 0 || i >= liste_.Count()) return;
   if (i != vorsatzZeile_) {
     Einloesen();
@@ -58,6 +63,7 @@ void LaufSicht::VorsatzEinloesen() {
 }
 
 void LaufSicht::HerkunftSetzen(std::int32_t i, std::int32_t quelle) {
+  AUSWERTEN_PRUEFEN(Offen(i));
   if (herkunft_ && i >= 0 && i < liste_.Count()) herkunft_->quelle[static_cast<std::size_t>(i)] = quelle;
 }
 

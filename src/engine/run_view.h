@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/contract_check.h"
 #include "engine/line_list.h"
 #include "engine/line_origin.h"
 
@@ -45,14 +46,21 @@ class LaufSicht {
   // Records line i as coming from source line quelle (an entry that stands for an earlier line).
   void HerkunftSetzen(std::int32_t i, std::int32_t quelle);
 
+  // Lines before `bis` are final: the caller may write them out and give them away. The run
+  // promises to change them no more; the test builds check the promise on every change.
+  void FestBis(std::int32_t bis) { fest_ = bis; }
+
  private:
   std::int32_t QuelleFuer(std::string_view zeile) const { return zeile.empty() ? KEINE_ZEILE : *quelleJetzt_; }
   void TextDazu(std::int32_t i);
+  // Whether line i may still change: not final, not given away.
+  bool Offen(std::int32_t i) const { return i < 0 || (i >= fest_ && i >= liste_.Abgegeben()); }
   void VorsatzEinloesen();
 
   ZeilenListe& liste_;
   ZeilenHerkunft* herkunft_ = nullptr;  // null: nothing recorded
   const std::int32_t* quelleJetzt_ = nullptr;
+  std::int32_t fest_ = 0;
   std::int32_t vorsatzZeile_ = -1;
   std::string vorsatzUmgekehrt_;  // the prefixes reversed: prepending becomes appending
 };

@@ -3,6 +3,7 @@
 // export library, which adds how the view looks and where the window shows it).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -44,12 +45,12 @@ struct AnsichtZeile {
 };
 
 inline constexpr AnsichtZeile ANSICHTEN[] = {
-    {Ansicht::ZielMemo, "ZielMemo", false, 0},
+    {Ansicht::ZielMemo, "ZielMemo", false, 2},
     {Ansicht::FilterListeMemo, "FilterListeMemo", false, 1},
     {Ansicht::ModulObjektListMemo, "ModulObjektListMemo", false, 2},
     {Ansicht::AufrufMemo, "AufrufMemo", false, 0},
     {Ansicht::ModuleMemo, "ModuleMemo", false, 1},
-    {Ansicht::UmlauteMemo, "UmlauteMemo", false, 0},
+    {Ansicht::UmlauteMemo, "UmlauteMemo", false, 1},
     {Ansicht::VerweiseAusMemo, "VerweiseAusMemo", true, 0},
     {Ansicht::PruefungMemo, "PruefungMemo", false, 0},
     {Ansicht::QuellMemo, "QuellMemo", true, 0},
@@ -98,5 +99,13 @@ struct Ansichten {
     return inhalt[static_cast<std::size_t>(a)];
   }
 };
+
+// At a progress call of a run: the lines of the view before this index are final. The run changes
+// them no more, so the caller may write them out and give them away (ZeilenListe::AnfangAbgeben);
+// the test builds check that the run keeps to it. Once the run is over, every line is final.
+inline std::int32_t FertigeZeilen(const Ansichten& ansichten, Ansicht ansicht) {
+  const ZeilenListe& zeilen = ansichten[ansicht].zeilen;
+  return std::max(zeilen.Abgegeben(), zeilen.Count() - Zeile(ansicht).offen);
+}
 
 }  // namespace auswerten

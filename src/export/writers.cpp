@@ -7,24 +7,6 @@
 
 namespace auswerten {
 
-void ExportiereTextNach(const ZeilenListe& zeilen, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Text, ExportQuelle{}, {}, {}, ziel);
-  strom.Schreiben(zeilen.Daten());
-  strom.Beenden();
-}
-
-void ExportiereHtmlNach(const ExportQuelle& Memo, const std::string& titel, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Html, Memo, titel, {}, ziel, Memo.zeilen->Daten().size());
-  strom.Schreiben(Memo.zeilen->Daten());
-  strom.Beenden();
-}
-
-void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, TextSenke& ziel) {
-  ExportStrom strom(ExportFormat::Rtf, Memo_, titel, {}, ziel, Memo_.zeilen->Daten().size());
-  strom.Schreiben(Memo_.zeilen->Daten());
-  strom.Beenden();
-}
-
 namespace {
 
 // One writer's frame: OK false first and true last, every failure with its reason. An RTF body

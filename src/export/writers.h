@@ -20,12 +20,6 @@ struct ExportQuelle {
   std::uint32_t hintergrund = 0xFFFFFF;               // RGB
 };
 
-// What each writer puts into its file, written to any sink instead; titel is the file-name part
-// the HTML and RTF documents carry. HTML and RTF need Memo.highlighter and Memo.zeilen.
-void ExportiereTextNach(const ZeilenListe& zeilen, TextSenke& ziel);
-void ExportiereHtmlNach(const ExportQuelle& Memo, const std::string& titel, TextSenke& ziel);
-void ExportiereRtfNach(const ExportQuelle& Memo_, const std::string& titel, TextSenke& ziel);
-
 // The files: written through a temporary file, so a failure leaves the old file as it was. Grund
 // gets the reason of a failure (the system's, or SPEICHER_FEHLT); the caller names the file.
 void ExportNachText(const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK, std::string* Grund = nullptr);

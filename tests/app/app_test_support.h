@@ -24,6 +24,7 @@
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/main_window.h"
+#include "engine/input_file.h"
 #include "engine/line_list.h"
 
 namespace auswerten::app::test {
@@ -92,7 +93,8 @@ inline std::string Fixture(const char* name) { return std::string(AUSWERTEN_QUEL
 
 inline ZeilenListe FixtureZeilen(const char* name) {
   ZeilenListe z;
-  EXPECT_TRUE(z.LoadFromFile(Fixture(name)));
+  std::string fehler;
+  EXPECT_TRUE(EingabeDateiLesen(Fixture(name), z, &fehler)) << fehler;
   return z;
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -64,6 +65,9 @@ struct Zeile {
   long ankerDanach, cursorDanach;
   std::function<void(const QsciScintilla&)> pruefen = nullptr;
 };
+
+// A row is shown by its name, in the test's name and when it fails, not as its bytes.
+void PrintTo(const Zeile& z, std::ostream* os) { *os << z.name; }
 
 class Tastenbelegung : public ::testing::TestWithParam<Zeile> {};
 

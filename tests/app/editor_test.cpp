@@ -46,14 +46,14 @@ TEST_F(EditorTest, TextZuZeilen) {
     ed_.SetzeText(f.text);
     EXPECT_EQ(ed_.Text(), f.text);
     EXPECT_EQ(ed_.Zeilen().Zeilen(), f.zeilen);
-    EXPECT_EQ(ed_.ZeilenAnzahl(), static_cast<std::int32_t>(f.zeilen.size()));
+    EXPECT_EQ(ed_.Zeilen().Count(), static_cast<std::int32_t>(f.zeilen.size()));
     // Lines set and read back stay the same lines, except that one empty line reads as none.
     ed_.SetzeZeilen(ZeilenListe(f.zeilen));
     const bool eineLeereZeile = f.zeilen.size() == 1 && f.zeilen[0].empty();
     EXPECT_EQ(ed_.Zeilen().Zeilen(), eineLeereZeile ? std::vector<std::string>{} : f.zeilen);
   }
   ed_.Leeren();
-  EXPECT_EQ(ed_.ZeilenAnzahl(), 0);
+  EXPECT_EQ(ed_.Zeilen().Count(), 0);
 }
 
 // A loader that takes what it is given but refuses one piece, as a memory full for a moment does.

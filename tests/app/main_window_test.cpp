@@ -185,7 +185,7 @@ TEST_F(FensterAufbau, LoescheVerweiseLeertNurDieVerweise) {
   Memo("AufrufMemo").SetzeText("Aufruf\n");
   fenster_->PageDock()->setCurrentIndex(12);
   fenster_->findChild<QPushButton*>(QStringLiteral("LoeVerweiseAusMakro"))->click();
-  EXPECT_EQ(Memo("VerweiseAusMemo").ZeilenAnzahl(), 0);
+  EXPECT_EQ(Memo("VerweiseAusMemo").Zeilen().Count(), 0);
   EXPECT_EQ(Memo("AufrufMemo").Text(), "Aufruf\n");
 }
 

@@ -23,7 +23,7 @@ class Sprung : public FensterTest {
     fenster_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
     ZeilenListe quelle;
-    ASSERT_TRUE(quelle.LoadFromFile(AUSWERTEN_QUELLORDNER "/examples/modulliste.txt"));
+    ASSERT_TRUE(EingabeDateiLesen(AUSWERTEN_QUELLORDNER "/examples/modulliste.txt", quelle));
     Memo("QuellMemo").SetzeZeilen(quelle);
     fenster_->UebernehmeBtnClick();
     nav_ = fenster_->Sprungnavigation();

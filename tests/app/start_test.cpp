@@ -58,7 +58,7 @@ TEST_F(StartTest, FuelltDieSiebenAnsichtenUndZeigtZielPage) {
   for (const std::string& pfad : Ausdrucke()) {
     SCOPED_TRACE(pfad);
     ZeilenListe quelle;
-    ASSERT_TRUE(quelle.LoadFromFile(pfad));
+    ASSERT_TRUE(EingabeDateiLesen(pfad, quelle));
     Memo("QuellMemo").SetzeZeilen(quelle);
     Memo("VerweiseAusMemo").SetzeText("aus dem letzten Lauf\n");
     const Ansichten erwartet = ErwarteterLauf(quelle, Optionen{}, Memo("VerweiseAusMemo").Zeilen());

@@ -2,38 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-
-#include "engine/file_io.h"
 
 namespace auswerten {
 namespace {
-
-namespace fs = std::filesystem;
-
-class TempOrdner : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ordner_ = fs::temp_directory_path() / ("zeilenliste_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(ordner_);
-  }
-  void TearDown() override { fs::remove_all(ordner_); }
-  std::string Schreibe(const std::string& name, const std::string& inhalt) {
-    const auto pfad = (ordner_ / name).string();
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    return pfad;
-  }
-  static std::string Lies(const std::string& pfad) {
-    std::string s;
-    EXPECT_TRUE(DateiLesen(pfad, s));
-    return s;
-  }
-  fs::path ordner_;
-};
 
 TEST(ZeilenListe, ZeilenOperationen) {
   ZeilenListe l;
@@ -157,13 +129,11 @@ TEST(ZeilenListe, AnfangAbgebenBehaeltDieIndexe) {
   EXPECT_LT(l.Daten().size(), 100u);  // two lines and what came after the last giving away
   EXPECT_EQ(geschrieben + std::string(l.Daten()), ganz.Text());
   EXPECT_EQ(l.Get(l.Count() - 1), ganz.Get(ganz.Count() - 1));
-  // Lines given away read as empty and take no change; Insert right after them works.
+  // Lines given away read as empty (a change to them is a caller's fault, see final_lines_test.cpp);
+  // Insert right after them works.
   const std::int32_t erste = l.Abgegeben();
   EXPECT_EQ(l.Get(erste - 1), "");
   EXPECT_EQ(l.DatenBis(erste), "");
-  l.Replace(erste - 1, "x");
-  l.Delete(0);
-  l.Insert(erste - 1, "x");
   l.AnfangAbgeben(erste - 5);
   EXPECT_EQ(l.Count(), ganz.Count());
   l.Insert(erste, "vorne");
@@ -236,74 +206,6 @@ TEST(ZeilenListe, TextZuZeilen) {
     EXPECT_EQ(l.Zeilen(), f.zeilen) << f.text;
     l.Append("x");
     EXPECT_EQ(l.Get(l.Count() - 1), "x");
-  }
-}
-
-TEST_F(TempOrdner, LadenUndSpeichernMitCrLf) {
-  struct Fall {
-    std::string inhalt;
-    std::vector<std::string> zeilen;
-    std::string gespeichert;
-  };
-  const Fall faelle[] = {
-      {"a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
-      {"a\nb", {"a", "b"}, "a\r\nb\r\n"},
-      {"a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
-      {"", {}, ""},
-      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}, std::string("x\0y\r\n", 5)},
-      {"\xEF\xBB\xBFModul\n", {"Modul"}, "Modul\r\n"},  // byte-order mark dropped
-  };
-  for (const auto& f : faelle) {
-    const auto pfad = Schreibe("ein.txt", f.inhalt);
-    ZeilenListe l({"alt"});
-    ASSERT_TRUE(l.LoadFromFile(pfad));
-    EXPECT_EQ(l.Zeilen(), f.zeilen);
-    const auto aus = (ordner_ / "aus.txt").string();
-    ASSERT_TRUE(l.SaveToFile(aus));
-    EXPECT_EQ(Lies(aus), f.gespeichert);
-  }
-}
-
-TEST_F(TempOrdner, SpeichernSchreibtJedeZeileWieSieIst) {
-  ZeilenListe l;
-  l.Append("a\nb");
-  l.Append("c\r");
-  const auto aus = (ordner_ / "aus.txt").string();
-  ASSERT_TRUE(l.SaveToFile(aus));
-  EXPECT_EQ(Lies(aus), "a\nb\r\nc\r\r\n");
-}
-
-TEST_F(TempOrdner, Windows1252WirdUtf8UndUtf8BleibtUnveraendert) {
-  ZeilenListe l;
-  ASSERT_TRUE(l.LoadFromFile(Schreibe("cp.txt",
-                                      "K\xFC"
-                                      "che \xC4 \xDF \x80 \x81\r\n")));
-  EXPECT_EQ(l.Get(0),
-            "K\xC3\xBC"
-            "che \xC3\x84 \xC3\x9F \xE2\x82\xAC \xC2\x81");
-  const std::string utf8 =
-      "K\xC3\xBC"
-      "che \xE2\x82\xAC \xF0\x9F\x98\x80";
-  ASSERT_TRUE(l.LoadFromFile(Schreibe("utf8.txt", utf8)));
-  EXPECT_EQ(l.Get(0), utf8);
-}
-
-TEST_F(TempOrdner, FehlerBeimLesenUndSchreibenNennenDenGrundUndBehaltenDenInhalt) {
-  ZeilenListe l({"bleibt"});
-  std::string fehler;
-  EXPECT_FALSE(l.LoadFromFile((ordner_ / "fehlt.txt").string(), &fehler));
-  EXPECT_NE(fehler.find("fehlt.txt"), std::string::npos);
-  EXPECT_EQ(l.Zeilen(), std::vector<std::string>{"bleibt"});
-  EXPECT_FALSE(l.LoadFromFile(ordner_.string(), &fehler));  // a folder is no file
-  EXPECT_FALSE(l.SaveToFile((ordner_ / "nicht" / "da.txt").string(), &fehler));
-  // A failed write leaves no temporary file behind.
-  const auto ziel = Schreibe("ziel.txt", "alt");
-  fs::permissions(ordner_, fs::perms::owner_read | fs::perms::owner_exec);
-  const bool geschrieben = l.SaveToFile(ziel, &fehler);
-  fs::permissions(ordner_, fs::perms::owner_all);
-  if (!geschrieben) {  // root can write anyway
-    EXPECT_EQ(Lies(ziel), "alt");
-    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
   }
 }
 

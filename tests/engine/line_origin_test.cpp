@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/formatting_run.h"
+#include "engine/input_file.h"
 #include "run_fixture.h"
 
 namespace auswerten::test {
@@ -35,8 +36,8 @@ std::vector<Probe> Proben() {
 
 ZeilenListe Beispiel(const std::string& name) {
   ZeilenListe quelle;
-  EXPECT_TRUE(
-      quelle.LoadFromFile((std::filesystem::path(AUSWERTEN_QUELLORDNER) / "examples" / (name + ".txt")).string()));
+  EXPECT_TRUE(EingabeDateiLesen((std::filesystem::path(AUSWERTEN_QUELLORDNER) / "examples" / (name + ".txt")).string(),
+                                quelle));
   return quelle;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <ostream>
 #include <string>
 
 #include "fake_search_target.h"
@@ -55,6 +56,9 @@ struct Fall {
   std::string textDanach;
   std::size_t ankerDanach, cursorDanach;
 };
+
+// A case is shown by its name, in the test's name and when it fails, not as its bytes.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
 class SuchOperation : public ::testing::TestWithParam<Fall> {};
 
