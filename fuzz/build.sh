@@ -9,6 +9,7 @@ output=${1:-build-fuzz/run_fuzzer}
 mkdir -p "$(dirname "$output")"
 sources=(fuzz/run_fuzzer.cpp src/engine/*.cpp src/model/*.cpp)
 # The engine looks for the PDF helper relative to the running program; this target never reads a PDF.
+# The contract checks are on: the target compares a streamed run with a whole one.
 "$CXX" -std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \
-  -fno-sanitize-recover=undefined -DPDF_HELFER_ORDNER='"../libexec/auswerten"' -Isrc "${sources[@]}" -o "$output"
+  -fno-sanitize-recover=undefined -DAUSWERTEN_PRUEFUNGEN -DPDF_HELFER_ORDNER='"../libexec/auswerten"' -Isrc "${sources[@]}" -o "$output"
 echo "built $output"
