@@ -3,26 +3,9 @@
 #include <exception>
 #include <new>
 
-#include "engine/messages.h"
+#include "export/export_file.h"
 
 namespace auswerten {
-
-namespace {
-
-// The reason of a failure that came as an exception.
-std::string AusnahmeGrund() {
-  try {
-    throw;
-  } catch (const std::bad_alloc&) {
-    return std::string(SPEICHER_FEHLT);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unbekannter Fehler";
-  }
-}
-
-}  // namespace
 
 AnsichtsDatei::AnsichtsDatei(ExportFormat art, const ExportQuelle& quelle, const std::string& pfad,
                              const std::string& titel, const std::string& ablage)

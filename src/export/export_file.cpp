@@ -7,9 +7,6 @@
 
 namespace auswerten {
 
-namespace {
-
-// The reason of a failure that came as an exception.
 std::string AusnahmeGrund() {
   try {
     throw;
@@ -21,8 +18,6 @@ std::string AusnahmeGrund() {
     return "unbekannter Fehler";
   }
 }
-
-}  // namespace
 
 ExportDatei::ExportDatei(ExportFormat art, const ExportQuelle& Memo_, const std::string& DateiName_,
                          const std::string& titel, const std::string& ablage, std::size_t umfang) {

@@ -16,6 +16,10 @@
 
 namespace auswerten {
 
+// In a catch block: the reason of the failure that came as the exception being handled
+// (SPEICHER_FEHLT for out of memory), kept beside a writer's flag instead of thrown on.
+std::string AusnahmeGrund();
+
 class ExportDatei {
  public:
   // Memo_.zeilen is not read: the lines come through Schreiben. `titel` is the file-name part the
