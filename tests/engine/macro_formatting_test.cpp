@@ -90,7 +90,9 @@ TEST(Makroformatierung, BenannteAnweisungen) {
   };
   for (const auto& f : faelle) {
     Optionen o;
-    o.VorgFuellZZ_ED = "#";
+    // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
+    // that cannot overlap (-Wrestrict).
+    o.VorgFuellZZ_ED = std::string(1, '#');
     EXPECT_EQ(Starte({"Objekt: A B", f.zeile}, o).Ziel().back(), f.ziel) << f.zeile;
   }
 }
