@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "engine/line_list.h"
+#include "engine/text_sink.h"
 #include "engine/utf8.h"
-#include "export/html_exporter.h"
-#include "export/line_views.h"
-#include "export/rtf_exporter.h"
+#include "export/export_stream.h"
 #include "export/writers.h"
 #include "highlight/highlighter.h"
 
@@ -67,34 +66,37 @@ void PruefeHtml(const std::string& html) {
   }
 }
 
+// The document of the text in one format, as the writers make it (no folder: the body waits in
+// memory).
+std::string Dokument(ExportFormat art, const highlight::SynAnySyn& h, std::string_view text) {
+  StringSenke dokument;
+  ExportStrom strom(art, ExportQuelle{nullptr, &h, 0xFFFFFF}, "f", "", dokument, text.size());
+  strom.Schreiben(text);
+  strom.Beenden();
+  return dokument.Text();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
   const std::vector<std::string> zeilen = TextZuZeilen(text);
-  const std::vector<std::string_view> ansichten = TextZuZeilenAnsichten(text);
-  Pruefe(std::vector<std::string_view>(zeilen.begin(), zeilen.end()) == ansichten);
 
   for (const auto* h : {&highlight::SynAnySyn1(), &highlight::SynAnySyn2()}) {
     for (const auto& z : zeilen) PruefeTokens(*h, z);
 
-    TRtfSynExport rtf;
-    rtf.SetzeHighlighter(h);
-    rtf.ExportiereZeilen(zeilen);
-    const std::string& dokument = rtf.Ausgabe();
-    Pruefe(zeilen.empty() == dokument.empty());
-    if (!dokument.empty()) Pruefe(dokument.starts_with("{\\rtf1") && dokument.ends_with("\\par }"));
-    const std::string maskiert = ErsetzeUmlaute(dokument);
+    // Escaped and stored as lines: the document ends with CR LF after its closing brace.
+    const std::string rtf = Dokument(ExportFormat::Rtf, *h, text);
+    Pruefe(zeilen.empty() == rtf.empty());
+    if (!rtf.empty()) Pruefe(rtf.starts_with("{\\rtf1") && rtf.ends_with("\\par }\r\n"));
     // Valid UTF-8 comes out as plain ASCII.
-    if (GueltigesUtf8(dokument)) {
-      for (char c : maskiert) Pruefe(static_cast<unsigned char>(c) < 0x80);
+    if (GueltigesUtf8(text)) {
+      for (char c : rtf) Pruefe(static_cast<unsigned char>(c) < 0x80);
     }
 
-    HtmlExporter html;
-    html.SetzeHighlighter(h);
-    html.ExportiereZeilen(zeilen);
-    Pruefe(zeilen.empty() == html.Ausgabe().empty());
-    if (!zeilen.empty()) PruefeHtml(html.Ausgabe());
+    const std::string html = Dokument(ExportFormat::Html, *h, text);
+    Pruefe(zeilen.empty() == html.empty());
+    if (!zeilen.empty()) PruefeHtml(html);
   }
   return 0;
 }

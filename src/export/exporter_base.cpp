@@ -23,7 +23,6 @@ ExporterBasis::ExporterBasis() { ExporterBasis::Clear(); }
 
 void ExporterBasis::Clear() {
   ausgabe_.clear();
-  dokument_.clear();
   letzteArt_ = highlight::TokenArt::Leerraum;
   erstesToken_ = true;
   letzterHintergrund_ = hintergrund_;
@@ -41,24 +40,6 @@ void ExporterBasis::SetzeErsetzung(char zeichen, std::string_view ersatz) {
   const auto i = static_cast<unsigned char>(zeichen);
   ersetzung_[i] = std::string(ersatz);
   wirdErsetzt_[i] = true;
-}
-
-void ExporterBasis::ExportiereZeilen(const std::vector<std::string>& zeilen) {
-  const std::vector<std::string_view> ansichten(zeilen.begin(), zeilen.end());
-  ExportiereZeilen(std::span<const std::string_view>(ansichten));
-}
-
-void ExporterBasis::ExportiereZeilen(std::span<const std::string_view> zeilen) {
-  std::size_t umfang = 0;
-  for (const auto& z : zeilen) umfang += z.size();
-  StringSenke dokument;
-  TextAnfangen(dokument, umfang);
-  for (const auto& zeile : zeilen) {
-    if (!textHatZeilen_) ErsteZeile();
-    ZeileExportieren(zeile);
-  }
-  TextBeenden();
-  dokument_ = dokument.Text();
 }
 
 ExporterBasis::~ExporterBasis() = default;

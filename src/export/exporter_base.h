@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,12 +53,6 @@ class ExporterBasis {
   Schrift& Schriftart() { return schrift_; }
   const Schrift& Schriftart() const { return schrift_; }
   const std::string& Filter() const { return filter_; }
-
-  // Exports every line into a fresh output. No lines: the output stays empty, without header and
-  // footer. Throws std::logic_error when no highlighter is set.
-  void ExportiereZeilen(std::span<const std::string_view> zeilen);
-  void ExportiereZeilen(const std::vector<std::string>& zeilen);
-  const std::string& Ausgabe() const { return dokument_; }
 
   // A text into a sink in steps, for a text that comes in pieces: TextAnfangen (with the expected
   // size, if known), TextZeilen for each piece, TextBeenden. Each piece holds whole lines, each
@@ -135,8 +128,7 @@ class ExporterBasis {
   std::array<std::string, 256> ersetzung_;
   std::array<bool, 256> wirdErsetzt_{};
 
-  std::string ausgabe_;   // the body written since it was last passed on
-  std::string dokument_;  // of ExportiereZeilen
+  std::string ausgabe_;  // the body written since it was last passed on
   TextSenke* ziel_ = nullptr;
   std::size_t rumpfImSpeicher_ = std::size_t{32} << 20;
   std::string ablageOrdner_;

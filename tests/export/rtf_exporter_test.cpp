@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/text_sink.h"
+
 namespace auswerten {
 namespace {
 
@@ -16,12 +18,22 @@ std::string Kopf(std::string_view farben, std::string_view titel = "T.RTF") {
          std::string(farben) + "}\r\n{\\title " + std::string(titel) + "}\r\n\\deflang1033\\pard\\plain\\f0\\fs20 ";
 }
 
+// The document of the lines, each ended by LF, given in one piece as the writers give a view.
+std::string Dokument(TRtfSynExport& e, const std::vector<std::string>& zeilen) {
+  std::string text;
+  for (const auto& z : zeilen) text += z + "\n";
+  StringSenke dokument;
+  e.TextAnfangen(dokument, text.size());
+  e.TextZeilen(text);
+  e.TextBeenden();
+  return dokument.Text();
+}
+
 std::string Export(const highlight::SynAnySyn& h, const std::vector<std::string>& zeilen) {
   TRtfSynExport e;
   e.SetzeHighlighter(&h);
   e.SetzeTitel("T.RTF");
-  e.ExportiereZeilen(zeilen);
-  return e.Ausgabe();
+  return Dokument(e, zeilen);
 }
 
 constexpr std::string_view BLAU = "\\red0\\green0\\blue255;";
@@ -81,7 +93,8 @@ TEST(TRtfSynExport, OhneZeilenBleibtDieAusgabeLeer) { EXPECT_EQ(Export(SynAnySyn
 
 TEST(TRtfSynExport, OhneHighlighterScheitertDerExport) {
   TRtfSynExport e;
-  EXPECT_THROW(e.ExportiereZeilen({"x"}), std::logic_error);
+  StringSenke dokument;
+  EXPECT_THROW(e.TextAnfangen(dokument), std::logic_error);
 }
 
 TEST(TRtfSynExport, KopfFolgtSchriftTitelUndHintergrundnutzung) {
@@ -90,10 +103,10 @@ TEST(TRtfSynExport, KopfFolgtSchriftTitelUndHintergrundnutzung) {
   e.SetzeTitel("Z_ZielMemo.RTF");
   e.Schriftart().groesse = 12;
   e.SetzeHintergrundNutzen(true);
-  e.ExportiereZeilen({"x"});
+  const std::string dokument = Dokument(e, {"x"});
   const std::string erwartet = Kopf("", "Z_ZielMemo.RTF");
   // Background use adds an empty line before the paragraph settings.
-  EXPECT_EQ(e.Ausgabe(),
+  EXPECT_EQ(dokument,
             erwartet.substr(0, erwartet.find("\\deflang")) + "\r\n\\deflang1033\\pard\\plain\\f0\\fs24 x\r\n\\par }");
   EXPECT_EQ(e.GetFormatName(), "RTF");
   EXPECT_EQ(e.Filter(), "Rich Text Format Documents (*.rtf)|*.rtf");
@@ -108,8 +121,7 @@ TEST(TRtfSynExport, FarbtabelleInReihenfolgeDerErstenVerwendung) {
   // A second export starts with an empty table.
   e.SetzeHighlighter(&SynAnySyn2());
   e.SetzeTitel("T.RTF");
-  e.ExportiereZeilen({"x"});
-  EXPECT_EQ(e.Ausgabe(), Kopf("") + "x\r\n\\par }");
+  EXPECT_EQ(Dokument(e, {"x"}), Kopf("") + "x\r\n\\par }");
 }
 
 }  // namespace

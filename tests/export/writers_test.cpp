@@ -15,7 +15,6 @@
 #include "export/export_file.h"
 #include "export/export_stream.h"
 #include "export/html_exporter.h"
-#include "export/line_views.h"
 #include "export/rtf_exporter.h"
 
 namespace auswerten {
@@ -157,15 +156,20 @@ TEST_F(Writer, GrosseAnsichtGleichDemDokumentAusEinemStueck) {
     zeile += muster[i % 4];
     zeilen_.Append(zeile);
   }
-  const auto ansichten = TextZuZeilenAnsichten(zeilen_.Daten());
-
+  // The documents made in one piece, all in memory.
+  const auto dokument = [&](ExporterBasis& e, std::string titel) {
+    e.SetzeHighlighter(&highlight::SynAnySyn1());
+    e.SetzeTitel(std::move(titel));
+    StringSenke ganz;
+    e.TextAnfangen(ganz);
+    e.TextZeilen(zeilen_.Daten());
+    e.TextBeenden();
+    return ganz.Text();
+  };
   TRtfSynExport rtf;
-  rtf.SetzeHighlighter(&highlight::SynAnySyn1());
-  rtf.SetzeTitel("g.RTF");
-  rtf.ExportiereZeilen(ansichten);
   StringSenke rtfErwartet;
   CrLfSenke crlf(rtfErwartet);
-  crlf.Schreiben(ErsetzeUmlaute(rtf.Ausgabe()));
+  crlf.Schreiben(ErsetzeUmlaute(dokument(rtf, "g.RTF")));
   crlf.Beenden();
   bool ok = false;
   ExportNachRTF(Quelle(highlight::SynAnySyn1()), Pfad("g.RTF"), ok);
@@ -173,13 +177,11 @@ TEST_F(Writer, GrosseAnsichtGleichDemDokumentAusEinemStueck) {
   EXPECT_TRUE(Inhalt(Pfad("g.RTF")) == rtfErwartet.Text());
 
   HtmlExporter html;
-  html.SetzeHighlighter(&highlight::SynAnySyn1());
-  html.SetzeTitel("g.HTML");
-  html.ExportiereZeilen(ansichten);
+  const std::string htmlErwartet = dokument(html, "g.HTML");
   ok = false;
   ExportNachHTML(Quelle(highlight::SynAnySyn1()), Pfad("g.HTML"), ok);
   EXPECT_TRUE(ok);
-  EXPECT_TRUE(Inhalt(Pfad("g.HTML")) == html.Ausgabe());
+  EXPECT_TRUE(Inhalt(Pfad("g.HTML")) == htmlErwartet);
 
   // In pieces of whole lines, as the batch tool writes a view while the run goes on: the same
   // bytes. The RTF body beyond a few MiB waits in a file in the folder given, which keeps nothing.
@@ -188,7 +190,7 @@ TEST_F(Writer, GrosseAnsichtGleichDemDokumentAusEinemStueck) {
   const struct {
     ExportFormat art;
     std::string erwartet;
-  } formate[] = {{ExportFormat::Rtf, rtfErwartet.Text()}, {ExportFormat::Html, html.Ausgabe()}};
+  } formate[] = {{ExportFormat::Rtf, rtfErwartet.Text()}, {ExportFormat::Html, htmlErwartet}};
   for (const auto& [art, erwartet] : formate) {
     StringSenke gestueckelt;
     ExportStrom strom(art, Quelle(highlight::SynAnySyn1()), art == ExportFormat::Rtf ? "g.RTF" : "g.HTML", ablage,
