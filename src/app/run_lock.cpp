@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QProgressBar>
 #include <QPushButton>
+#include <limits>
 #include <utility>
 
 #include "app/editor.h"
@@ -12,7 +13,9 @@ namespace auswerten::app {
 
 TForm1::Laufrahmen::Laufrahmen(TForm1& fenster) : fenster_(&fenster) {
   fenster.Sperren(true);
-  fenster.letzteAnzeigeMs_ = 0;
+  // The first turn comes at once, so the locked window is painted before the work goes on, however
+  // quick the work is.
+  fenster.letzteAnzeigeMs_ = std::numeric_limits<qint64>::min() / 2;
   fenster.uhr_.start();
 }
 
