@@ -81,12 +81,12 @@ bool EingabeLesen(std::string& pdf) {
   }
 }
 
-// Address sanitizer reserves terabytes of address space for its shadow memory: a build with it
-// runs without the limit.
-#if defined(__SANITIZE_ADDRESS__)
+// Address and thread sanitizer reserve terabytes of address space for their shadow memory: a
+// build with either runs without the limit.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define OHNE_SPEICHERGRENZE 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define OHNE_SPEICHERGRENZE 1
 #endif
 #endif

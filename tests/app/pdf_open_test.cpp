@@ -145,6 +145,8 @@ TEST_F(PdfOeffnen, VieleSeitenZeigenFortschrittUndBleibenBedienbar) {
 // the reading ends with a message, the window keeps its source and stays usable; closing the
 // window in the middle of that page stops the reading at once.
 TEST_F(PdfOeffnen, BombeBringtDasFensterNichtZuFall) {
+  if (auswerten::test::HELFER_OHNE_SPEICHERGRENZE || !SPEICHERGRENZE_MOEGLICH)
+    GTEST_SKIP() << "no memory limit in this build";
   const QString bombe = prg_.path() + QStringLiteral("/bombe.pdf");
   ASSERT_TRUE(DateiSchreiben(bombe, auswerten::test::SpeicherBombe(1'000'000)));
   for (const bool schliessen : {false, true}) {

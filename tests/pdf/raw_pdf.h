@@ -10,12 +10,12 @@
 
 namespace auswerten::test {
 
-// AddressSanitizer reserves terabytes of address space, so its builds run the helper without a
-// memory limit: a bomb read to its end there would take the machine's memory.
-#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer and ThreadSanitizer reserve terabytes of address space, so their builds run the
+// helper without a memory limit: a bomb read to its end there would take the machine's memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define AUSWERTEN_MIT_ASAN 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define AUSWERTEN_MIT_ASAN 1
 #endif
 #endif
