@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <fstream>
@@ -64,9 +66,22 @@ inline constexpr bool SPEICHERGRENZE_MOEGLICH = true;
 // a large allocation fails as it would on a machine without the memory. The address space that
 // worker threads run earlier in the process hold in reserve for their allocations stays usable, so
 // a test with a limit needs a process of its own (ctest runs every test in one).
+//
+// The limit counts what is reserved, not what is used: a new thread takes its whole stack and a
+// malloc arena of its own (128 MiB while it is aligned). Qt paints large areas in a pool of up to
+// eight threads started on demand, and when a start fails the painting thread waits for ever for
+// the task that never runs. Under the limit new threads therefore get a small stack and share the
+// arenas there are, so that the pool fits into a few MiB of what the test allows.
 class SpeicherGrenze {
  public:
   explicit SpeicherGrenze(std::size_t mehr) {
+    ::pthread_getattr_default_np(&threadsVorher_);
+    pthread_attr_t klein;
+    ::pthread_attr_init(&klein);
+    ::pthread_attr_setstacksize(&klein, std::size_t{2} << 20);
+    ::pthread_setattr_default_np(&klein);
+    ::pthread_attr_destroy(&klein);
+    ::mallopt(M_ARENA_MAX, 1);
     ::getrlimit(RLIMIT_AS, &vorher_);
     std::size_t seiten = 0;
     std::ifstream("/proc/self/statm") >> seiten;
@@ -74,12 +89,19 @@ class SpeicherGrenze {
     grenze.rlim_cur = static_cast<rlim_t>(seiten * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + mehr);
     ::setrlimit(RLIMIT_AS, &grenze);
   }
-  ~SpeicherGrenze() { ::setrlimit(RLIMIT_AS, &vorher_); }
+  ~SpeicherGrenze() {
+    ::setrlimit(RLIMIT_AS, &vorher_);
+    // glibc's own bound, which mallopt cannot be asked for.
+    ::mallopt(M_ARENA_MAX, 8 * static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN)));
+    ::pthread_setattr_default_np(&threadsVorher_);
+    ::pthread_attr_destroy(&threadsVorher_);
+  }
   SpeicherGrenze(const SpeicherGrenze&) = delete;
   SpeicherGrenze& operator=(const SpeicherGrenze&) = delete;
 
  private:
   rlimit vorher_{};
+  pthread_attr_t threadsVorher_{};
 };
 
 // Writes the bytes as the file's whole content; false when that fails.
