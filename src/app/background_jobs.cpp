@@ -127,7 +127,12 @@ void ImHintergrundAusfuehren(std::size_t anzahl, std::size_t arbeiter,
       }
       if (!g.aufhoeren && g.bereit < anzahl && g.bereit < g.naechster + threads) {
         const std::size_t i = g.bereit;
-        hierAusfuehren([&] { vorbereiten(i); });
+        // Making what a large job needs takes a while (an editor's loader touches its whole room):
+        // the window gets a turn after each.
+        hierAusfuehren([&] {
+          vorbereiten(i);
+          if (zwischendurch) zwischendurch();
+        });
         if (!g.aufhoeren) {
           ++g.bereit;
           g.gemeldet.notify_all();

@@ -4,11 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
-namespace auswerten {
-class Pruefung;
-}
+#include "engine/checks.h"
 
 namespace auswerten::app {
 
@@ -23,21 +24,30 @@ class BefundMarken final : public QObject {
  public:
   explicit BefundMarken(Editor& liste);
 
-  // The findings of the run just shown in the listing; the marks of an earlier run went with its
-  // text.
-  void Setzen(const Pruefung& pruefung);
+  // The findings of the run just shown in the listing, kept for their texts; the marks of an
+  // earlier run went with its text. zwischendurch, when given, is called now and then.
+  void Setzen(Pruefung&& pruefung, const std::function<void()>& zwischendurch = {});
   // The findings on a line of the listing, one a line; empty when it has none.
   QString BefundeIn(int zeile) const;
 
  private:
   void CaretBewegt(int zeile);
+  // The first mark at or below the line, in mark order.
+  std::size_t ErsteMarkeAb(int zeile) const;
 
+  // One marker a listing line; its findings are reihenfolge_[erster, erster + anzahl).
   struct Marke {
     int handle;
-    QString text;
+    int zeile;  // the line it was set on
+    std::uint32_t erster;
+    std::uint32_t anzahl;
   };
   Editor& liste_;
-  std::vector<Marke> marken_;
+  std::unique_ptr<Pruefung> pruefung_;
+  std::vector<std::uint32_t> reihenfolge_;  // the findings by listing line
+  std::vector<Marke> marken_;               // in line order
+  // Lines were put in or taken out since Setzen: the marks are found where the editor moved them.
+  bool verschoben_ = false;
   int letzteZeile_ = -1;
 };
 

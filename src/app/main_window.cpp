@@ -150,7 +150,7 @@ void TForm1::UebernehmeBtnClick() {
     Freigeben(quelle);
 
     AnsichtenZeigen(ansichten, zwischendurch);
-    if (!abbrechen_) befundMarken_->Setzen(ansichten.pruefung);
+    if (!abbrechen_) befundMarken_->Setzen(std::move(ansichten.pruefung), zwischendurch);
   } catch (const std::bad_alloc&) {
     // Out of memory on a giant printout (deep nesting multiplies the output): the window stays
     // usable, the views as they were.

@@ -1,6 +1,9 @@
 #include "engine/checks.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <memory>
 
 #include "engine/string_utils.h"
 
@@ -29,18 +32,12 @@ void Pruefung::Beginnen() { *this = Pruefung(); }
 NamensStelle Pruefung::Merken(std::string_view name) {
   name = LinksTrimmen(RechtsTrimmen(name));
   const NamensStelle n{static_cast<std::uint32_t>(namen_.size()), static_cast<std::uint32_t>(name.size())};
-  namen_ += name;
+  namen_.Anfuegen(name.data(), name.size());
   return n;
 }
 
-const std::string& Pruefung::Schluessel(std::string_view name) {
-  schluessel_.assign(name);
-  GrossschreibenDirekt(schluessel_);
-  return schluessel_;
-}
-
 Befund& Pruefung::Melden(BefundArt art, std::int32_t quelle, std::int32_t ziel) {
-  Befund& b = befunde_.emplace_back();
+  Befund& b = befunde_.push_back(Befund{});
   b.art = art;
   b.quelle = quelle;
   b.ziel = ziel;
@@ -61,25 +58,19 @@ void Pruefung::BlockEnde() {
   makro_ = 0;
 }
 
-void Pruefung::Doppelt(Gesehen& gesehen, NamensStelle name, BefundArt art, std::int32_t quelle, std::int32_t ziel) {
-  if (name.laenge == 0) return;
-  const std::string& schluessel = Schluessel(Text(name));
-  if (const auto it = gesehen.find(schluessel); it != gesehen.end()) {
-    Befund& b = Melden(art, quelle, ziel);
-    b.bezug = it->second;
-    b.name = name;
-    return;
-  }
-  gesehen.emplace(schluessel, quelle);
-}
-
 void Pruefung::Modul(std::int32_t quelle, std::int32_t ziel, std::string_view name) {
   BlockEnde();
   inBlock_ = true;
   const NamensStelle n = Merken(name);
   bloecke_.push_back({n, {}});
   block_ = static_cast<std::int32_t>(bloecke_.size() - 1);
-  Doppelt(module_, n, BefundArt::DoppeltesModul, quelle, ziel);
+  if (n.laenge == 0) return;
+  const auto [erste, neu] = module_.Einfuegen(Text(n), quelle);
+  if (neu) return;
+  const std::int32_t bezug = *erste;
+  Befund& b = Melden(BefundArt::DoppeltesModul, quelle, ziel);
+  b.bezug = bezug;
+  b.name = n;
 }
 
 void Pruefung::Objekt(std::int32_t quelle, std::int32_t ziel, std::string_view name) {
@@ -88,15 +79,23 @@ void Pruefung::Objekt(std::int32_t quelle, std::int32_t ziel, std::string_view n
   // The object stands in the module before it (in an object list, too, the module line comes first).
   bloecke_.push_back({bloecke_[static_cast<std::size_t>(block_)].modul, n});
   block_ = static_cast<std::int32_t>(bloecke_.size() - 1);
-  if (n.laenge > 0 && !definiert_.contains(Schluessel(Text(n)))) definiert_.emplace(schluessel_, quelle);
-  Doppelt(objekte_, n, BefundArt::DoppeltesObjekt, quelle, ziel);
+  if (n.laenge == 0) return;
+  const auto [erste, neu] = definiert_.Einfuegen(Text(n), quelle);
+  if (neu) return;
+  if (*erste == KEINE_ZEILE) {
+    *erste = quelle;  // a macro's name so far
+    return;
+  }
+  const std::int32_t bezug = *erste;
+  Befund& b = Melden(BefundArt::DoppeltesObjekt, quelle, ziel);
+  b.bezug = bezug;
+  b.name = n;
 }
 
 void Pruefung::Makro(std::int32_t quelle, std::int32_t ziel, std::string_view zeile) {
   BlockEnde();
   makro_ = ++makros_;
-  if (const std::string_view name = ZweitesWort(zeile); !name.empty() && !definiert_.contains(Schluessel(name)))
-    definiert_.emplace(schluessel_, quelle);
+  if (const std::string_view name = ZweitesWort(zeile); !name.empty()) definiert_.Einfuegen(name, KEINE_ZEILE);
   if (!inBlock_) Melden(BefundArt::MakroOhneBlock, quelle, ziel);
 }
 
@@ -138,15 +137,15 @@ void Pruefung::ZielEingefuegt(std::int32_t pos) {
   for (OffenesWenn& w : offen_)
     if (w.ziel >= pos) ++w.ziel;
   // Calls are recorded in the order of their lines.
-  for (auto it = aufrufe_.rbegin(); it != aufrufe_.rend() && it->ziel >= pos; ++it) ++it->ziel;
+  for (std::size_t i = aufrufe_.size(); i > 0 && aufrufe_[i - 1].ziel >= pos; --i) ++aufrufe_[i - 1].ziel;
 }
 
 void Pruefung::Beenden(bool teilausdruck) {
   BlockEnde();
   const auto mitte = static_cast<std::ptrdiff_t>(befunde_.size());
   for (const AufrufStelle& a : aufrufe_) {
-    if (definiert_.contains(Schluessel(Text(a.name)))) continue;
-    Befund& b = befunde_.emplace_back();
+    if (definiert_.Enthaelt(Text(a.name))) continue;
+    Befund& b = befunde_.push_back(Befund{});
     b.art = BefundArt::UnbekannterAufruf;
     b.quelle = a.quelle;
     b.ziel = a.ziel;
@@ -154,7 +153,10 @@ void Pruefung::Beenden(bool teilausdruck) {
     b.makro = a.makro;
     b.name = a.name;
   }
-  aufrufe_ = {};
+  aufrufe_.Freigeben();
+  // The findings need only the names' text from here on.
+  module_.Freigeben();
+  definiert_.Freigeben();
   // Both parts are in line order already.
   std::inplace_merge(befunde_.begin(), befunde_.begin() + mitte, befunde_.end(), NachZeile);
   if (teilausdruck)
@@ -168,30 +170,97 @@ bool Pruefung::HatFehler() const {
   return std::any_of(befunde_.begin(), befunde_.end(), [](const Befund& b) { return !b.hinweis; });
 }
 
-std::string Pruefung::Meldung(const Befund& b) const {
-  std::string text = b.hinweis ? "Hinweis: " : "Fehler: ";
-  const std::string bezug = std::to_string(b.bezug + 1);
+namespace {
+
+// Pieces written at a pointer into room made beforehand: the check page of a generated printout
+// has a line for every fifth source line, and appending to a string piece by piece cost more than
+// all the checks together.
+class Schreiber {
+ public:
+  explicit Schreiber(char* p) : p_(p) {}
+  // A literal: its length is known here, so the copy is a few moves.
+  template <std::size_t N>
+  void Fest(const char (&text)[N]) {
+    std::memcpy(p_, text, N - 1);
+    p_ += N - 1;
+  }
+  void Text(std::string_view text) {
+    std::memcpy(p_, text.data(), text.size());
+    p_ += text.size();
+  }
+  void Zeichen(char c) { *p_++ = c; }
+  void Zahl(std::int32_t zahl, int breite = 0) {
+    char ziffern[16];
+    const auto n = static_cast<int>(std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr - ziffern);
+    for (; breite > n; --breite) *p_++ = ' ';
+    std::memcpy(p_, ziffern, static_cast<std::size_t>(n));
+    p_ += n;
+  }
+  char* Ende() const { return p_; }
+
+ private:
+  char* p_;
+};
+
+// A few milliseconds of the check page's lines.
+constexpr std::size_t PRUEFUNG_STUECK = 8192;
+
+// What the fixed parts of a line and of a message take at most, numbers included.
+constexpr std::size_t FEST_HOECHSTENS = 256;
+
+}  // namespace
+
+std::size_t Pruefung::MeldungHoechstens(const Befund& b) const { return FEST_HOECHSTENS + b.name.laenge; }
+
+char* Pruefung::MeldungSchreiben(char* ziel, const Befund& b) const {
+  Schreiber s(ziel);
+  if (b.hinweis)
+    s.Fest("Hinweis: ");
+  else
+    s.Fest("Fehler: ");
   switch (b.art) {
     case BefundArt::OffenesWenn:
-      return text + "WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen";
+      s.Fest("WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen");
+      break;
     case BefundArt::EndewennOhneWenn:
-      return text + "ENDEWENN ohne offenes WENN";
+      s.Fest("ENDEWENN ohne offenes WENN");
+      break;
     case BefundArt::SonstOhneWenn:
-      return text + "SONST ohne offenes WENN";
+      s.Fest("SONST ohne offenes WENN");
+      break;
     case BefundArt::ZweitesSonst:
-      return text + "zweites SONST im WENN aus Quellzeile " + bezug;
+      s.Fest("zweites SONST im WENN aus Quellzeile ");
+      s.Zahl(b.bezug + 1);
+      break;
     case BefundArt::UnbekannterAufruf:
-      text += "Aufruf von \"" + std::string(NameVon(b)) + "\": kein Objekt und kein Makro dieses Namens";
-      return b.hinweis ? text + " im Teilausdruck" : text;
+      s.Fest("Aufruf von \"");
+      s.Text(NameVon(b));
+      s.Fest("\": kein Objekt und kein Makro dieses Namens");
+      if (b.hinweis) s.Fest(" im Teilausdruck");
+      break;
     case BefundArt::DoppeltesModul:
-      return text + "Modul \"" + std::string(NameVon(b)) + "\" kommt doppelt vor, zuerst in Quellzeile " + bezug;
     case BefundArt::DoppeltesObjekt:
-      return text + "Objekt \"" + std::string(NameVon(b)) + "\" kommt doppelt vor, zuerst in Quellzeile " + bezug;
+      if (b.art == BefundArt::DoppeltesModul)
+        s.Fest("Modul \"");
+      else
+        s.Fest("Objekt \"");
+      s.Text(NameVon(b));
+      s.Fest("\" kommt doppelt vor, zuerst in Quellzeile ");
+      s.Zahl(b.bezug + 1);
+      break;
     case BefundArt::TypOhneBlock:
-      return text + "Typ-Zeile vor dem ersten Modul oder Objekt, keinem zuzuordnen";
+      s.Fest("Typ-Zeile vor dem ersten Modul oder Objekt, keinem zuzuordnen");
+      break;
     case BefundArt::MakroOhneBlock:
-      return text + "Makro vor dem ersten Modul oder Objekt, keinem zuzuordnen";
+      s.Fest("Makro vor dem ersten Modul oder Objekt, keinem zuzuordnen");
+      break;
   }
+  return s.Ende();
+}
+
+std::string Pruefung::Meldung(const Befund& b) const {
+  std::string text(MeldungHoechstens(b), '\0');
+  text.resize(static_cast<std::size_t>(MeldungSchreiben(text.data(), b) - text.data()));
   return text;
 }
 
@@ -210,12 +279,36 @@ std::string Pruefung::Zusammenfassung() const {
          (makros == 1 ? " Makro" : " Makros");
 }
 
-void PruefungsZeilen(const Pruefung& pruefung, ZeilenListe& zeilen, ZeilenHerkunft* herkunft) {
-  std::string zeile;
-  for (const Befund& b : pruefung.Befunde()) {
-    Zusammensetzen(zeile, " Q-Zeile:= ", Rechtsbuendig{b.quelle + 1, 4}, "\t Z-Zeile:= ", Rechtsbuendig{b.ziel + 1, 4},
-                   "\t", pruefung.ModulVon(b), "\t", pruefung.ObjektVon(b), "\t", pruefung.Meldung(b));
-    zeilen.Append(zeile);
+bool PruefungsZeilen(const Pruefung& pruefung, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
+                     const std::function<bool()>& weiter) {
+  const std::span<const Befund> befunde = pruefung.Befunde();
+  zeilen.Reservieren(static_cast<std::size_t>(zeilen.Count()) + befunde.size() + 1,
+                     zeilen.Daten().size() + 128 * befunde.size());
+  // One buffer for every line, grown only for a longer one.
+  std::unique_ptr<char[]> puffer;
+  std::size_t platz = 0;
+  for (std::size_t i = 0; i < befunde.size(); ++i) {
+    if (weiter && i > 0 && i % PRUEFUNG_STUECK == 0 && !weiter()) return false;
+    const Befund& b = befunde[i];
+    const std::string_view modul = pruefung.ModulVon(b);
+    const std::string_view objekt = pruefung.ObjektVon(b);
+    const std::size_t hoechstens = FEST_HOECHSTENS + modul.size() + objekt.size() + pruefung.MeldungHoechstens(b);
+    if (hoechstens > platz) {
+      platz = std::max(hoechstens, 2 * platz);
+      puffer = std::make_unique_for_overwrite<char[]>(platz);
+    }
+    Schreiber s(puffer.get());
+    s.Fest(" Q-Zeile:= ");
+    s.Zahl(b.quelle + 1, 4);
+    s.Fest("\t Z-Zeile:= ");
+    s.Zahl(b.ziel + 1, 4);
+    s.Zeichen('\t');
+    s.Text(modul);
+    s.Zeichen('\t');
+    s.Text(objekt);
+    s.Zeichen('\t');
+    const char* const ende = pruefung.MeldungSchreiben(s.Ende(), b);
+    zeilen.Append(std::string_view(puffer.get(), static_cast<std::size_t>(ende - puffer.get())));
     if (herkunft) {
       herkunft->quelle.push_back(b.quelle);
       herkunft->ziel.push_back(b.ziel);
@@ -226,6 +319,7 @@ void PruefungsZeilen(const Pruefung& pruefung, ZeilenListe& zeilen, ZeilenHerkun
     herkunft->quelle.push_back(KEINE_ZEILE);
     herkunft->ziel.push_back(KEINE_ZEILE);
   }
+  return true;
 }
 
 }  // namespace auswerten

@@ -7,13 +7,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/large_array.h"
 #include "engine/line_list.h"
 #include "engine/line_origin.h"
+#include "engine/name_table.h"
 
 namespace auswerten {
 
@@ -48,6 +51,8 @@ struct Befund {
 
 class Pruefung {
  public:
+  Pruefung() { bloecke_.push_back(Block{}); }  // 0: before any module or object
+
   // A new run over a new printout.
   void Beginnen();
 
@@ -74,7 +79,7 @@ class Pruefung {
   void Beenden(bool teilausdruck);
 
   // In source line order, after Beenden.
-  const std::vector<Befund>& Befunde() const { return befunde_; }
+  std::span<const Befund> Befunde() const { return {befunde_.begin(), befunde_.size()}; }
   bool HatFehler() const;
   // The module and object names of a finding's block ("" where there is none), and its name.
   std::string_view ModulVon(const Befund& b) const { return Text(bloecke_[static_cast<std::size_t>(b.block)].modul); }
@@ -83,6 +88,9 @@ class Pruefung {
 
   // The finding in words, "Fehler: ..." or "Hinweis: ...".
   std::string Meldung(const Befund& b) const;
+  // The same at ziel, which has room for MeldungHoechstens(b) bytes; gives the end of what it wrote.
+  std::size_t MeldungHoechstens(const Befund& b) const;
+  char* MeldungSchreiben(char* ziel, const Befund& b) const;
   // "keine Befunde", or how many findings in how many macros.
   std::string Zusammenfassung() const;
 
@@ -105,24 +113,20 @@ class Pruefung {
   };
   // Names go into one text: a printout of a million lines has a name on every tenth line, and the
   // findings stay plain values that sort without touching the heap.
-  using Gesehen = std::unordered_map<std::string, std::int32_t>;
 
   NamensStelle Merken(std::string_view name);
-  std::string_view Text(NamensStelle n) const { return std::string_view(namen_).substr(n.anfang, n.laenge); }
-  // The name as names compare: ASCII letters in upper case, as the run compares keywords.
-  const std::string& Schluessel(std::string_view name);
+  std::string_view Text(NamensStelle n) const { return {namen_.begin() + n.anfang, n.laenge}; }
   Befund& Melden(BefundArt art, std::int32_t quelle, std::int32_t ziel);
-  void Doppelt(Gesehen& gesehen, NamensStelle name, BefundArt art, std::int32_t quelle, std::int32_t ziel);
 
-  std::vector<Befund> befunde_;
+  GrossFeld<Befund> befunde_;
   std::vector<OffenesWenn> offen_;
-  std::vector<Block> bloecke_{Block{}};  // 0: before any module or object
-  std::vector<AufrufStelle> aufrufe_;
-  std::string namen_;
-  std::string schluessel_;
-  Gesehen module_;  // upper-case name -> first source line
-  Gesehen objekte_;
-  Gesehen definiert_;  // object and macro names
+  GrossFeld<Block> bloecke_;
+  GrossFeld<AufrufStelle> aufrufe_;
+  GrossFeld<char> namen_;
+  NamensTabelle module_;  // name -> first source line
+  // Object and macro names (what a call may call) -> the first object line of the name, or
+  // KEINE_ZEILE while only a macro has it.
+  NamensTabelle definiert_;
   std::int32_t block_ = 0;
   std::int32_t makro_ = 0;   // the macro being read, 0 when none
   std::int32_t makros_ = 0;  // macros so far
@@ -136,7 +140,10 @@ class Pruefung {
 
 // The check page: a line per finding (" Q-Zeile:=", " Z-Zeile:=", module, object and the finding,
 // joined by TAB) and the summary as the last line. With herkunft, each line's source and ZielMemo
-// line for the jumps (none for the summary).
-void PruefungsZeilen(const Pruefung& pruefung, ZeilenListe& zeilen, ZeilenHerkunft* herkunft = nullptr);
+// line for the jumps (none for the summary). weiter, when given, is asked every few thousand
+// findings whether to go on (the window takes a turn there); false leaves the page unfinished and
+// is returned.
+bool PruefungsZeilen(const Pruefung& pruefung, ZeilenListe& zeilen, ZeilenHerkunft* herkunft = nullptr,
+                     const std::function<bool()>& weiter = {});
 
 }  // namespace auswerten

@@ -112,10 +112,13 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   ans_.pruefung.Beenden(ans_.druckart == Druckart::KeineKennung);
   for (LaufSicht& sicht : sichten_) sicht.Einloesen();
   if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();
-  // The findings know their ZielMemo lines themselves.
+  // The findings know their ZielMemo lines themselves. A page of many is a while in the making: the
+  // caller gets its turns on the way, at the last line.
   AnsichtInhalt& pruefung = ans_[Ansicht::PruefungMemo];
-  PruefungsZeilen(ans_.pruefung, pruefung.zeilen, ans_.herkunftAufzeichnen ? &pruefung.herkunft : nullptr);
-  return vollstaendig;
+  const bool seiteGanz =
+      PruefungsZeilen(ans_.pruefung, pruefung.zeilen, ans_.herkunftAufzeichnen ? &pruefung.herkunft : nullptr,
+                      [&] { return !fortschritt || fortschritt(maximum, maximum); });
+  return vollstaendig && seiteGanz;
 }
 
 void FormatierLauf::ZielZeilenZuordnen() {

@@ -100,5 +100,35 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
   for (int i = 0; i < ziel.lines(); ++i) EXPECT_FALSE(ziel.markersAtLine(i) & (1u << BEFUND_MARKER)) << i;
 }
 
+// The marks go with their lines when the listing is edited: lines put in above move the finding
+// down, lines taken out hand theirs to the line where the cut begins.
+TEST_F(PruefSeite, BefundFolgtSeinerZeileNachAenderungen) {
+  Editor& ziel = Memo("ZielMemo");
+  const auto* befunde = ziel.findChild<BefundMarken*>();
+  ASSERT_NE(befunde, nullptr);
+  std::vector<int> markiert;
+  for (int i = 0; i < ziel.lines(); ++i)
+    if (ziel.markersAtLine(i) & (1u << BEFUND_MARKER)) markiert.push_back(i);
+  ASSERT_EQ(markiert.size(), 2u);
+  const int wenn = markiert[0], aufruf = markiert[1];
+  ASSERT_TRUE(Zeile("ZielMemo", wenn).endsWith(QStringLiteral("WENN a DANN")));
+  const QString offen = QStringLiteral("Fehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen");
+  const QString fremd = QStringLiteral("Fehler: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens");
+  ASSERT_EQ(befunde->BefundeIn(aufruf), fremd);
+
+  ziel.setCursorPosition(0, 0);
+  ziel.insert(QStringLiteral("neu 1\nneu 2\n"));
+  EXPECT_EQ(befunde->BefundeIn(wenn), QString());
+  EXPECT_EQ(befunde->BefundeIn(wenn + 2), offen);
+  EXPECT_EQ(befunde->BefundeIn(aufruf + 2), fremd);
+
+  // The text from the WENN to the line after the call taken out: the lines gone hand their
+  // markers to the line where the cut begins, which shows both findings.
+  ziel.setSelection(wenn + 2, 0, aufruf + 3, 0);
+  ziel.removeSelectedText();
+  EXPECT_EQ(befunde->BefundeIn(wenn + 2), offen + QLatin1Char('\n') + fremd);
+  EXPECT_EQ(befunde->BefundeIn(wenn + 1), QString());
+}
+
 }  // namespace
 }  // namespace auswerten::app::test

@@ -1,0 +1,86 @@
+#include "engine/name_table.h"
+
+#include <cassert>
+#include <cstring>
+#include <utility>
+
+#include "engine/string_utils.h"
+
+namespace auswerten {
+
+std::uint32_t NamensTabelle::Hash(std::string_view name) {
+  // FNV-1a over the upper-case bytes, its bits mixed at the end: names differ in their last
+  // digits, and the slot comes from the low bits.
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(AsciiGross(c))) * 16777619u;
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
+  return h;
+}
+
+bool NamensTabelle::Gleich(const Eintrag& e, std::string_view name) const {
+  if (e.laenge != name.size()) return false;
+  const char* const schluessel = schluessel_.begin() + e.anfang;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (schluessel[i] != AsciiGross(name[i])) return false;
+  return true;
+}
+
+std::size_t NamensTabelle::Platz(std::string_view name, std::uint32_t hash) const {
+  const std::size_t maske = anzahlPlaetze_ - 1;
+  const Eintrag* const plaetze = Plaetze();
+  for (std::size_t i = hash & maske;; i = (i + 1) & maske) {
+    const Eintrag& e = plaetze[i];
+    if (e.laenge == 0 || (e.hash == hash && Gleich(e, name))) return i;
+  }
+}
+
+void NamensTabelle::Wachsen() {
+  const std::size_t anzahl = anzahlPlaetze_ == 0 ? 64 : 2 * anzahlPlaetze_;
+  GrossPuffer neu;
+  neu.Platz(anzahl * sizeof(Eintrag), 0);
+  std::memset(neu.Daten(), 0, anzahl * sizeof(Eintrag));
+  auto* const plaetze = reinterpret_cast<Eintrag*>(neu.Daten());
+  const std::size_t maske = anzahl - 1;
+  for (std::size_t k = 0; k < anzahlPlaetze_; ++k) {
+    const Eintrag& e = Plaetze()[k];
+    if (e.laenge == 0) continue;
+    std::size_t i = e.hash & maske;
+    while (plaetze[i].laenge != 0) i = (i + 1) & maske;
+    plaetze[i] = e;
+  }
+  plaetze_ = std::move(neu);
+  anzahlPlaetze_ = anzahl;
+}
+
+std::pair<std::int32_t*, bool> NamensTabelle::Einfuegen(std::string_view name, std::int32_t wert) {
+  assert(!name.empty());
+  if (10 * (anzahl_ + 1) > 7 * anzahlPlaetze_) Wachsen();
+  const std::uint32_t hash = Hash(name);
+  Eintrag& e = Plaetze()[Platz(name, hash)];
+  if (e.laenge != 0) return {&e.wert, false};
+  e.hash = hash;
+  e.anfang = static_cast<std::uint32_t>(schluessel_.size());
+  e.laenge = static_cast<std::uint32_t>(name.size());
+  e.wert = wert;
+  schluessel_.Anfuegen(name.data(), name.size());
+  for (char* c = schluessel_.end() - name.size(); c != schluessel_.end(); ++c) *c = AsciiGross(*c);
+  ++anzahl_;
+  return {&e.wert, true};
+}
+
+bool NamensTabelle::Enthaelt(std::string_view name) const {
+  return anzahlPlaetze_ > 0 && Plaetze()[Platz(name, Hash(name))].laenge != 0;
+}
+
+void NamensTabelle::Freigeben() {
+  plaetze_.Freigeben();
+  anzahlPlaetze_ = 0;
+  schluessel_.Freigeben();
+  anzahl_ = 0;
+}
+
+}  // namespace auswerten

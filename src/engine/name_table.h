@@ -1,0 +1,47 @@
+// Names as names compare in the checks (ASCII letters in upper case, as the run compares
+// keywords), each with a value: an open-addressing table over one text of keys. A printout has a
+// name on every tenth line; a map of strings cost an allocation for each, and more time than the
+// rest of the checks together.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "engine/large_array.h"
+#include "engine/large_buffer.h"
+
+namespace auswerten {
+
+class NamensTabelle {
+ public:
+  // The name's value, and true when the name was new and got `wert`. The name is not empty; the
+  // pointer holds until the next Einfuegen.
+  std::pair<std::int32_t*, bool> Einfuegen(std::string_view name, std::int32_t wert);
+  bool Enthaelt(std::string_view name) const;
+  std::size_t size() const { return anzahl_; }
+  void Freigeben();
+
+ private:
+  struct Eintrag {
+    std::uint32_t hash = 0;
+    std::uint32_t anfang = 0;
+    std::uint32_t laenge = 0;  // 0: the slot is free (names are never empty)
+    std::int32_t wert = 0;
+  };
+
+  static std::uint32_t Hash(std::string_view name);
+  // The slot of the name, or the free slot where it belongs.
+  std::size_t Platz(std::string_view name, std::uint32_t hash) const;
+  bool Gleich(const Eintrag& e, std::string_view name) const;
+  void Wachsen();
+
+  Eintrag* Plaetze() const { return reinterpret_cast<Eintrag*>(plaetze_.Daten()); }
+
+  GrossPuffer plaetze_;  // Eintrag[anzahlPlaetze_], a power of two of them, at most 70 % used
+  std::size_t anzahlPlaetze_ = 0;
+  GrossFeld<char> schluessel_;  // the keys in upper case, one after the other
+  std::size_t anzahl_ = 0;
+};
+
+}  // namespace auswerten
