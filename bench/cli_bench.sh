@@ -3,7 +3,8 @@
 # text export of all eight views. Every figure is the median of RUNS runs (default 5), printed
 # beside its baseline and the ratio:
 #   - 1,000,000 lines: wall time against `cat input input input input > file` in the same run,
-#     and peak memory;
+#     and peak memory; the same for 1,000,000 lines whose modules, objects and macros have names
+#     of their own (the first printout repeats its names, so every fifth line is a finding);
 #   - 4,000,000 lines: time against the 1,000,000-line time, peak memory against the input plus
 #     twice the largest view;
 #   - 1,000,000 lines of macros nested 300 deep (text views), and 200,000 nested WENN without
@@ -26,6 +27,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 bench/printouts.sh listing 1000000 >"$work/1m.txt"
+bench/printouts.sh named 1000000 >"$work/1m-named.txt"
 bench/printouts.sh listing 4000000 >"$work/4m.txt"
 bench/printouts.sh deep 1000000 >"$work/deep.txt"
 bench/printouts.sh unclosed 200000 >"$work/unclosed.txt"
@@ -61,6 +63,8 @@ for cli in "${tools[@]}"; do
   read -r s1 k1 < <(measure "$cli" --out "$work/aus" "$work/1m.txt")
   echo "1M lines: ${s1} s = $(awk -v a="$s1" -v b="$cat_s" 'BEGIN { printf "%.1f", a / (b > 0 ? b : 0.01) }')x cat" \
     "(target <= 0.35 s, <= 8x); peak $(mib $((k1 * 1024))) MiB (target <= 200)"
+  read -r sn kn < <(measure "$cli" --out "$work/aus" "$work/1m-named.txt")
+  echo "1M lines with names of their own (next to no findings): ${sn} s; peak $(mib $((kn * 1024))) MiB"
   read -r s4 k4 < <(measure "$cli" --out "$work/aus" "$work/4m.txt")
   largest=$(largest_file)
   limit=$(($(stat -c %s "$work/4m.txt") + 2 * largest))

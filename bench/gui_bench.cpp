@@ -2,7 +2,9 @@
 // shown. Reports the time, the largest gap between two turns of the event loop (wall clock, and the
 // window thread's CPU time, which load on the machine does not stretch), the CPU time and page
 // faults of the whole process during Start, and peak memory.
-//   gui_bench [lines ...]   (default: 100000 1000000)
+//   gui_bench [lines ...]   (default: 100000 1000000 1000000n)
+// "1000000n" is the printout whose blocks have names of their own (few findings of the checks),
+// "1000000" the one that repeats its names (a finding on every fifth line).
 // An argument ending in .pdf opens that PDF printout through "&öffnen" instead and reports the same
 // for reading it into the source editor.
 #include <sys/resource.h>
@@ -27,22 +29,32 @@ namespace {
 
 using namespace auswerten;
 
-ZeilenListe Ausdruck(std::int32_t zeilen) {
-  static const char* const block[] = {
-      "Modul: Aktor %d",
+// As bench/printouts.sh makes them: `benannt`, each block has names of its own; else every module,
+// object and macro has the same name and every fifth line is a finding of the checks.
+ZeilenListe Ausdruck(std::int32_t zeilen, bool benannt) {
+  static const char* const gleich[] = {"Modul: Aktor %d",
+                                       "Objekt: Licht K\xC3\xBC"
+                                       "che %d",
+                                       "Makro: Abend %d", "  AUFRUFEN Nacht %d"};
+  static const char* const eigen[] = {"Modul: Aktor%d Verteiler",
+                                      "Objekt: Licht_K\xC3\xBC"
+                                      "che%d Decke",
+                                      "Makro: Abend%d", "  AUFRUFEN Abend%d"};
+  const char* const* const namen = benannt ? eigen : gleich;
+  const char* const block[] = {
+      namen[0],
       "Typ: Schaltaktor 8fach",
       "Adresse: %d",
-      "Objekt: Licht K\xC3\xBC"
-      "che %d",
+      namen[1],
       "Verbunden mit Anschluss Licht %d",
-      "Makro: Abend %d",
+      namen[2],
       "Ausf\xC3\xBChrung bei Sonnenuntergang",
       "WENN Licht K\xC3\xBC"
       "che %d = EINGESCHALTET DANN",
       "  EINSCHALTEN Licht %d",
       "  Zaehler := Zaehler + 1",
       "  WARTE 5",
-      "  AUFRUFEN Nacht %d",
+      namen[3],
       "SONST",
       "  AUSSCHALTEN Licht %d",
       "ENDEWENN",
@@ -124,8 +136,8 @@ Luecken GroessteLuecken(QObject* kontext, Fn fn) {
   return l;
 }
 
-void Messen(std::int32_t n) {
-  const ZeilenListe quelle = Ausdruck(n);
+void Messen(std::int32_t n, bool benannt) {
+  const ZeilenListe quelle = Ausdruck(n, benannt);
 
   QElapsedTimer uhr;
   uhr.start();
@@ -161,13 +173,15 @@ void Messen(std::int32_t n) {
   const long fehler = Seitenfehler() - fehlerVorher;
 
   std::printf(
-      "%9d lines: Start until ZielPage %6lld ms (engine alone %6lld ms, CPU %4.0f ms), largest event-loop gap %5.1f ms "
+      "%9d lines%s: Start until ZielPage %6lld ms (engine alone %6lld ms, CPU %4.0f ms), largest event-loop gap %5.1f "
+      "ms "
       "wall "
       "(%5.1f ms CPU), Start CPU time of all threads %4.0f ms and %ld page faults, peak memory %ld MiB; setting the "
       "source editor "
       "%lld ms, reading it %lld ms\n",
-      n, static_cast<long long>(bisZielPage), static_cast<long long>(nurEngine), nurEngineCpu, l.wandMs, l.cpuMs, cpu,
-      fehler, SpitzeMiB(), static_cast<long long>(schreiben), static_cast<long long>(lesen));
+      n, benannt ? " (named)" : "", static_cast<long long>(bisZielPage), static_cast<long long>(nurEngine),
+      nurEngineCpu, l.wandMs, l.cpuMs, cpu, fehler, SpitzeMiB(), static_cast<long long>(schreiben),
+      static_cast<long long>(lesen));
   std::fflush(stdout);
 }
 
@@ -197,11 +211,12 @@ int main(int argc, char* argv[]) {
       if (a.endsWith(QStringLiteral(".pdf")))
         MessenPdf(a);
       else
-        Messen(std::atoi(argv[i]));
+        Messen(std::atoi(argv[i]), a.endsWith(QLatin1Char('n')));
     }
   } else {
-    Messen(100000);
-    Messen(1000000);
+    Messen(100000, false);
+    Messen(1000000, false);
+    Messen(1000000, true);
   }
   return 0;
 }

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Generated printouts for the benchmarks and the before/after comparisons, written to stdout.
-#   printouts.sh listing N     a module list of repeated module blocks (modules, objects, macros), N lines
+#   printouts.sh listing N     a module list of repeated module blocks (modules, objects, macros), N lines;
+#                              every module, object and macro has the same name ("Aktor", "Licht", "Abend"),
+#                              and the calls call a name nothing defines: the checks find every fifth line
+#   printouts.sh named N       the same blocks with a name of their own each, as the studio prints them,
+#                              and calls of the block's own macro: the checks find next to nothing
 #   printouts.sh deep N        N lines of macros whose WENN blocks nest 300 deep
 #   printouts.sh unclosed N    one macro with N nested WENN and no ENDEWENN
 set -euo pipefail
 
-listing() {
-  awk -v lines="$1" 'BEGIN {
+listing() { blocks "$1" "Aktor %d" "Licht K\xc3\xbcche %d" "Abend %d" "Nacht %d"; }
+named() { blocks "$1" "Aktor%d Verteiler" "Licht_K\xc3\xbcche%d Decke" "Abend%d" "Abend%d"; }
+
+# blocks N MODULE OBJECT MACRO CALLED: the module block with those names (%d: the block's number)
+blocks() {
+  awk -v lines="$1" -v modul="$2" -v objekt="$3" -v makro="$4" -v aufruf="$5" 'BEGIN {
     print "Projekt: Benchmark"; print "LISTE MODULE"
-    split("Modul: Aktor %d|Typ: Schaltaktor 8fach|Adresse: %d|Objekt: Licht K\xc3\xbcche %d|" \
-          "Verbunden mit Anschluss Licht %d|Makro: Abend %d|Ausf\xc3\xbchrung bei Sonnenuntergang|" \
+    split("Modul: " modul "|Typ: Schaltaktor 8fach|Adresse: %d|Objekt: " objekt "|" \
+          "Verbunden mit Anschluss Licht %d|Makro: " makro "|Ausf\xc3\xbchrung bei Sonnenuntergang|" \
           "WENN Licht K\xc3\xbcche %d = EINGESCHALTET DANN|  EINSCHALTEN Licht %d|  Zaehler := Zaehler + 1|" \
-          "  WARTE 5|  AUFRUFEN Nacht %d|SONST|  AUSSCHALTEN Licht %d|ENDEWENN|", block, "|")
+          "  WARTE 5|  AUFRUFEN " aufruf "|SONST|  AUSSCHALTEN Licht %d|ENDEWENN|", block, "|")
     n = 2
     for (i = 0; n < lines; i++)
       for (b = 1; b <= 16 && n < lines; b++) { printf block[b] "\n", i; n++ }

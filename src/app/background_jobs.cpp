@@ -128,10 +128,10 @@ void ImHintergrundAusfuehren(std::size_t anzahl, std::size_t arbeiter,
       if (!g.aufhoeren && g.bereit < anzahl && g.bereit < g.naechster + threads) {
         const std::size_t i = g.bereit;
         // Making what a large job needs takes a while (an editor's loader touches its whole room):
-        // the window gets a turn after each.
+        // the window gets a turn before each.
         hierAusfuehren([&] {
-          vorbereiten(i);
           if (zwischendurch) zwischendurch();
+          vorbereiten(i);
         });
         if (!g.aufhoeren) {
           ++g.bereit;

@@ -11,7 +11,7 @@ namespace auswerten::app {
 // ahead of the jobs started: what a job needs from the window (an editor's loader) is made there,
 // so the job touches nothing of the window. A job calls its second argument after each piece of
 // its work; this thread meanwhile gives the window a turn (zwischendurch): one per piece reported,
-// one after each vorbereiten, and one whenever no piece came for a few milliseconds. fertig(i) runs on this thread once
+// one before each vorbereiten, and one whenever no piece came for a few milliseconds. fertig(i) runs on this thread once
 // job i is done, in the order the jobs end; when it returns false, the jobs not yet started are skipped and no further
 // fertig follows. A job, vorbereiten or fertig that throws skips the jobs not yet started; the window keeps its turns
 // until the running jobs have ended, and then the exception is thrown here, without a further fertig. The jobs must not
