@@ -9,14 +9,19 @@
 #include <memory>
 #include <vector>
 
+#include "app/editor_key_set.h"
+#include "app/page_break.h"
 #include "engine/checks.h"
 
 namespace auswerten::app {
 
 class Editor;
 
-// The marker of a finding (the bookmarks use 15 to 24, the fold markers 25 to 31).
-inline constexpr int BEFUND_MARKER = 14;
+// The marker of a finding (the page breaks use 14, the bookmarks 15 to 24, the fold markers 25 to
+// 31). A number shared with the page breaks lost the marks: the lexer takes a page break's marker
+// off every line it colours that no form feed follows.
+inline constexpr int BEFUND_MARKER = 13;
+static_assert(BEFUND_MARKER != SEITENWECHSEL_MARKER && BEFUND_MARKER < ERSTER_LESEZEICHEN_MARKER);
 
 class BefundMarken final : public QObject {
   Q_OBJECT

@@ -100,8 +100,8 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
   for (int i = 0; i < ziel.lines(); ++i) EXPECT_FALSE(ziel.markersAtLine(i) & (1u << BEFUND_MARKER)) << i;
 }
 
-// The marks go with their lines when the listing is edited: lines put in above move the finding
-// down, lines taken out hand theirs to the line where the cut begins.
+// The marks stay when the listing is coloured and go with their lines when it is edited: lines put
+// in above move the finding down, lines taken out hand theirs to the line where the cut begins.
 TEST_F(PruefSeite, BefundFolgtSeinerZeileNachAenderungen) {
   Editor& ziel = Memo("ZielMemo");
   const auto* befunde = ziel.findChild<BefundMarken*>();
@@ -112,6 +112,10 @@ TEST_F(PruefSeite, BefundFolgtSeinerZeileNachAenderungen) {
   ASSERT_EQ(markiert.size(), 2u);
   const int wenn = markiert[0], aufruf = markiert[1];
   ASSERT_TRUE(Zeile("ZielMemo", wenn).endsWith(QStringLiteral("WENN a DANN")));
+  // Colouring the lines (as showing them does) leaves the marks where they are.
+  ziel.SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+  EXPECT_TRUE(ziel.markersAtLine(wenn) & (1u << BEFUND_MARKER));
+  EXPECT_TRUE(ziel.markersAtLine(aufruf) & (1u << BEFUND_MARKER));
   const QString offen = QStringLiteral("Fehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen");
   const QString fremd = QStringLiteral("Fehler: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens");
   ASSERT_EQ(befunde->BefundeIn(aufruf), fremd);
