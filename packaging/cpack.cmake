@@ -18,6 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://c-seed-090035a8.example/auswerten")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Folders in the packages get 0755 whatever the umask of the build: CPack would otherwise make them
+# with it, and a packager's umask 002 gave group-writable /usr folders.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
 # Stripped the way Debian strips (no comment and note sections, no unneeded symbols), by a script
 # that runs over the staged files; CPack's own stripping keeps those sections.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
