@@ -46,9 +46,10 @@ set(CPACK_DEBIAN_GUI_DESCRIPTION
 foreach(_component CLI GUI)
   string(JOIN "" CPACK_DEBIAN_${_component}_DESCRIPTION ${CPACK_DEBIAN_${_component}_DESCRIPTION})
 endforeach()
-# The window uses the batch tool's package for the PDF reader, and Qt's platform plugins to open
-# at all (Qt only recommends them).
-set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "auswerten-cli (= ${PROJECT_VERSION}), qt6-qpa-plugins")
+# The window uses the batch tool's package for the PDF reader. Qt's X11 platform plugin comes with
+# libqt6gui6, which dpkg-shlibdeps names; qt6-qpa-plugins holds only the VNC and TUIO plugins and
+# would pull in Qt's network library (scripts/clean-install-check opens the window without it).
+set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "auswerten-cli (= ${PROJECT_VERSION})")
 # The editors' font ("Courier New" through fontconfig), German texts in the toolkit's dialogs and
 # the editor's context menu, and the desktop's default programs for opening exports.
 set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS
