@@ -18,6 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://c-seed-090035a8.example/auswerten")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Folders in the packages get 0755 whatever the umask of the build: CPack would otherwise make them
+# with it, and a packager's umask 002 gave group-writable /usr folders.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
 # Stripped the way Debian strips (no comment and note sections, no unneeded symbols), by a script
 # that runs over the staged files; CPack's own stripping keeps those sections.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
@@ -42,9 +46,10 @@ set(CPACK_DEBIAN_GUI_DESCRIPTION
 foreach(_component CLI GUI)
   string(JOIN "" CPACK_DEBIAN_${_component}_DESCRIPTION ${CPACK_DEBIAN_${_component}_DESCRIPTION})
 endforeach()
-# The window uses the batch tool's package for the PDF reader, and Qt's platform plugins to open
-# at all (Qt only recommends them).
-set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "auswerten-cli (= ${PROJECT_VERSION}), qt6-qpa-plugins")
+# The window uses the batch tool's package for the PDF reader. Qt's X11 platform plugin comes with
+# libqt6gui6, which dpkg-shlibdeps names; qt6-qpa-plugins holds only the VNC and TUIO plugins and
+# would pull in Qt's network library (scripts/clean-install-check opens the window without it).
+set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "auswerten-cli (= ${PROJECT_VERSION})")
 # The editors' font ("Courier New" through fontconfig), German texts in the toolkit's dialogs and
 # the editor's context menu, and the desktop's default programs for opening exports.
 set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS

@@ -21,6 +21,8 @@ function(auswerten_gzip plain component destination rename)
   file(RELATIVE_PATH _target ${CMAKE_BINARY_DIR} ${plain})
   string(MAKE_C_IDENTIFIER "gzip_${_target}" _target)
   add_custom_target(${_target} ALL DEPENDS ${plain}.gz)
+  # scripts/run builds only the target `programme`; `cmake --install` after it needs these files too.
+  add_dependencies(programme ${_target})
   install(FILES ${plain}.gz DESTINATION ${destination} RENAME ${rename} COMPONENT ${component})
 endfunction()
 
