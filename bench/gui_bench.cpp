@@ -12,6 +12,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <string>
 
 #include "app/editor.h"
+#include "app/folding.h"
 #include "app/main_window.h"
 #include "engine/formatting_run.h"
 
@@ -136,6 +138,44 @@ Luecken GroessteLuecken(QObject* kontext, Fn fn) {
   return l;
 }
 
+// Typing into the source with every block folded: a key as the user presses it, with the repaint
+// it causes, at the end of the first line and of a module line in the middle.
+void TippenMessen(app::TForm1& fenster, std::int32_t n) {
+  app::Editor& quelle = *fenster.Memo(QStringLiteral("QuellMemo"));
+  fenster.PageDock()->setCurrentIndex(0);
+  quelle.setFocus();
+  QCoreApplication::processEvents();
+  QElapsedTimer uhr;
+  uhr.start();
+  if (!getenv("OHNE_FALTEN")) app::AllesFalten(quelle);
+  QCoreApplication::processEvents();
+  const qint64 falten = uhr.elapsed();
+  std::printf("%9d lines: folding all of the source %lld ms;", n, static_cast<long long>(falten));
+  int modul = n / 2;
+  while (modul < quelle.lines() && !quelle.text(modul).startsWith(QStringLiteral("Modul:"))) ++modul;
+  for (const int zeile : {0, modul}) {
+    quelle.setCursorPosition(zeile, static_cast<int>(quelle.text(zeile).trimmed().size()));
+    double summe = 0;
+    double groesste = 0;
+    constexpr int TASTEN = 50;
+    for (int i = 0; i < TASTEN; ++i) {
+      QKeyEvent druecken(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+      QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+      uhr.restart();
+      QCoreApplication::sendEvent(&quelle, &druecken);
+      QCoreApplication::sendEvent(&quelle, &loslassen);
+      quelle.viewport()->repaint();
+      QCoreApplication::processEvents();
+      const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+      summe += ms;
+      groesste = std::max(groesste, ms);
+    }
+    std::printf(" typing at line %d: %.2f ms a key on average, %.2f ms at most;", zeile + 1, summe / TASTEN, groesste);
+  }
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
 void Messen(std::int32_t n, bool benannt) {
   const ZeilenListe quelle = Ausdruck(n, benannt);
 
@@ -183,6 +223,7 @@ void Messen(std::int32_t n, bool benannt) {
       nurEngineCpu, l.wandMs, l.cpuMs, cpu, fehler, SpitzeMiB(), static_cast<long long>(schreiben),
       static_cast<long long>(lesen));
   std::fflush(stdout);
+  TippenMessen(fenster, n);
 }
 
 void MessenPdf(const QString& pdf) {

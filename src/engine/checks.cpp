@@ -185,6 +185,7 @@ class Schreiber {
     p_ += N - 1;
   }
   void Text(std::string_view text) {
+    if (text.empty()) return;  // an empty name may have no text behind it at all
     std::memcpy(p_, text.data(), text.size());
     p_ += text.size();
   }
