@@ -138,40 +138,47 @@ Luecken GroessteLuecken(QObject* kontext, Fn fn) {
   return l;
 }
 
-// Typing into the source with every block folded: a key as the user presses it, with the repaint
-// it causes, at the end of the first line and of a module line in the middle.
+// Typing into the source, unfolded and with every block folded: a key as the user presses it, with
+// the repaint it causes, at the end of the first line and of a module line in the middle.
 void TippenMessen(app::TForm1& fenster, std::int32_t n) {
   app::Editor& quelle = *fenster.Memo(QStringLiteral("QuellMemo"));
   fenster.PageDock()->setCurrentIndex(0);
   quelle.setFocus();
   QCoreApplication::processEvents();
-  QElapsedTimer uhr;
-  uhr.start();
-  if (!getenv("OHNE_FALTEN")) app::AllesFalten(quelle);
-  QCoreApplication::processEvents();
-  const qint64 falten = uhr.elapsed();
-  std::printf("%9d lines: folding all of the source %lld ms;", n, static_cast<long long>(falten));
   int modul = n / 2;
   while (modul < quelle.lines() && !quelle.text(modul).startsWith(QStringLiteral("Modul:"))) ++modul;
-  for (const int zeile : {0, modul}) {
-    quelle.setCursorPosition(zeile, static_cast<int>(quelle.text(zeile).trimmed().size()));
-    double summe = 0;
-    double groesste = 0;
-    constexpr int TASTEN = 50;
-    for (int i = 0; i < TASTEN; ++i) {
-      QKeyEvent druecken(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-      QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-      uhr.restart();
-      QCoreApplication::sendEvent(&quelle, &druecken);
-      QCoreApplication::sendEvent(&quelle, &loslassen);
-      quelle.viewport()->repaint();
-      QCoreApplication::processEvents();
-      const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-      summe += ms;
-      groesste = std::max(groesste, ms);
+  QElapsedTimer uhr;
+  const auto tippen = [&](const char* wie) {
+    for (const int zeile : {0, modul}) {
+      quelle.setCursorPosition(zeile, static_cast<int>(quelle.text(zeile).trimmed().size()));
+      const int vorher = static_cast<int>(quelle.text(zeile).size());
+      double summe = 0;
+      double groesste = 0;
+      constexpr int TASTEN = 50;
+      for (int i = 0; i < TASTEN; ++i) {
+        QKeyEvent druecken(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QKeyEvent loslassen(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        uhr.restart();
+        QCoreApplication::sendEvent(&quelle, &druecken);
+        QCoreApplication::sendEvent(&quelle, &loslassen);
+        quelle.viewport()->repaint();
+        QCoreApplication::processEvents();
+        const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        summe += ms;
+        groesste = std::max(groesste, ms);
+      }
+      const bool getippt = quelle.text(zeile).size() == vorher + TASTEN;
+      std::printf(" %s at line %d: %.2f ms a key on average, %.2f at most%s;", wie, zeile + 1, summe / TASTEN, groesste,
+                  getippt ? "" : " (NOT typed)");
     }
-    std::printf(" typing at line %d: %.2f ms a key on average, %.2f ms at most;", zeile + 1, summe / TASTEN, groesste);
-  }
+  };
+  std::printf("%9d lines: typing", n);
+  tippen("unfolded");
+  uhr.start();
+  app::AllesFalten(quelle);
+  QCoreApplication::processEvents();
+  std::printf(" folding all %lld ms;", static_cast<long long>(uhr.elapsed()));
+  tippen("folded");
   std::printf("\n");
   std::fflush(stdout);
 }

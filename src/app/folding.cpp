@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/lexer.h"
 #include "highlight/folding.h"
 
 namespace auswerten::app {
@@ -37,7 +38,7 @@ void Setzen(QsciScintilla& e, long zeile, bool falten, long verborgen) {
 }
 
 // Every block of the text: its first line, its depth and how many lines it hides, found in one
-// pass over the levels (the whole text coloured first, so every line has its level).
+// pass over the levels (every line given its level first).
 struct Block {
   long zeile;
   int tiefe;
@@ -45,7 +46,10 @@ struct Block {
 };
 
 std::vector<Block> Bloecke(QsciScintilla& e) {
-  Senden(e, Sci::SCI_COLOURISE, 0, -1);
+  if (auto* lexer = dynamic_cast<HighlightLexer*>(e.lexer()))
+    lexer->FaltstufenBisEnde();
+  else
+    Senden(e, Sci::SCI_COLOURISE, 0, -1);
   const long anzahl = Senden(e, Sci::SCI_GETLINECOUNT);
   std::vector<Block> bloecke;
   std::vector<std::size_t> offen;  // indices into bloecke, innermost last

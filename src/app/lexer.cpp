@@ -62,6 +62,48 @@ void HighlightLexer::SetzeHintergrund(QColor farbe) {
   setPaper(farbe, -1);
 }
 
+int HighlightLexer::TiefeVor(QsciScintilla& ed, long zeile) {
+  if (zeile <= 0) return 0;
+  // The depth the line before left, kept in the upper half of its fold level.
+  const long davor = ed.SendScintilla(QsciScintilla::SCI_GETFOLDLEVEL, static_cast<unsigned long>(zeile - 1));
+  return std::max(
+      0, static_cast<int>((davor >> 16) & QsciScintilla::SC_FOLDLEVELNUMBERMASK) - QsciScintilla::SC_FOLDLEVELBASE);
+}
+
+int HighlightLexer::StufeSetzen(QsciScintilla& ed, long zeile, std::string_view inhalt, int tiefe) const {
+  const highlight::FaltStufe stufe = highlight::FaltStufeVon(inhalt, tiefe, faltVorspann_);
+  const long neu = (QsciScintilla::SC_FOLDLEVELBASE + stufe.ebene) |
+                   (stufe.kopf ? QsciScintilla::SC_FOLDLEVELHEADERFLAG : 0) |
+                   (static_cast<long>(QsciScintilla::SC_FOLDLEVELBASE + stufe.naechste) << 16);
+  if (ed.SendScintilla(QsciScintilla::SCI_GETFOLDLEVEL, static_cast<unsigned long>(zeile)) != neu)
+    ed.SendScintilla(QsciScintilla::SCI_SETFOLDLEVEL, static_cast<unsigned long>(zeile), neu);
+  return stufe.naechste;
+}
+
+void HighlightLexer::FaltstufenBisEnde() {
+  QsciScintilla* ed = editor();
+  if (!ed || !falten_) return;
+  // From the first line not coloured yet: the lines before have their levels, the others may still
+  // hold those of an earlier text. The lines are read from the whole text at once, which moves the
+  // editor's gap out of the way a single time.
+  const long endeGefaerbt = ed->SendScintilla(QsciScintilla::SCI_GETENDSTYLED);
+  long zeile = ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(endeGefaerbt));
+  const long zeilen = ed->SendScintilla(QsciScintilla::SCI_GETLINECOUNT);
+  const long laenge = ed->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+  const auto* text = reinterpret_cast<const char*>(ed->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+  if (!text) return;
+  int tiefe = TiefeVor(*ed, zeile);
+  for (; zeile < zeilen; ++zeile) {
+    const long anfang = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
+    const long ende =
+        std::min(laenge, ed->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile)));
+    tiefe = StufeSetzen(
+        *ed, zeile,
+        ende > anfang ? std::string_view(text + anfang, static_cast<std::size_t>(ende - anfang)) : std::string_view(),
+        tiefe);
+  }
+}
+
 void HighlightLexer::styleText(int start, int end) {
   QsciScintilla* ed = editor();
   if (!ed || end <= start) return;
@@ -83,13 +125,7 @@ void HighlightLexer::styleText(int start, int end) {
     laufLaenge += n;
   };
 
-  // The depth the line before left, kept in the upper half of its fold level.
-  int tiefe = 0;
-  if (falten_ && zeile > 0) {
-    const long davor = ed->SendScintilla(QsciScintilla::SCI_GETFOLDLEVEL, static_cast<unsigned long>(zeile - 1));
-    tiefe = std::max(
-        0, static_cast<int>((davor >> 16) & QsciScintilla::SC_FOLDLEVELNUMBERMASK) - QsciScintilla::SC_FOLDLEVELBASE);
-  }
+  int tiefe = falten_ ? TiefeVor(*ed, zeile) : 0;
 
   while (pos < end && pos < laenge) {
     const long inhaltEnde = ed->SendScintilla(QsciScintilla::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile));
@@ -111,15 +147,8 @@ void HighlightLexer::styleText(int start, int end) {
     }
     if (falten_) {
       const auto laengeZeile = static_cast<std::size_t>(std::max(0L, inhaltEnde - pos));
-      const std::string_view inhalt =
-          text && laengeZeile > 0 ? std::string_view(text, laengeZeile) : std::string_view();
-      const highlight::FaltStufe stufe = highlight::FaltStufeVon(inhalt, tiefe, faltVorspann_);
-      const long neu = (QsciScintilla::SC_FOLDLEVELBASE + stufe.ebene) |
-                       (stufe.kopf ? QsciScintilla::SC_FOLDLEVELHEADERFLAG : 0) |
-                       (static_cast<long>(QsciScintilla::SC_FOLDLEVELBASE + stufe.naechste) << 16);
-      if (ed->SendScintilla(QsciScintilla::SCI_GETFOLDLEVEL, static_cast<unsigned long>(zeile)) != neu)
-        ed->SendScintilla(QsciScintilla::SCI_SETFOLDLEVEL, static_cast<unsigned long>(zeile), neu);
-      tiefe = stufe.naechste;
+      tiefe = StufeSetzen(*ed, zeile,
+                          text && laengeZeile > 0 ? std::string_view(text, laengeZeile) : std::string_view(), tiefe);
     }
     anhaengen(static_cast<int>(TokenArt::Leerraum), naechste - inhaltEnde);
     pos = naechste;

@@ -4,7 +4,10 @@
 #include <Qsci/qscilexercustom.h>
 
 #include <QColor>
+
+class QsciScintilla;
 #include <string>
+#include <string_view>
 
 #include "highlight/highlighter.h"
 
@@ -31,8 +34,16 @@ class HighlightLexer final : public QsciLexerCustom {
   // indentation besides blanks.
   void SetzeFalten(bool falten) { falten_ = falten; }
   void SetzeFaltVorspann(std::string vorspann) { faltVorspann_ = std::move(vorspann); }
+  // Every line's fold level, also of the lines not coloured yet, in one pass that colours nothing:
+  // what folding the whole text needs, at a fraction of colouring it.
+  void FaltstufenBisEnde();
 
  private:
+  // The depth the line before `zeile` left.
+  static int TiefeVor(QsciScintilla& ed, long zeile);
+  // Sets the fold level of the line from its text and the depth before it; gives the depth it leaves.
+  int StufeSetzen(QsciScintilla& ed, long zeile, std::string_view inhalt, int tiefe) const;
+
   const highlight::SynAnySyn& highlighter_;
   std::string wortzeichen_;
   QColor hintergrund_;

@@ -74,6 +74,27 @@ TEST(Falten, TastenFaltenBisZurEbeneAllesUndNichts) {
   EXPECT_EQ(f.e.SendScintilla(Sci::SCI_CANUNDO), 0);
 }
 
+// Folding all reaches the blocks far below the screen, whose lines have not been coloured yet.
+TEST(Falten, AllesFaltenAuchWeitUnterDemBildschirm) {
+  App();
+  Editor e(QStringLiteral("QuellMemo"), highlight::SynAnySyn1());
+  e.resize(500, 400);
+  e.show();
+  std::string text = "LISTE MODULE\n";
+  for (int i = 0; i < 2000; ++i) text += "Modul: M" + std::to_string(i) + " Keller\nTyp: Aktor\nObjekt: A Licht\n";
+  e.SetzeText(text);
+  ASSERT_LT(e.SendScintilla(Sci::SCI_GETENDSTYLED), static_cast<long>(text.size()) / 2);
+  AllesFalten(e);
+  const long letzte = 1 + 3 * 1999;  // the last module line
+  EXPECT_NE(e.SendScintilla(Sci::SCI_GETLINEVISIBLE, letzte), 0);
+  EXPECT_EQ(e.SendScintilla(Sci::SCI_GETLINEVISIBLE, letzte + 1), 0);
+  EXPECT_EQ(e.SendScintilla(Sci::SCI_GETLINEVISIBLE, letzte + 2), 0);
+  EXPECT_EQ(e.SendScintilla(Sci::SCI_GETFOLDEXPANDED, letzte), 0);
+  AllesEntfalten(e);
+  EXPECT_NE(e.SendScintilla(Sci::SCI_GETLINEVISIBLE, letzte + 2), 0);
+  EXPECT_EQ(e.Text(), text);
+}
+
 TEST(Falten, KlickAufDenRandFaltetEinenBlock) {
   Fenster f;
   emit f.e.marginClicked(FALT_RAND, 7, Qt::NoModifier);  // the SONST branch
