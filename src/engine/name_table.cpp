@@ -21,36 +21,36 @@ std::uint32_t NamensTabelle::Hash(std::string_view name) {
   return h;
 }
 
-bool NamensTabelle::Gleich(const Eintrag& e, std::string_view name) const {
-  if (e.laenge != name.size()) return false;
-  const char* const schluessel = schluessel_.begin() + e.anfang;
+bool NamensTabelle::Gleich(const Name& n, std::string_view name) const {
+  if (n.laenge != name.size()) return false;
+  const char* const schluessel = schluessel_.begin() + n.anfang;
   for (std::size_t i = 0; i < name.size(); ++i)
     if (schluessel[i] != AsciiGross(name[i])) return false;
   return true;
 }
 
-std::size_t NamensTabelle::Platz(std::string_view name, std::uint32_t hash) const {
+std::size_t NamensTabelle::Suchen(std::string_view name, std::uint32_t hash) const {
   const std::size_t maske = anzahlPlaetze_ - 1;
-  const Eintrag* const plaetze = Plaetze();
+  const Platz* const plaetze = Plaetze();
   for (std::size_t i = hash & maske;; i = (i + 1) & maske) {
-    const Eintrag& e = plaetze[i];
-    if (e.laenge == 0 || (e.hash == hash && Gleich(e, name))) return i;
+    const Platz& p = plaetze[i];
+    if (p.nummer == 0 || (p.hash == hash && Gleich(namen_[p.nummer - 1], name))) return i;
   }
 }
 
 void NamensTabelle::Wachsen() {
   const std::size_t anzahl = anzahlPlaetze_ == 0 ? 64 : 2 * anzahlPlaetze_;
   GrossPuffer neu;
-  neu.Platz(anzahl * sizeof(Eintrag), 0);
-  std::memset(neu.Daten(), 0, anzahl * sizeof(Eintrag));
-  auto* const plaetze = reinterpret_cast<Eintrag*>(neu.Daten());
+  neu.Platz(anzahl * sizeof(Platz), 0);
+  std::memset(neu.Daten(), 0, anzahl * sizeof(Platz));
+  auto* const plaetze = reinterpret_cast<Platz*>(neu.Daten());
   const std::size_t maske = anzahl - 1;
   for (std::size_t k = 0; k < anzahlPlaetze_; ++k) {
-    const Eintrag& e = Plaetze()[k];
-    if (e.laenge == 0) continue;
-    std::size_t i = e.hash & maske;
-    while (plaetze[i].laenge != 0) i = (i + 1) & maske;
-    plaetze[i] = e;
+    const Platz& p = Plaetze()[k];
+    if (p.nummer == 0) continue;
+    std::size_t i = p.hash & maske;
+    while (plaetze[i].nummer != 0) i = (i + 1) & maske;
+    plaetze[i] = p;
   }
   plaetze_ = std::move(neu);
   anzahlPlaetze_ = anzahl;
@@ -58,29 +58,27 @@ void NamensTabelle::Wachsen() {
 
 std::pair<std::int32_t*, bool> NamensTabelle::Einfuegen(std::string_view name, std::int32_t wert) {
   assert(!name.empty());
-  if (10 * (anzahl_ + 1) > 7 * anzahlPlaetze_) Wachsen();
+  if (10 * (namen_.size() + 1) > 7 * anzahlPlaetze_) Wachsen();
   const std::uint32_t hash = Hash(name);
-  Eintrag& e = Plaetze()[Platz(name, hash)];
-  if (e.laenge != 0) return {&e.wert, false};
-  e.hash = hash;
-  e.anfang = static_cast<std::uint32_t>(schluessel_.size());
-  e.laenge = static_cast<std::uint32_t>(name.size());
-  e.wert = wert;
+  Platz& p = Plaetze()[Suchen(name, hash)];
+  if (p.nummer != 0) return {&namen_[p.nummer - 1].wert, false};
+  Name& n =
+      namen_.push_back({static_cast<std::uint32_t>(schluessel_.size()), static_cast<std::uint32_t>(name.size()), wert});
+  p = {hash, static_cast<std::uint32_t>(namen_.size())};
   schluessel_.Anfuegen(name.data(), name.size());
   for (char* c = schluessel_.end() - name.size(); c != schluessel_.end(); ++c) *c = AsciiGross(*c);
-  ++anzahl_;
-  return {&e.wert, true};
+  return {&n.wert, true};
 }
 
 bool NamensTabelle::Enthaelt(std::string_view name) const {
-  return anzahlPlaetze_ > 0 && Plaetze()[Platz(name, Hash(name))].laenge != 0;
+  return anzahlPlaetze_ > 0 && Plaetze()[Suchen(name, Hash(name))].nummer != 0;
 }
 
 void NamensTabelle::Freigeben() {
   plaetze_.Freigeben();
   anzahlPlaetze_ = 0;
+  namen_.Freigeben();
   schluessel_.Freigeben();
-  anzahl_ = 0;
 }
 
 }  // namespace auswerten

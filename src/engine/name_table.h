@@ -19,29 +19,33 @@ class NamensTabelle {
   // pointer holds until the next Einfuegen.
   std::pair<std::int32_t*, bool> Einfuegen(std::string_view name, std::int32_t wert);
   bool Enthaelt(std::string_view name) const;
-  std::size_t size() const { return anzahl_; }
+  std::size_t size() const { return namen_.size(); }
   void Freigeben();
 
  private:
-  struct Eintrag {
+  // A slot holds the hash and the name's number: small, so that more of the table stays in the
+  // cache, which the slots of a printout's names, each looked up once or twice, would not.
+  struct Platz {
     std::uint32_t hash = 0;
-    std::uint32_t anfang = 0;
-    std::uint32_t laenge = 0;  // 0: the slot is free (names are never empty)
-    std::int32_t wert = 0;
+    std::uint32_t nummer = 0;  // in namen_, from 1; 0: the slot is free
+  };
+  struct Name {
+    std::uint32_t anfang;  // in schluessel_
+    std::uint32_t laenge;
+    std::int32_t wert;
   };
 
   static std::uint32_t Hash(std::string_view name);
   // The slot of the name, or the free slot where it belongs.
-  std::size_t Platz(std::string_view name, std::uint32_t hash) const;
-  bool Gleich(const Eintrag& e, std::string_view name) const;
+  std::size_t Suchen(std::string_view name, std::uint32_t hash) const;
+  bool Gleich(const Name& n, std::string_view name) const;
   void Wachsen();
+  Platz* Plaetze() const { return reinterpret_cast<Platz*>(plaetze_.Daten()); }
 
-  Eintrag* Plaetze() const { return reinterpret_cast<Eintrag*>(plaetze_.Daten()); }
-
-  GrossPuffer plaetze_;  // Eintrag[anzahlPlaetze_], a power of two of them, at most 70 % used
+  GrossPuffer plaetze_;  // Platz[anzahlPlaetze_], a power of two of them, at most 70 % used
   std::size_t anzahlPlaetze_ = 0;
+  GrossFeld<Name> namen_;
   GrossFeld<char> schluessel_;  // the keys in upper case, one after the other
-  std::size_t anzahl_ = 0;
 };
 
 }  // namespace auswerten
