@@ -146,6 +146,35 @@ TEST(CrLfSenke, StueckeWieDerGanzeText) {
   }
 }
 
+// Long texts without CR, as the views give them: every LF becomes CR LF wherever it stands among
+// the bytes and however the text is cut, lines longer than the sink's pieces included.
+TEST(CrLfSenke, LangeTexteOhneCr) {
+  std::string text;
+  std::uint32_t zufall = 12345;
+  const auto naechste = [&] { return zufall = zufall * 1103515245u + 12345u, (zufall >> 16) & 0x7FFF; };
+  while (text.size() < 300'000) {
+    const std::uint32_t laenge = naechste() % 50 == 0 ? 70'000 + naechste() : naechste() % 40;
+    for (std::uint32_t i = 0; i < laenge; ++i) text += static_cast<char>(naechste() % 2 ? 'a' + i % 26 : 0x80 + i % 64);
+    text += '\n';
+    if (naechste() % 7 == 0) text += '\n';
+  }
+  for (const std::string& t : {text, text.substr(0, text.size() - 1) + "ende"}) {
+    std::string erwartet;
+    for (const char c : t) erwartet += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    if (t.back() != '\n') erwartet += "\r\n";
+    for (const std::size_t schnitt :
+         {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{31}, std::size_t{33},
+          std::size_t{65'536}, t.size() / 2, t.size() - 17, t.size() - 1}) {
+      StringSenke geteilt;
+      CrLfSenke s(geteilt);
+      s.Schreiben(std::string_view(t).substr(0, schnitt));
+      s.Schreiben(std::string_view(t).substr(schnitt));
+      s.Beenden();
+      ASSERT_EQ(geteilt.Text(), erwartet) << "cut at " << schnitt;
+    }
+  }
+}
+
 // A view of several MiB goes to the file in pieces; the file must equal the document made in one
 // piece and escaped as a whole (umlauts, other characters and invalid bytes at every offset).
 TEST_F(Writer, GrosseAnsichtGleichDemDokumentAusEinemStueck) {
