@@ -12,11 +12,11 @@ namespace auswerten::app {
 using Sci = QsciScintillaBase;
 
 namespace {
-// About a millisecond of marks.
+// About a millisecond of marks a turn.
 constexpr std::size_t MARKEN_JE_RUNDE = 2048;
 }  // namespace
 
-BefundMarken::BefundMarken(Editor& liste) : QObject(&liste), liste_(liste) {
+BefundMarken::BefundMarken(Editor& liste) : QObject(&liste), liste_(liste), weiter_(this) {
   liste_.markerDefine(QsciScintilla::RightTriangle, BEFUND_MARKER);
   liste_.setMarkerBackgroundColor(QColor(0xD0, 0x20, 0x20), BEFUND_MARKER);
   liste_.setMarkerForegroundColor(QColor(0x80, 0x00, 0x00), BEFUND_MARKER);
@@ -24,11 +24,21 @@ BefundMarken::BefundMarken(Editor& liste) : QObject(&liste), liste_(liste) {
   liste_.setMarginMarkerMask(LESEZEICHEN_RAND, liste_.marginMarkerMask(LESEZEICHEN_RAND) | (1 << BEFUND_MARKER));
   connect(&liste_, &QsciScintilla::cursorPositionChanged, this, [this](int zeile, int) { CaretBewegt(zeile); });
   connect(&liste_, &QsciScintilla::linesChanged, this, [this] { verschoben_ = true; });
+  // Text about to change: the marks still to come go in first, so the editor moves them with their
+  // lines as it moves the others.
+  connect(&liste_, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int, int art, const char*, int, int, int, int, int, int, int) {
+            if (art & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) AllesSetzen();
+          });
+  weiter_.setInterval(0);
+  connect(&weiter_, &QTimer::timeout, this, [this] { Weitersetzen(MARKEN_JE_RUNDE); });
 }
 
-void BefundMarken::Setzen(Pruefung&& pruefung, const std::function<void()>& zwischendurch) {
+void BefundMarken::Setzen(Pruefung&& pruefung) {
+  weiter_.stop();
   marken_.clear();
   reihenfolge_.clear();
+  gesetzt_ = 0;
   letzteZeile_ = -1;
   liste_.markerDeleteAll(BEFUND_MARKER);
   pruefung_ = std::make_unique<Pruefung>(std::move(pruefung));
@@ -40,24 +50,39 @@ void BefundMarken::Setzen(Pruefung&& pruefung, const std::function<void()>& zwis
   // stand after later lines of the listing.
   std::stable_sort(reihenfolge_.begin(), reihenfolge_.end(),
                    [&](std::uint32_t a, std::uint32_t b) { return befunde[a].ziel < befunde[b].ziel; });
-  // Nothing listens for marker changes, and a generated printout can have a finding on every
-  // fifth line: the editor tells no one of each, and the window gets its turns meanwhile.
-  const long maske = liste_.SendScintilla(Sci::SCI_GETMODEVENTMASK);
-  liste_.SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(maske & ~Sci::SC_MOD_CHANGEMARKER));
   for (std::uint32_t i = 0; i < reihenfolge_.size(); ++i) {
     const int zeile = befunde[reihenfolge_[i]].ziel;
-    if (!marken_.empty() && marken_.back().zeile == zeile) {
+    if (!marken_.empty() && marken_.back().zeile == zeile)
       ++marken_.back().anzahl;
-      continue;
-    }
-    const int handle = liste_.markerAdd(zeile, BEFUND_MARKER);
-    if (handle >= 0) marken_.push_back({handle, zeile, i, 1});
-    if (zwischendurch && marken_.size() % MARKEN_JE_RUNDE == 0) zwischendurch();
+    else
+      marken_.push_back({-1, zeile, i, 1});
   }
+  verschoben_ = false;
+  // A generated printout can have a finding on every fifth line: the listing is shown at once, and
+  // its marks follow in the window's next turns.
+  Weitersetzen(MARKEN_JE_RUNDE);
+}
+
+void BefundMarken::Weitersetzen(std::size_t hoechstens) {
+  if (gesetzt_ == marken_.size()) {
+    weiter_.stop();
+    return;
+  }
+  // Nothing listens for marker changes: the editor tells no one of each.
+  const long maske = liste_.SendScintilla(Sci::SCI_GETMODEVENTMASK);
+  liste_.SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(maske & ~Sci::SC_MOD_CHANGEMARKER));
+  const std::size_t bis = std::min(marken_.size(), gesetzt_ + hoechstens);
+  for (; gesetzt_ < bis; ++gesetzt_)
+    marken_[gesetzt_].handle = liste_.markerAdd(marken_[gesetzt_].zeile, BEFUND_MARKER);
   liste_.SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(maske));
   liste_.viewport()->update();
-  verschoben_ = false;
+  if (gesetzt_ == marken_.size())
+    weiter_.stop();
+  else if (!weiter_.isActive())
+    weiter_.start();
 }
+
+void BefundMarken::AllesSetzen() { Weitersetzen(marken_.size()); }
 
 std::size_t BefundMarken::ErsteMarkeAb(int zeile) const {
   // The editor moves markers with their lines and never past each other, so the marks stay in
@@ -68,7 +93,8 @@ std::size_t BefundMarken::ErsteMarkeAb(int zeile) const {
   return static_cast<std::size_t>(it - marken_.begin());
 }
 
-QString BefundMarken::BefundeIn(int zeile) const {
+QString BefundMarken::BefundeIn(int zeile) {
+  AllesSetzen();
   if (!pruefung_ || !(liste_.markersAtLine(zeile) & (1u << BEFUND_MARKER))) return {};
   QStringList texte;
   // Lines taken out hand their markers to the line where the cut begins, which can hold several.

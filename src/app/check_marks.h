@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,20 +30,26 @@ class BefundMarken final : public QObject {
   explicit BefundMarken(Editor& liste);
 
   // The findings of the run just shown in the listing, kept for their texts; the marks of an
-  // earlier run went with its text. zwischendurch, when given, is called now and then.
-  void Setzen(Pruefung&& pruefung, const std::function<void()>& zwischendurch = {});
+  // earlier run went with its text. The first marks are set at once, the others in the window's
+  // next turns, all of them before the listing's text changes or a line's findings are asked for.
+  void Setzen(Pruefung&& pruefung);
+  // Every mark still to come set now.
+  void AllesSetzen();
+  bool AlleGesetzt() const { return gesetzt_ == marken_.size(); }
   // The findings on a line of the listing, one a line; empty when it has none.
-  QString BefundeIn(int zeile) const;
+  QString BefundeIn(int zeile);
 
  private:
   void CaretBewegt(int zeile);
+  // Sets up to `hoechstens` of the marks still to come; the timer sets the rest.
+  void Weitersetzen(std::size_t hoechstens);
   // The first mark at or below the line, in mark order.
   std::size_t ErsteMarkeAb(int zeile) const;
 
   // One marker a listing line; its findings are reihenfolge_[erster, erster + anzahl).
   struct Marke {
-    int handle;
-    int zeile;  // the line it was set on
+    int handle;  // -1 until it is set
+    int zeile;   // the line it was set on
     std::uint32_t erster;
     std::uint32_t anzahl;
   };
@@ -51,6 +57,8 @@ class BefundMarken final : public QObject {
   std::unique_ptr<Pruefung> pruefung_;
   std::vector<std::uint32_t> reihenfolge_;  // the findings by listing line
   std::vector<Marke> marken_;               // in line order
+  std::size_t gesetzt_ = 0;                 // marken_[0, gesetzt_) are set
+  QTimer weiter_;
   // Lines were put in or taken out since Setzen: the marks are found where the editor moved them.
   bool verschoben_ = false;
   int letzteZeile_ = -1;

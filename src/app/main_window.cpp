@@ -124,6 +124,8 @@ void TForm1::UebernehmeBtnClick() {
 
   Laufrahmen rahmen(*this);
   navigation_->Leeren();
+  // The marks of the last run all in place, should this one fail and leave its listing.
+  befundMarken_->AllesSetzen();
   const auto zwischendurch = [this] { Zwischendurch(); };
   const Optionen optionen = optionen_->Lesen();
   // The listing's indentation is made of the fill character and the separator: folding skips them.
@@ -150,7 +152,7 @@ void TForm1::UebernehmeBtnClick() {
     Freigeben(quelle);
 
     AnsichtenZeigen(ansichten, zwischendurch);
-    if (!abbrechen_) befundMarken_->Setzen(std::move(ansichten.pruefung), zwischendurch);
+    if (!abbrechen_) befundMarken_->Setzen(std::move(ansichten.pruefung));
   } catch (const std::bad_alloc&) {
     // Out of memory on a giant printout (deep nesting multiplies the output): the window stays
     // usable, the views as they were.

@@ -73,7 +73,7 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
     return n;
   }();
   EXPECT_EQ(marken, 2);
-  const auto* befunde = ziel.findChild<BefundMarken*>();
+  auto* befunde = ziel.findChild<BefundMarken*>();
   ASSERT_NE(befunde, nullptr);
   EXPECT_EQ(befunde->BefundeIn(z), QStringLiteral("Fehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen"));
   EXPECT_EQ(befunde->BefundeIn(0), QString());
@@ -104,7 +104,7 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
 // in above move the finding down, lines taken out hand theirs to the line where the cut begins.
 TEST_F(PruefSeite, BefundFolgtSeinerZeileNachAenderungen) {
   Editor& ziel = Memo("ZielMemo");
-  const auto* befunde = ziel.findChild<BefundMarken*>();
+  auto* befunde = ziel.findChild<BefundMarken*>();
   ASSERT_NE(befunde, nullptr);
   std::vector<int> markiert;
   for (int i = 0; i < ziel.lines(); ++i)
@@ -132,6 +132,48 @@ TEST_F(PruefSeite, BefundFolgtSeinerZeileNachAenderungen) {
   ziel.removeSelectedText();
   EXPECT_EQ(befunde->BefundeIn(wenn + 2), offen + QLatin1Char('\n') + fremd);
   EXPECT_EQ(befunde->BefundeIn(wenn + 1), QString());
+}
+
+// Thousands of findings: the listing comes at once and its marks in the next turns; text put in
+// before they are all there moves them with their lines all the same.
+TEST_F(PruefSeite, VieleBefundeMarkenFolgenUndWandernMit) {
+  std::string druck = "LISTE MODULE\nModul: M1 Keller\nObjekt: A Licht\nMakro: M\n";
+  constexpr int AUFRUFE = 5000;
+  for (int i = 0; i < AUFRUFE; ++i) druck += "AUFRUFEN Fremd" + std::to_string(i) + "\n";
+  Memo("QuellMemo").SetzeText(druck);
+  fenster_->UebernehmeBtnClick();
+  Editor& ziel = Memo("ZielMemo");
+  auto* befunde = ziel.findChild<BefundMarken*>();
+  ASSERT_NE(befunde, nullptr);
+  const auto markiert = [&] {
+    std::vector<int> z;
+    for (int i = 0; i < ziel.lines(); ++i)
+      if (ziel.markersAtLine(i) & (1u << BEFUND_MARKER)) z.push_back(i);
+    return z;
+  };
+  ASSERT_FALSE(befunde->AlleGesetzt());
+  const int letzte = [&] {
+    for (int i = ziel.lines() - 1; i >= 0; --i)
+      if (Zeile("ZielMemo", i).contains(QStringLiteral("Fremd%1").arg(AUFRUFE - 1))) return i;
+    return -1;
+  }();
+  ASSERT_GT(letzte, 0);
+
+  ziel.setCursorPosition(0, 0);
+  ziel.insert(QStringLiteral("neu\n"));
+  EXPECT_TRUE(befunde->AlleGesetzt());
+  const std::vector<int> nachher = markiert();
+  ASSERT_EQ(nachher.size(), static_cast<std::size_t>(AUFRUFE));
+  EXPECT_EQ(nachher.back(), letzte + 1);
+  EXPECT_EQ(
+      befunde->BefundeIn(letzte + 1),
+      QStringLiteral("Fehler: Aufruf von \"Fremd%1\": kein Objekt und kein Makro dieses Namens").arg(AUFRUFE - 1));
+
+  // Without an edit the turns set them.
+  fenster_->UebernehmeBtnClick();
+  ASSERT_FALSE(befunde->AlleGesetzt());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return befunde->AlleGesetzt(); }));
+  EXPECT_EQ(markiert().size(), static_cast<std::size_t>(AUFRUFE));
 }
 
 }  // namespace
