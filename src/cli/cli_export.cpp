@@ -112,8 +112,9 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
   return true;
 }
 
-bool CliAusgabe::Zwischendurch(std::int32_t zeile, Ansichten& ansichten) {
-  if (zeile % PRUEFEN_ALLE != 0) return true;
+bool CliAusgabe::Zwischendurch(std::int32_t zeile, std::int32_t letzte, Ansichten& ansichten) {
+  // At the last line the run reports again while it writes the check page.
+  if (zeile % PRUEFEN_ALLE != 0 && zeile != letzte) return true;
   std::size_t offen = 0;
   for (const AnsichtInhalt& ansicht : ansichten.inhalt) offen += ansicht.zeilen.Daten().size();
   return offen < NACHREICHEN_AB || Nachreichen(ansichten);

@@ -35,7 +35,7 @@ class CliAusgabe {
   bool Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten);
   // For the run's progress callback: now and then, once a few MiB of the views are finished,
   // Nachreichen. False once a file has failed (the run can stop then).
-  bool Zwischendurch(std::int32_t zeile, Ansichten& ansichten);
+  bool Zwischendurch(std::int32_t zeile, std::int32_t letzte, Ansichten& ansichten);
   // Writes the lines of each view the run has made final (FertigeZeilen) and gives them away; the
   // others stay, the run may still change them. False once a file has failed.
   bool Nachreichen(Ansichten& ansichten);

@@ -91,8 +91,9 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
     // The views go to their files while the run goes on; a file that fails stops it.
     schritt = "Formatieren von";
     UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand,
-                       [&, laufendeAnsichten = &ansichten](std::int32_t zeile, std::int32_t) {
-                         return ok = ok && StopSignal() == 0 && ausgabe.Zwischendurch(zeile, *laufendeAnsichten);
+                       [&, laufendeAnsichten = &ansichten](std::int32_t zeile, std::int32_t letzte) {
+                         return ok =
+                                    ok && StopSignal() == 0 && ausgabe.Zwischendurch(zeile, letzte, *laufendeAnsichten);
                        });
     if (StopSignal() != 0) return StopCode(StopSignal());
 

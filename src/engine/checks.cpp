@@ -29,8 +29,9 @@ bool NachZeile(const Befund& a, const Befund& b) { return a.quelle < b.quelle; }
 
 void Pruefung::Beginnen() { *this = Pruefung(); }
 
-NamensStelle Pruefung::Merken(std::string_view name) {
-  name = LinksTrimmen(RechtsTrimmen(name));
+NamensStelle Pruefung::Merken(std::string_view name) { return MerkenWieGegeben(LinksTrimmen(RechtsTrimmen(name))); }
+
+NamensStelle Pruefung::MerkenWieGegeben(std::string_view name) {
   const NamensStelle n{static_cast<std::uint32_t>(namen_.size()), static_cast<std::uint32_t>(name.size())};
   namen_.Anfuegen(name.data(), name.size());
   return n;
@@ -64,13 +65,7 @@ void Pruefung::Modul(std::int32_t quelle, std::int32_t ziel, std::string_view na
   const NamensStelle n = Merken(name);
   bloecke_.push_back({n, {}});
   block_ = static_cast<std::int32_t>(bloecke_.size() - 1);
-  if (n.laenge == 0) return;
-  const auto [erste, neu] = module_.Einfuegen(Text(n), quelle);
-  if (neu) return;
-  const std::int32_t bezug = *erste;
-  Befund& b = Melden(BefundArt::DoppeltesModul, quelle, ziel);
-  b.bezug = bezug;
-  b.name = n;
+  if (n.laenge > 0) nennungen_.push_back({quelle, ziel, block_, makro_, n, Nennung::Modul});
 }
 
 void Pruefung::Objekt(std::int32_t quelle, std::int32_t ziel, std::string_view name) {
@@ -79,23 +74,14 @@ void Pruefung::Objekt(std::int32_t quelle, std::int32_t ziel, std::string_view n
   // The object stands in the module before it (in an object list, too, the module line comes first).
   bloecke_.push_back({bloecke_[static_cast<std::size_t>(block_)].modul, n});
   block_ = static_cast<std::int32_t>(bloecke_.size() - 1);
-  if (n.laenge == 0) return;
-  const auto [erste, neu] = definiert_.Einfuegen(Text(n), quelle);
-  if (neu) return;
-  if (*erste == KEINE_ZEILE) {
-    *erste = quelle;  // a macro's name so far
-    return;
-  }
-  const std::int32_t bezug = *erste;
-  Befund& b = Melden(BefundArt::DoppeltesObjekt, quelle, ziel);
-  b.bezug = bezug;
-  b.name = n;
+  if (n.laenge > 0) nennungen_.push_back({quelle, ziel, block_, makro_, n, Nennung::Objekt});
 }
 
 void Pruefung::Makro(std::int32_t quelle, std::int32_t ziel, std::string_view zeile) {
   BlockEnde();
   makro_ = ++makros_;
-  if (const std::string_view name = ZweitesWort(zeile); !name.empty()) definiert_.Einfuegen(name, KEINE_ZEILE);
+  if (const std::string_view name = ZweitesWort(zeile); !name.empty())
+    nennungen_.push_back({quelle, ziel, block_, makro_, MerkenWieGegeben(name), Nennung::Makro});
   if (!inBlock_) Melden(BefundArt::MakroOhneBlock, quelle, ziel);
 }
 
@@ -125,7 +111,7 @@ void Pruefung::Endewenn(std::int32_t quelle, std::int32_t ziel) {
 void Pruefung::Aufruf(std::int32_t quelle, std::int32_t ziel, std::string_view zeile) {
   const std::string_view name = ZweitesWort(zeile);
   if (name.empty()) return;
-  aufrufe_.push_back({quelle, ziel, block_, makro_, Merken(name)});
+  nennungen_.push_back({quelle, ziel, block_, makro_, Merken(name), Nennung::Aufruf});
 }
 
 void Pruefung::ZielEingefuegt(std::int32_t pos) {
@@ -136,29 +122,61 @@ void Pruefung::ZielEingefuegt(std::int32_t pos) {
   while (beweglichAb_ < befunde_.size() && befunde_[beweglichAb_].ziel < pos) ++beweglichAb_;
   for (OffenesWenn& w : offen_)
     if (w.ziel >= pos) ++w.ziel;
-  // Calls are recorded in the order of their lines.
-  for (std::size_t i = aufrufe_.size(); i > 0 && aufrufe_[i - 1].ziel >= pos; --i) ++aufrufe_[i - 1].ziel;
+  // Names are recorded in the order of their lines, each on a line at the end of ZielMemo then.
+  for (std::size_t i = nennungen_.size(); i > 0 && nennungen_[i - 1].ziel >= pos; --i) ++nennungen_[i - 1].ziel;
+}
+
+Befund& Pruefung::NennungMelden(BefundArt art, const Nennung& n) {
+  Befund& b = befunde_.push_back(Befund{});
+  b.art = art;
+  b.quelle = n.quelle;
+  b.ziel = n.ziel;
+  b.block = n.block;
+  b.makro = n.makro;
+  b.name = n.name;
+  return b;
 }
 
 void Pruefung::Beenden(bool teilausdruck) {
   BlockEnde();
-  const auto mitte = static_cast<std::ptrdiff_t>(befunde_.size());
-  for (const AufrufStelle& a : aufrufe_) {
-    if (definiert_.Enthaelt(Text(a.name))) continue;
-    Befund& b = befunde_.push_back(Befund{});
-    b.art = BefundArt::UnbekannterAufruf;
-    b.quelle = a.quelle;
-    b.ziel = a.ziel;
-    b.block = a.block;
-    b.makro = a.makro;
-    b.name = a.name;
+  // The names are compared here, one after the other, rather than as the run reads them: the table
+  // stays in the cache instead of being pushed out by the views the run writes between two names.
+  // In line order, as the run saw them: a name defined before a call, an object or module seen
+  // before its twin.
+  auto mitte = static_cast<std::ptrdiff_t>(befunde_.size());
+  for (const Nennung& n : nennungen_) {
+    switch (n.art) {
+      case Nennung::Modul: {
+        const auto [erste, neu] = module_.Einfuegen(Text(n.name), n.quelle);
+        if (!neu) NennungMelden(BefundArt::DoppeltesModul, n).bezug = *erste;
+        break;
+      }
+      case Nennung::Objekt: {
+        const auto [erste, neu] = definiert_.Einfuegen(Text(n.name), n.quelle);
+        if (neu) break;
+        if (*erste == KEINE_ZEILE)
+          *erste = n.quelle;  // a macro's name so far
+        else
+          NennungMelden(BefundArt::DoppeltesObjekt, n).bezug = *erste;
+        break;
+      }
+      case Nennung::Makro:
+        definiert_.Einfuegen(Text(n.name), KEINE_ZEILE);
+        break;
+      case Nennung::Aufruf:
+        break;
+    }
   }
-  aufrufe_.Freigeben();
+  // Each part is in line order already.
+  std::inplace_merge(befunde_.begin(), befunde_.begin() + mitte, befunde_.end(), NachZeile);
+  mitte = static_cast<std::ptrdiff_t>(befunde_.size());
+  for (const Nennung& n : nennungen_)
+    if (n.art == Nennung::Aufruf && !definiert_.Enthaelt(Text(n.name))) NennungMelden(BefundArt::UnbekannterAufruf, n);
+  std::inplace_merge(befunde_.begin(), befunde_.begin() + mitte, befunde_.end(), NachZeile);
   // The findings need only the names' text from here on.
+  nennungen_.Freigeben();
   module_.Freigeben();
   definiert_.Freigeben();
-  // Both parts are in line order already.
-  std::inplace_merge(befunde_.begin(), befunde_.begin() + mitte, befunde_.end(), NachZeile);
   if (teilausdruck)
     for (Befund& b : befunde_)
       b.hinweis = b.art == BefundArt::UnbekannterAufruf || b.art == BefundArt::DoppeltesModul ||

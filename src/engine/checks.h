@@ -104,24 +104,29 @@ class Pruefung {
     NamensStelle modul;
     NamensStelle objekt;
   };
-  struct AufrufStelle {
+  // A module, object or macro that names itself, or a call of a name, as the run read it.
+  struct Nennung {
+    enum Art : std::uint8_t { Modul, Objekt, Makro, Aufruf };
     std::int32_t quelle;
     std::int32_t ziel;
     std::int32_t block;
     std::int32_t makro;
     NamensStelle name;
+    Art art;
   };
   // Names go into one text: a printout of a million lines has a name on every tenth line, and the
   // findings stay plain values that sort without touching the heap.
 
-  NamensStelle Merken(std::string_view name);
+  NamensStelle Merken(std::string_view name);  // trimmed
+  NamensStelle MerkenWieGegeben(std::string_view name);
   std::string_view Text(NamensStelle n) const { return {namen_.begin() + n.anfang, n.laenge}; }
   Befund& Melden(BefundArt art, std::int32_t quelle, std::int32_t ziel);
+  Befund& NennungMelden(BefundArt art, const Nennung& n);
 
   GrossFeld<Befund> befunde_;
   std::vector<OffenesWenn> offen_;
   GrossFeld<Block> bloecke_;
-  GrossFeld<AufrufStelle> aufrufe_;
+  GrossFeld<Nennung> nennungen_;  // in line order
   GrossFeld<char> namen_;
   NamensTabelle module_;  // name -> first source line
   // Object and macro names (what a call may call) -> the first object line of the name, or
