@@ -4,8 +4,6 @@
 #include <Qsci/qscilexercustom.h>
 
 #include <QColor>
-
-class QsciScintilla;
 #include <string>
 #include <string_view>
 

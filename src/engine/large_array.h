@@ -35,7 +35,6 @@ class GrossFeld {
   const T* end() const { return Daten() + anzahl_; }
   T& operator[](std::size_t i) { return Daten()[i]; }
   const T& operator[](std::size_t i) const { return Daten()[i]; }
-  T& back() { return Daten()[anzahl_ - 1]; }
 
   T& push_back(const T& wert) {
     if ((anzahl_ + 1) * sizeof(T) > puffer_.Kapazitaet()) puffer_.Platz((anzahl_ + 1) * sizeof(T), anzahl_ * sizeof(T));

@@ -45,7 +45,7 @@ void CrLfSenke::Schreiben(std::string_view text) {
   crOffen_ = false;
   const bool mitCr = HatCr(text.substr(p));
   std::size_t lauf = p;
-  // What the views give has no CR: most bytes written go this way.
+  // What the views give has no CR: most bytes written go this way; the loop does the rest.
   if (!mitCr) p = lauf = NurLfWeiter(text, p);
   while (p < n) {
     const std::size_t umbruch = NaechsterUmbruch(text, p, mitCr);
@@ -108,14 +108,6 @@ std::size_t CrLfSenke::NurLfWeiter(std::string_view text, std::size_t ab) {
   }
   ab = static_cast<std::size_t>(p - text.data());
 #endif
-  // The rest a line at a time.
-  while (ab < text.size()) {
-    const void* lf = std::memchr(text.data() + ab, '\n', text.size() - ab);
-    if (!lf) break;
-    const auto umbruch = static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
-    Weiter(text.substr(ab, umbruch - ab), true);
-    ab = umbruch + 1;
-  }
   return ab;
 }
 

@@ -39,8 +39,8 @@ class CrLfSenke final : public TextSenke {
  private:
   // The text, and CR LF after it when mitCrLf, into the next piece.
   void Weiter(std::string_view text, bool mitCrLf = false);
-  // The text from `ab` on, which has no CR, with CR LF for each LF, up to the last LF; gives where
-  // the bytes after it begin.
+  // As much of the text from `ab` on, which has no CR, as goes in blocks, with CR LF for each LF;
+  // gives where the bytes not yet passed begin (`ab` itself without SSE2).
   std::size_t NurLfWeiter(std::string_view text, std::size_t ab);
   void Leeren();
 
