@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/atomic_file.h"
 #include "export/writers.h"
+#include "files/atomic_file.h"
 
 namespace {
 

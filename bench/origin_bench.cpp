@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/formatting_run.h"
-#include "engine/input_file.h"
-#include "engine/line_list.h"
+#include "input/input_file.h"
+#include "text/line_list.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/line_list.h"
-#include "engine/text_sink.h"
-#include "engine/utf8.h"
 #include "export/export_stream.h"
 #include "export/writers.h"
 #include "highlight/highlighter.h"
+#include "text/line_list.h"
+#include "text/text_sink.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/pdf_protocol.h"
+#include "pdf/pdf_protocol.h"
 #include "pdf/pdf_reader.h"
 
 namespace {

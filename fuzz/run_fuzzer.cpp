@@ -8,9 +8,9 @@
 
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
-#include "engine/input_text.h"
-#include "engine/line_list.h"
 #include "engine/views.h"
+#include "input/input_text.h"
+#include "text/line_list.h"
 
 namespace {
 

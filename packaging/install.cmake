@@ -18,7 +18,7 @@ endif()
 # both forms.
 function(auswerten_gzip plain component destination rename)
   add_custom_command(OUTPUT ${plain}.gz COMMAND gzip -9nkf ${plain} DEPENDS ${plain} VERBATIM)
-  file(RELATIVE_PATH _target ${CMAKE_BINARY_DIR} ${plain})
+  file(RELATIVE_PATH _target ${PROJECT_BINARY_DIR} ${plain})
   string(MAKE_C_IDENTIFIER "gzip_${_target}" _target)
   add_custom_target(${_target} ALL DEPENDS ${plain}.gz)
   # scripts/run builds only the target `programme`; `cmake --install` after it needs these files too.
@@ -27,21 +27,21 @@ function(auswerten_gzip plain component destination rename)
 endfunction()
 
 function(auswerten_manpage name component)
-  set(_page ${CMAKE_BINARY_DIR}/man/${name}.1)
+  set(_page ${PROJECT_BINARY_DIR}/man/${name}.1)
   configure_file(${_packaging}/man/${name}.1 ${_page} @ONLY)
   auswerten_gzip(${_page} ${component} ${CMAKE_INSTALL_MANDIR}/man1 ${name}.1.gz)
 endfunction()
 
 function(auswerten_docs component docdir)
   install(FILES ${_packaging}/copyright DESTINATION ${docdir} COMPONENT ${component})
-  configure_file(${_packaging}/changelog ${CMAKE_BINARY_DIR}/doc/${component}/changelog COPYONLY)
-  auswerten_gzip(${CMAKE_BINARY_DIR}/doc/${component}/changelog ${component} ${docdir} changelog.gz)
+  configure_file(${_packaging}/changelog ${PROJECT_BINARY_DIR}/doc/${component}/changelog COPYONLY)
+  auswerten_gzip(${PROJECT_BINARY_DIR}/doc/${component}/changelog ${component} ${docdir} changelog.gz)
 endfunction()
 
 auswerten_manpage(auswerten-cli cli)
 auswerten_docs(cli ${AUSWERTEN_CLI_DOCDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/examples/modulliste.txt ${CMAKE_SOURCE_DIR}/examples/objektliste.txt
-              ${CMAKE_SOURCE_DIR}/examples/modulliste.pdf
+install(FILES ${PROJECT_SOURCE_DIR}/examples/modulliste.txt ${PROJECT_SOURCE_DIR}/examples/objektliste.txt
+              ${PROJECT_SOURCE_DIR}/examples/modulliste.pdf
         DESTINATION ${AUSWERTEN_CLI_DOCDIR}/examples COMPONENT cli)
 
 if(TARGET auswerten)

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/document_loader.h"
-#include "engine/line_list.h"
 #include "highlight/highlighter.h"
+#include "text/line_list.h"
 
 namespace auswerten::app {
 

@@ -9,8 +9,8 @@
 #include "app/editor.h"
 #include "app/main_window.h"
 #include "app/status_line.h"
-#include "engine/messages.h"
 #include "export/file_naming.h"
+#include "files/messages.h"
 
 namespace auswerten::app {
 

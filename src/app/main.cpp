@@ -5,7 +5,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/translations.h"
-#include "engine/standard_descriptors.h"
+#include "files/standard_descriptors.h"
 
 namespace {
 

@@ -42,9 +42,9 @@
 #include "app/window_placement.h"
 #include "app/working_lists.h"
 #include "engine/formatting_run.h"
-#include "engine/input_file.h"
-#include "engine/messages.h"
 #include "engine/views.h"
+#include "files/messages.h"
+#include "input/input_file.h"
 #include "search/find_replace_dialog.h"
 
 namespace auswerten::app {

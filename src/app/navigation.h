@@ -14,8 +14,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/line_origin.h"
 #include "engine/views.h"
+#include "text/line_origin.h"
 
 class QContextMenuEvent;
 class QMenu;

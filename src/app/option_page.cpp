@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/flow_layout.h"
+#include "input/option_value.h"
 
 namespace auswerten::app {
 

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "engine/options.h"
+#include "model/options.h"
 
 namespace auswerten::app {
 

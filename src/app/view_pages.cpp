@@ -12,7 +12,7 @@
 #include "app/editor.h"
 #include "app/help_text.h"
 #include "app/option_page.h"
-#include "export/pages.h"
+#include "app/pages.h"
 
 namespace auswerten::app {
 

@@ -8,6 +8,7 @@
 
 #include "build_info.h"
 #include "engine/option_number.h"
+#include "input/option_value.h"
 
 namespace auswerten {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/options.h"
+#include "model/options.h"
 
 namespace auswerten {
 

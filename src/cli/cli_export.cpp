@@ -8,9 +8,9 @@
 #include "engine/formatting_run.h"
 #include "engine/header_analysis.h"
 #include "engine/list_names.h"
-#include "engine/messages.h"
 #include "export/file_naming.h"
-#include "export/pages.h"
+#include "export/view_looks.h"
+#include "files/messages.h"
 
 namespace auswerten {
 
@@ -95,9 +95,7 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
   if (zwischen.empty()) return false;
   kennung_ = KennungDerQuelle(QuellMemo);
   for (const ExportFormat art : formate_)
-    for (const Seite& seite : Seiten()) {
-      if (!seite.ansicht) continue;
-      const Ansicht ansicht = *seite.ansicht;
+    for (const Ansicht ansicht : SEITENREIHENFOLGE) {
       const std::string name(Name(ansicht));
       const std::string datei = name + std::string(Endung(art));
       // An RTF body that waits for its colour table waits in the hidden folder too.
@@ -143,8 +141,7 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
   kennung_ = kennung;
   if (!ordnerFehler_.empty()) {
     // The first file of the set is the one that failed.
-    const auto erste = std::find_if(Seiten().begin(), Seiten().end(), [](const Seite& s) { return s.ansicht; });
-    Fehlschlag(formate_.front(), Name(*erste->ansicht), ordnerFehler_);
+    Fehlschlag(formate_.front(), Name(SEITENREIHENFOLGE.front()), ordnerFehler_);
     return false;
   }
   // A file that failed while the run went on is named first: the others are not needed then.

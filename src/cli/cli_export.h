@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/export_set.h"
-#include "engine/line_list.h"
 #include "engine/views.h"
 #include "export/export_format.h"
+#include "files/export_set.h"
+#include "text/line_list.h"
 
 namespace auswerten {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cli/cli_args.h"
-#include "engine/input_file.h"
+#include "input/input_file.h"
 
 namespace auswerten {
 

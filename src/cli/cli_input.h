@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/line_list.h"
+#include "text/line_list.h"
 
 namespace auswerten {
 

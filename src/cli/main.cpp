@@ -13,13 +13,13 @@
 #include "cli/cli_args.h"
 #include "cli/cli_export.h"
 #include "cli/cli_input.h"
-#include "cli/standard_output.h"
-#include "cli/stop_signals.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
-#include "engine/messages.h"
-#include "engine/standard_descriptors.h"
 #include "export/export_format.h"
+#include "files/messages.h"
+#include "files/standard_descriptors.h"
+#include "files/standard_output.h"
+#include "files/stop_signals.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/plain_file.h"
 #include "export/export_format.h"
 #include "export/export_stream.h"
 #include "export/writers.h"
+#include "files/plain_file.h"
 
 namespace auswerten {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/header_analysis.h"
-#include "engine/string_utils.h"
-#include "engine/utf8.h"
+#include "text/string_utils.h"
+#include "text/utf8.h"
 
 namespace auswerten {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/header_analysis.h"
-#include "engine/line_list.h"
 #include "model/run_state.h"
+#include "text/line_list.h"
 
 namespace auswerten {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/string_utils.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 

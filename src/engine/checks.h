@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/large_array.h"
-#include "engine/line_list.h"
-#include "engine/line_origin.h"
-#include "engine/name_table.h"
+#include "text/large_array.h"
+#include "text/line_list.h"
+#include "text/line_origin.h"
+#include "text/name_table.h"
 
 namespace auswerten {
 

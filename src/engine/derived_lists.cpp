@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/formatting_run_internal.h"
-#include "engine/string_utils.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 

@@ -9,8 +9,8 @@
 #include "engine/formatting_run_internal.h"
 #include "engine/header_analysis.h"
 #include "engine/option_number.h"
-#include "engine/string_utils.h"
-#include "engine/utf8.h"
+#include "text/string_utils.h"
+#include "text/utf8.h"
 
 namespace auswerten {
 

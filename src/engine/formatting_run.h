@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/header_analysis.h"
-#include "engine/line_list.h"
-#include "engine/options.h"
 #include "engine/views.h"
+#include "model/options.h"
 #include "model/run_state.h"
+#include "text/line_list.h"
 
 namespace auswerten {
 

@@ -10,7 +10,7 @@
 
 #include "engine/formatting_run.h"
 #include "engine/run_view.h"
-#include "engine/string_utils.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 

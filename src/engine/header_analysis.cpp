@@ -1,6 +1,6 @@
 #include "engine/header_analysis.h"
 
-#include "engine/string_utils.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 

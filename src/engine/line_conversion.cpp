@@ -1,6 +1,6 @@
 #include "engine/line_conversion.h"
 
-#include "engine/string_utils.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 

@@ -4,7 +4,7 @@
 
 #include "engine/formatting_run_internal.h"
 #include "engine/line_conversion.h"
-#include "engine/string_utils.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 

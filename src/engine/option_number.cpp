@@ -1,6 +1,6 @@
 #include "engine/option_number.h"
 
-#include "engine/string_utils.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/contract_check.h"
-#include "engine/line_list.h"
-#include "engine/line_origin.h"
+#include "text/contract_check.h"
+#include "text/line_list.h"
+#include "text/line_origin.h"
 
 namespace auswerten {
 

@@ -13,8 +13,8 @@
 
 #include "engine/checks.h"
 #include "engine/header_analysis.h"
-#include "engine/line_list.h"
-#include "engine/line_origin.h"
+#include "text/line_list.h"
+#include "text/line_origin.h"
 
 namespace auswerten {
 

@@ -3,7 +3,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "engine/messages.h"
+#include "files/messages.h"
 
 namespace auswerten {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/atomic_file.h"
 #include "export/export_format.h"
 #include "export/export_stream.h"
 #include "export/writers.h"
+#include "files/atomic_file.h"
 
 namespace auswerten {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_sink.h"
 #include "export/export_format.h"
 #include "export/exporter_base.h"
 #include "export/writers.h"
+#include "text/text_sink.h"
 
 namespace auswerten {
 

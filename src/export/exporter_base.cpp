@@ -5,8 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/line_breaks.h"
-#include "export/body_spill.h"
+#include "files/body_spill.h"
+#include "text/line_breaks.h"
 
 namespace auswerten {
 

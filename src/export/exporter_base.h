@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text_sink.h"
 #include "highlight/highlighter.h"
+#include "text/text_sink.h"
 
 namespace auswerten {
 

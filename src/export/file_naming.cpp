@@ -1,6 +1,6 @@
 #include "export/file_naming.h"
 
-#include "engine/utf8.h"
+#include "text/utf8.h"
 
 namespace auswerten {
 

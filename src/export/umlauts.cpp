@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/utf8.h"
 #include "export/windows1252.h"
 #include "export/writers.h"
+#include "text/utf8.h"
 
 namespace auswerten {
 

@@ -1,6 +1,6 @@
 #include "export/windows1252.h"
 
-#include "engine/utf8.h"
+#include "text/utf8.h"
 
 namespace auswerten {
 

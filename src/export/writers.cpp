@@ -1,9 +1,9 @@
 #include "export/writers.h"
 
-#include "engine/write_target.h"
 #include "export/export_file.h"
 #include "export/export_stream.h"
 #include "export/file_naming.h"
+#include "files/write_target.h"
 
 namespace auswerten {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/line_list.h"
-#include "engine/text_sink.h"
 #include "highlight/highlighter.h"
+#include "text/line_list.h"
+#include "text/text_sink.h"
 
 namespace auswerten {
 

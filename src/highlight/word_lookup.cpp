@@ -1,6 +1,6 @@
 #include "highlight/word_lookup.h"
 
-#include "engine/string_utils.h"
+#include "text/string_utils.h"
 
 namespace auswerten::highlight {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/pdf_protocol.h"
+#include "pdf/pdf_protocol.h"
 #include "pdf/pdf_reader.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/pdf_protocol.h"
+#include "pdf/pdf_protocol.h"
 
 namespace auswerten::pdf {
 

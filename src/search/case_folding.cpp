@@ -2,7 +2,7 @@
 
 #include <QChar>
 
-#include "engine/utf8.h"
+#include "text/utf8.h"
 
 namespace auswerten::search {
 

@@ -26,8 +26,8 @@
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/main_window.h"
-#include "engine/input_file.h"
-#include "engine/line_list.h"
+#include "input/input_file.h"
+#include "text/line_list.h"
 
 namespace auswerten::app::test {
 

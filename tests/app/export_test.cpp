@@ -9,13 +9,13 @@
 
 #include "app/export_commands.h"
 #include "app/export_folder.h"
+#include "app/pages.h"
 #include "app/status_line.h"
 #include "app_test_support.h"
 #include "build_info.h"
 #include "engine/formatting_run.h"
 #include "engine/views.h"
 #include "export/file_naming.h"
-#include "export/pages.h"
 #include "export/writers.h"
 
 namespace auswerten::app::test {

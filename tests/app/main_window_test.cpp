@@ -17,8 +17,8 @@
 #include <QTimer>
 
 #include "app/option_page.h"
+#include "app/pages.h"
 #include "app_test_support.h"
-#include "export/pages.h"
 
 namespace auswerten::app::test {
 namespace {

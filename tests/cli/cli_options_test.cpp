@@ -3,7 +3,7 @@
 
 #include "build_info.h"
 #include "cli_run.h"
-#include "engine/options.h"
+#include "model/options.h"
 
 namespace auswerten::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/views.h"
 #include "export/export_format.h"
 #include "export/file_naming.h"
-#include "export/pages.h"
+#include "export/view_looks.h"
 
 namespace auswerten::test {
 namespace {
@@ -22,8 +22,7 @@ namespace {
 // The editors of the pages, in page order: the batch tool writes a file for each.
 std::vector<std::string> Editoren() {
   std::vector<std::string> namen;
-  for (const Seite& s : Seiten())
-    if (s.ansicht) namen.emplace_back(Name(*s.ansicht));
+  for (const Ansicht ansicht : SEITENREIHENFOLGE) namen.emplace_back(Name(ansicht));
   return namen;
 }
 
@@ -70,9 +69,7 @@ TEST_F(Cli, StueckweiseGeschriebeneAnsichtenGleichenDenGanzen) {
   const std::string ganz = (ordner_ / "ganz").string();
   fs::create_directories(ganz);
   for (const ExportFormat art : {ExportFormat::Text, ExportFormat::Html, ExportFormat::Rtf})
-    for (const Seite& seite : Seiten()) {
-      if (!seite.ansicht) continue;
-      const Ansicht ansicht = *seite.ansicht;
+    for (const Ansicht ansicht : SEITENREIHENFOLGE) {
       const ZeilenListe& zeilen = VomLauf(ansicht) ? ansichten[ansicht].zeilen : QuellMemo;
       const ExportQuelle quelle{&WieEditor(zeilen), &Aussehen(ansicht).highlighter(), Aussehen(ansicht).hintergrund};
       const std::string datei =

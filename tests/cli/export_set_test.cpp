@@ -1,6 +1,6 @@
 // The file set moved into place as a whole: a kill at every step, a failing rename, a full disk and
 // a stop signal each leave the old set or the new one, byte for byte, and nothing else.
-#include "cli/export_set.h"
+#include "files/export_set.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/stop_signals.h"
 #include "cli_run.h"
-#include "engine/messages.h"
+#include "files/messages.h"
+#include "files/stop_signals.h"
 
 namespace auswerten::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/formatting_run.h"
-#include "engine/input_file.h"
 #include "engine/run_view.h"
 #include "engine/views.h"
+#include "input/input_file.h"
 
 namespace auswerten::test {
 namespace {

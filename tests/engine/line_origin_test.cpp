@@ -1,6 +1,6 @@
 // Where the lines of the views came from: recorded beside the views, checked against the line
 // numbers the views print, and never changing a byte of a view.
-#include "engine/line_origin.h"
+#include "text/line_origin.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/formatting_run.h"
-#include "engine/input_file.h"
+#include "input/input_file.h"
 #include "run_fixture.h"
 
 namespace auswerten::test {

@@ -3,9 +3,9 @@
 
 #include <limits>
 
-#include "engine/input_text.h"
-#include "engine/string_utils.h"
+#include "input/input_text.h"
 #include "run_fixture.h"
+#include "text/string_utils.h"
 
 namespace auswerten::test {
 namespace {

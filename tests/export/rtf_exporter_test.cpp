@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/text_sink.h"
+#include "text/text_sink.h"
 
 namespace auswerten {
 namespace {

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <new>
 
-#include "engine/file_io.h"
-#include "engine/messages.h"
-#include "engine/text_sink.h"
 #include "export/export_file.h"
 #include "export/export_stream.h"
 #include "export/html_exporter.h"
 #include "export/rtf_exporter.h"
+#include "files/file_io.h"
+#include "files/messages.h"
+#include "text/text_sink.h"
 
 namespace auswerten {
 namespace {

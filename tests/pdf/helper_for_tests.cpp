@@ -1,6 +1,6 @@
 // Test programs run from the tests' folder, not beside the programs: they name the PDF helper of
 // this build before any test runs.
-#include "engine/pdf_helper.h"
+#include "input/pdf_helper.h"
 
 namespace {
 

@@ -1,0 +1,121 @@
+#include "files/set_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <set>
+#include <string_view>
+
+#include "files/plain_file.h"
+#include "files/write_target.h"
+
+namespace auswerten {
+
+namespace {
+
+// Names that no view file has (they all start with a letter).
+constexpr const char* JOURNAL = ".journal";
+constexpr const char* UEBERNOMMEN = ".uebernommen";
+constexpr std::string_view KOPF = "auswerten-satz-1";
+constexpr std::string_view ENDE = "ende";
+
+bool Vorhanden(const std::string& pfad) {
+  struct stat st {};
+  return ::lstat(pfad.c_str(), &st) == 0;
+}
+
+// Every string ends with a NUL byte: no path can hold one.
+void Feld(std::string& text, std::string_view feld) {
+  text += feld;
+  text += '\0';
+}
+
+void OrdnerSichernVon(const std::vector<SatzEintrag>& eintraege) {
+  std::set<std::string> ordner;
+  for (const auto& e : eintraege) ordner.insert(OrdnerVon(e.ziel));
+  for (const auto& o : ordner) OrdnerSichern(o);
+}
+
+}  // namespace
+
+bool JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege, std::string* fehler) {
+  std::string text;
+  Feld(text, KOPF);
+  for (const auto& e : eintraege) {
+    Feld(text, e.ziel);
+    Feld(text, e.neu);
+    Feld(text, e.alt);
+  }
+  Feld(text, ENDE);
+  DirekteDatei journal(zwischen + JOURNAL);
+  journal.Schreiben(text);
+  if (!journal.Beenden(fehler)) return false;
+  OrdnerSichern(zwischen);
+  return true;
+}
+
+bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintraege) {
+  const int fd = ::open((zwischen + JOURNAL).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  std::string text;
+  char puffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(puffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  std::vector<std::string> felder;
+  for (std::size_t p = 0; p < text.size();) {
+    const std::size_t nul = text.find('\0', p);
+    if (nul == std::string::npos) return false;  // cut off
+    felder.push_back(text.substr(p, nul - p));
+    p = nul + 1;
+  }
+  if (felder.size() < 2 || felder.front() != KOPF || felder.back() != ENDE || (felder.size() - 2) % 3 != 0)
+    return false;
+  eintraege.clear();
+  for (std::size_t i = 1; i + 1 < felder.size(); i += 3) eintraege.push_back({felder[i], felder[i + 1], felder[i + 2]});
+  return true;
+}
+
+bool UebernahmeVermerken(const std::string& zwischen, std::string* fehler) {
+  DirekteDatei vermerk(zwischen + UEBERNOMMEN);
+  if (!vermerk.Beenden(fehler)) return false;
+  OrdnerSichern(zwischen);
+  return true;
+}
+
+bool UebernahmeVermerkt(const std::string& zwischen) { return Vorhanden(zwischen + UEBERNOMMEN); }
+
+bool Zuruecknehmen(const std::vector<SatzEintrag>& eintraege) {
+  bool ganz = true;
+  for (auto e = eintraege.rbegin(); e != eintraege.rend(); ++e) {
+    if (!e->alt.empty()) {
+      // A link to the file still in place makes the rename do nothing: the link goes then.
+      if (Vorhanden(e->alt)) {
+        if (::rename(e->alt.c_str(), e->ziel.c_str()) == 0) {
+          ::unlink(e->alt.c_str());
+        } else {
+          ganz = false;
+        }
+      }
+    } else if (!Vorhanden(e->neu)) {
+      // There was no file: the new one was renamed into its place, or never made.
+      ::unlink(e->ziel.c_str());
+    }
+    ::unlink(e->neu.c_str());
+  }
+  OrdnerSichernVon(eintraege);
+  return ganz;
+}
+
+void SicherungenLoeschen(const std::vector<SatzEintrag>& eintraege) {
+  for (const auto& e : eintraege)
+    if (!e.alt.empty()) ::unlink(e.alt.c_str());
+}
+
+}  // namespace auswerten

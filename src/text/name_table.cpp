@@ -1,0 +1,84 @@
+#include "text/name_table.h"
+
+#include <cassert>
+#include <cstring>
+#include <utility>
+
+#include "text/string_utils.h"
+
+namespace auswerten {
+
+std::uint32_t NamensTabelle::Hash(std::string_view name) {
+  // FNV-1a over the upper-case bytes, its bits mixed at the end: names differ in their last
+  // digits, and the slot comes from the low bits.
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(AsciiGross(c))) * 16777619u;
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
+  return h;
+}
+
+bool NamensTabelle::Gleich(const Name& n, std::string_view name) const {
+  if (n.laenge != name.size()) return false;
+  const char* const schluessel = schluessel_.begin() + n.anfang;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (schluessel[i] != AsciiGross(name[i])) return false;
+  return true;
+}
+
+std::size_t NamensTabelle::Suchen(std::string_view name, std::uint32_t hash) const {
+  const std::size_t maske = anzahlPlaetze_ - 1;
+  const Platz* const plaetze = Plaetze();
+  for (std::size_t i = hash & maske;; i = (i + 1) & maske) {
+    const Platz& p = plaetze[i];
+    if (p.nummer == 0 || (p.hash == hash && Gleich(namen_[p.nummer - 1], name))) return i;
+  }
+}
+
+void NamensTabelle::Wachsen() {
+  const std::size_t anzahl = anzahlPlaetze_ == 0 ? 64 : 2 * anzahlPlaetze_;
+  GrossPuffer neu;
+  neu.Platz(anzahl * sizeof(Platz), 0);
+  std::memset(neu.Daten(), 0, anzahl * sizeof(Platz));
+  auto* const plaetze = reinterpret_cast<Platz*>(neu.Daten());
+  const std::size_t maske = anzahl - 1;
+  for (std::size_t k = 0; k < anzahlPlaetze_; ++k) {
+    const Platz& p = Plaetze()[k];
+    if (p.nummer == 0) continue;
+    std::size_t i = p.hash & maske;
+    while (plaetze[i].nummer != 0) i = (i + 1) & maske;
+    plaetze[i] = p;
+  }
+  plaetze_ = std::move(neu);
+  anzahlPlaetze_ = anzahl;
+}
+
+std::pair<std::int32_t*, bool> NamensTabelle::Einfuegen(std::string_view name, std::int32_t wert) {
+  assert(!name.empty());
+  if (10 * (namen_.size() + 1) > 7 * anzahlPlaetze_) Wachsen();
+  const std::uint32_t hash = Hash(name);
+  Platz& p = Plaetze()[Suchen(name, hash)];
+  if (p.nummer != 0) return {&namen_[p.nummer - 1].wert, false};
+  Name& n =
+      namen_.push_back({static_cast<std::uint32_t>(schluessel_.size()), static_cast<std::uint32_t>(name.size()), wert});
+  p = {hash, static_cast<std::uint32_t>(namen_.size())};
+  schluessel_.Anfuegen(name.data(), name.size());
+  for (char* c = schluessel_.end() - name.size(); c != schluessel_.end(); ++c) *c = AsciiGross(*c);
+  return {&n.wert, true};
+}
+
+bool NamensTabelle::Enthaelt(std::string_view name) const {
+  return anzahlPlaetze_ > 0 && Plaetze()[Suchen(name, Hash(name))].nummer != 0;
+}
+
+void NamensTabelle::Freigeben() {
+  plaetze_.Freigeben();
+  anzahlPlaetze_ = 0;
+  namen_.Freigeben();
+  schluessel_.Freigeben();
+}
+
+}  // namespace auswerten

@@ -1,0 +1,182 @@
+#include "files/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "files/file_io.h"
+#include "files/messages.h"
+
+namespace auswerten {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomarSchreiben : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_ = fs::temp_directory_path() / ("atomic_file_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(ordner_);
+    fs::create_directories(ordner_ / "ziele");
+  }
+  void TearDown() override { fs::remove_all(ordner_); }
+  void Schreibe(const fs::path& pfad, const std::string& inhalt) { std::ofstream(pfad, std::ios::binary) << inhalt; }
+  static std::string Lies(const fs::path& pfad) {
+    std::string s;
+    EXPECT_TRUE(DateiLesen(pfad.string(), s));
+    return s;
+  }
+  static bool Einsetzen(const fs::path& pfad, std::string_view inhalt, std::string* fehler) {
+    AtomareDatei datei(pfad.string());
+    datei.Schreiben(inhalt);
+    return datei.Einsetzen(fehler);
+  }
+  static std::size_t Eintraege(const fs::path& ordner) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()));
+  }
+  fs::path ordner_;
+};
+
+// The file that is replaced, what stays a link, and the permissions the new content gets.
+TEST_F(AtomarSchreiben, BehaeltRechteUndVerknuepfungen) {
+  const mode_t maske = ::umask(022);
+  const auto rw_r = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  const auto neu = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  struct Fall {
+    std::string name;
+    std::function<void()> vorbereiten;
+    fs::path ziel;  // the file that holds the new content
+    fs::perms rechte;
+  };
+  const Fall faelle[] = {
+      {"neu", [] {}, "neu", neu},
+      {"vorhanden", [&] { Schreibe(ordner_ / "vorhanden", "alt"), fs::permissions(ordner_ / "vorhanden", rw_r); },
+       "vorhanden", rw_r},
+      {"link",
+       [&] {
+         Schreibe(ordner_ / "ziele/a", "alt");
+         fs::permissions(ordner_ / "ziele/a", fs::perms::owner_read | fs::perms::owner_write);
+         fs::create_symlink("ziele/a", ordner_ / "link");
+       },
+       "ziele/a", fs::perms::owner_read | fs::perms::owner_write},
+      {"kette",
+       [&] {
+         Schreibe(ordner_ / "ziele/b", "alt");
+         fs::create_symlink("b", ordner_ / "ziele/zwischen");
+         fs::create_symlink(ordner_ / "ziele/zwischen", ordner_ / "kette");
+       },
+       "ziele/b", neu},
+      {"ins_leere", [&] { fs::create_symlink("ziele/c", ordner_ / "ins_leere"); }, "ziele/c", neu},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    f.vorbereiten();
+    const bool warLink = fs::is_symlink(ordner_ / f.name);
+    std::string fehler;
+    ASSERT_TRUE(Einsetzen(ordner_ / f.name, "neu", &fehler)) << fehler;
+    EXPECT_EQ(Lies(ordner_ / f.ziel), "neu");
+    EXPECT_EQ(fs::status(ordner_ / f.ziel).permissions(), f.rechte);
+    EXPECT_EQ(fs::is_symlink(ordner_ / f.name), warLink);
+  }
+  ::umask(maske);
+  // No temporary file is left anywhere.
+  EXPECT_EQ(Eintraege(ordner_), 6u);
+  EXPECT_EQ(Eintraege(ordner_ / "ziele"), 4u);
+}
+
+// Root may give the new file the old one's owner and group; a user keeps what the system allows.
+TEST_F(AtomarSchreiben, BehaeltEigentuemerUndGruppe) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  Schreibe(ordner_ / "fremd", "alt");
+  ASSERT_EQ(::chown((ordner_ / "fremd").c_str(), 4321, 4322), 0);
+  ASSERT_EQ(::chmod((ordner_ / "fremd").c_str(), 02640), 0);
+  std::string fehler;
+  ASSERT_TRUE(Einsetzen(ordner_ / "fremd", "neu", &fehler)) << fehler;
+  struct stat st {};
+  ASSERT_EQ(::stat((ordner_ / "fremd").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  EXPECT_EQ(st.st_mode & 07777, 02640u);
+}
+
+// What may not be replaced keeps its content, and the reason names what it is.
+TEST_F(AtomarSchreiben, FehlerNenntDenGrundUndLaesstNichtsZurueck) {
+  Schreibe(ordner_ / "nur_lesen", "alt");
+  fs::permissions(ordner_ / "nur_lesen", fs::perms::owner_read | fs::perms::group_read);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  const std::string sockPfad = (ordner_ / "sock").string();
+  ASSERT_LT(sockPfad.size(), sizeof adresse.sun_path);
+  std::strcpy(adresse.sun_path, sockPfad.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+  fs::create_symlink("sock", ordner_ / "link_zum_sock");
+  struct Fall {
+    fs::path pfad;
+    std::string grund;
+  };
+  const Fall faelle[] = {
+      {ordner_ / "fehlt/x", std::strerror(ENOENT)},
+      {ordner_ / "ziele", std::strerror(EISDIR)},
+      {ordner_ / "nur_lesen", std::string(SCHREIBGESCHUETZT)},
+      {ordner_ / "sock", "\"" + sockPfad + "\" ist ein Socket"},
+      {ordner_ / "link_zum_sock", "\"" + sockPfad + "\" ist ein Socket"},
+  };
+  for (const auto& f : faelle) {
+    std::string fehler;
+    EXPECT_FALSE(Einsetzen(f.pfad, "neu", &fehler)) << f.pfad;
+    EXPECT_EQ(fehler, f.grund) << f.pfad;
+  }
+  ::close(sock);
+  EXPECT_EQ(Lies(ordner_ / "nur_lesen"), "alt");
+  EXPECT_TRUE(fs::is_socket(ordner_ / "sock"));
+  EXPECT_EQ(Eintraege(ordner_), 4u);
+}
+
+// A null device of the test's own where root may make one: a writer that replaced devices would
+// replace the machine's /dev/null.
+fs::path NullGeraet(const fs::path& ordner) {
+  const fs::path eigenes = ordner / "null";
+  return ::mknod(eigenes.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? eigenes : fs::path("/dev/null");
+}
+
+// A character device or FIFO is written in place like a shell's ">": the link to the null device
+// stays a link and the device stays a device; a FIFO's reader gets the text.
+TEST_F(AtomarSchreiben, GeraeteUndFifosWerdenAnOrtBeschrieben) {
+  const fs::path null = NullGeraet(ordner_ / "ziele");
+  fs::create_symlink(null, ordner_ / "weg");
+  std::string fehler;
+  ASSERT_TRUE(Einsetzen(ordner_ / "weg", "verworfen", &fehler)) << fehler;
+  EXPECT_TRUE(fs::is_symlink(ordner_ / "weg"));
+  EXPECT_TRUE(fs::is_character_file(null));
+
+  ASSERT_EQ(::mkfifo((ordner_ / "fifo").c_str(), 0600), 0);
+  // A reader from the start; the text fits into the pipe.
+  const int leser = ::open((ordner_ / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  const bool ok = Einsetzen(ordner_ / "fifo", "durch die Leitung", &fehler);
+  char puffer[256];
+  const ssize_t n = ::read(leser, puffer, sizeof puffer);
+  ::close(leser);
+  const std::string gelesen(puffer, static_cast<std::size_t>(n > 0 ? n : 0));
+  EXPECT_TRUE(ok) << fehler;
+  EXPECT_EQ(gelesen, "durch die Leitung");
+  EXPECT_TRUE(fs::is_fifo(ordner_ / "fifo"));
+  // Without a reader the writer does not wait for one.
+  EXPECT_FALSE(Einsetzen(ordner_ / "fifo", "niemand liest", &fehler));
+  EXPECT_EQ(fehler, std::strerror(ENXIO));
+  EXPECT_EQ(Eintraege(ordner_), 3u);
+}
+
+}  // namespace
+}  // namespace auswerten
