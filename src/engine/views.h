@@ -1,6 +1,6 @@
 // The views of a run in one table, indexed by their names: the run, the window, the batch tool and
-// the tests loop over it, so a new view is one more row here (and one in the pages' table of the
-// export library, which adds how the view looks and where the window shows it).
+// the tests loop over it, so a new view is one more row here (and one in export/view_looks.h, how
+// it looks and where it comes in the export order, and one in app/pages.cpp, its page).
 #pragma once
 
 #include <algorithm>
