@@ -1,23 +1,31 @@
 // The lines of a view the run calls final at a progress call: written out and given away there,
-// they make the same text as the view after the whole run; a change to one of them is caught.
+// they make the same text as the view after the whole run; a change to one of them is caught. This
+// executable has the contract checks in every build (tests/CMakeLists.txt), so the run checks its
+// own rule here on every change it makes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/formatting_run.h"
 #include "engine/run_view.h"
 #include "engine/views.h"
-#include "input/input_file.h"
 
 namespace auswerten::test {
 namespace {
 
+// The printouts read here are UTF-8 already: the input room's decoding is not needed for them.
 ZeilenListe Ausdruck(const std::string& datei) {
+  std::ifstream f(std::filesystem::path(AUSWERTEN_QUELLORDNER) / datei, std::ios::binary);
+  std::ostringstream text;
+  text << f.rdbuf();
   ZeilenListe zeilen;
-  std::string fehler;
-  EXPECT_TRUE(EingabeDateiLesen((std::filesystem::path(AUSWERTEN_QUELLORDNER) / datei).string(), zeilen, &fehler))
-      << fehler;
+  zeilen.SetzeText(text.str());
+  EXPECT_GT(zeilen.Count(), 0) << datei;
   return zeilen;
 }
 
@@ -117,10 +125,16 @@ TEST(FertigeZeilen, JedeZeileAbgegebenSobaldFertigGleichDemGanzenLauf) {
     }
 }
 
+struct Aenderung {
+  const char* name;
+  std::function<void()> ausfuehren;
+};
+
+void HaeltAn(const Aenderung& aenderung) {
+  EXPECT_DEATH(aenderung.ausfuehren(), "contract violated") << aenderung.name;
+}
+
 TEST(FertigeZeilen, AnderungAnEinerFertigenOderAbgegebenenZeileHaeltAn) {
-#ifndef AUSWERTEN_PRUEFUNGEN
-  GTEST_SKIP() << "the contract checks are off in this build (AUSWERTEN_CHECKS)";
-#else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto sicht = [](auto&& aenderung) {
     return [aenderung] {
@@ -133,11 +147,7 @@ TEST(FertigeZeilen, AnderungAnEinerFertigenOderAbgegebenenZeileHaeltAn) {
       aenderung(s);
     };
   };
-  struct Fall {
-    const char* name;
-    std::function<void()> aenderung;
-  };
-  const Fall faelle[] = {
+  const Aenderung faelle[] = {
       {"Anhaengen an einer fertigen Zeile", sicht([](LaufSicht& s) { s.Anhaengen(1, "x"); })},
       {"Voranstellen vor einer fertigen Zeile", sicht([](LaufSicht& s) { s.Voranstellen(1, "x"); })},
       {"Einfuegen zwischen fertigen Zeilen", sicht([](LaufSicht& s) { s.Insert(1, "x"); })},
@@ -157,9 +167,11 @@ TEST(FertigeZeilen, AnderungAnEinerFertigenOderAbgegebenenZeileHaeltAn) {
          l.Anhaengen(0, "x");
        }},
   };
-  for (const auto& f : faelle) EXPECT_DEATH(f.aenderung(), "contract violated") << f.name;
+  for (const Aenderung& f : faelle) HaeltAn(f);
+}
 
-  // At the first line that may still change, and outside the list, all is as before.
+// At the first line that may still change, and outside the list, all is as before.
+TEST(FertigeZeilen, AbDerErstenOffenenZeileWieBisher) {
   ZeilenListe liste({"a", "b", "c"});
   liste.AnfangAbgeben(1);
   const std::int32_t quelle = 0;
@@ -172,7 +184,6 @@ TEST(FertigeZeilen, AnderungAnEinerFertigenOderAbgegebenenZeileHaeltAn) {
   s.Voranstellen(9, "nie");
   s.Einloesen();
   EXPECT_EQ(liste.Zeilen(), (std::vector<std::string>{"b", "neu", ">c!"}));
-#endif
 }
 
 }  // namespace
