@@ -126,7 +126,11 @@ class TForm1 final : public QMainWindow {
   Navigation* navigation_ = nullptr;             // a child as well
   BefundMarken* befundMarken_ = nullptr;         // a child of the listing
 
-  LaufFunktion lauf_ = &auswerten::UebernehmeBtnClick;
+  // The window's run has no sink: the editors take every line of the views at the end.
+  LaufFunktion lauf_ = [](const ZeilenListe& quelle, const Optionen& optionen, Ansichten& ansichten,
+                          LaufZustand& zustand, const Fortschritt& fortschritt) {
+    return auswerten::UebernehmeBtnClick(quelle, optionen, ansichten, zustand, fortschritt);
+  };
   LaufZustand zustand_;
   bool laufAktiv_ = false;
   bool abbrechen_ = false;

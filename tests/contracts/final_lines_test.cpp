@@ -1,16 +1,19 @@
-// The lines of a view the run calls final at a progress call: written out and given away there,
-// they make the same text as the view after the whole run; a change to one of them is caught. This
-// executable has the contract checks in every build (tests/CMakeLists.txt), so the run checks its
-// own rule here on every change it makes.
+// The lines of a view the run calls final: handed to a sink as the run goes on, they and what the
+// views keep make the same text as the views after the whole run; a sink that refuses stops the
+// run; a change to a final line is caught. This executable has the contract checks in every build
+// (tests/CMakeLists.txt), so the run checks its own rule here on every change it makes.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/finished_lines.h"
 #include "engine/formatting_run.h"
 #include "engine/run_view.h"
 #include "engine/views.h"
@@ -81,6 +84,44 @@ std::vector<OptionenFall> Optionssaetze() {
   return {{"Vorgabe", {}}, {"alles", alles}, {"wenig", wenig}};
 }
 
+// What the run hands over, view by view; refuses from its `bisAblehnung`-th call on.
+class Sammler final : public FertigeZeilenSenke {
+ public:
+  Sammler(std::int32_t alle, std::size_t ab, std::int32_t bisAblehnung = std::numeric_limits<std::int32_t>::max())
+      : FertigeZeilenSenke(alle, ab), bisAblehnung_(bisAblehnung) {}
+  bool Annehmen(Ansicht ansicht, std::string_view zeilen) override {
+    geschrieben[static_cast<std::size_t>(ansicht)] += zeilen;
+    return ++annahmen < bisAblehnung_;
+  }
+  // What was handed over and what the views kept, one text per view.
+  std::string Ganz(const Ansichten& rest, Ansicht ansicht) const {
+    return geschrieben[static_cast<std::size_t>(ansicht)] + std::string(rest[ansicht].zeilen.Daten());
+  }
+
+  std::string geschrieben[ANZAHL_LAUF_ANSICHTEN];
+  std::int32_t annahmen = 0;
+
+ private:
+  std::int32_t bisAblehnung_;
+};
+
+void WieDerGanzeLauf(const Sammler& sammler, const Ansichten& stueckweise, const Ansichten& ganz) {
+  for (const AnsichtZeile& zeile : LaufAnsichten()) {
+    const std::string ist = sammler.Ganz(stueckweise, zeile.ansicht);
+    const std::string soll = ganz[zeile.ansicht].zeilen.Text();
+    EXPECT_TRUE(ist == soll) << zeile.name << ", " << ErsteAbweichung(ist, soll);
+    EXPECT_EQ(stueckweise[zeile.ansicht].zeilen.Count(), ganz[zeile.ansicht].zeilen.Count()) << zeile.name;
+  }
+  EXPECT_EQ(stueckweise.druckart, ganz.druckart);
+}
+
+Ansichten MitVerweisAusEinemLaufDavor() {
+  Ansichten a;
+  a.herkunftAufzeichnen = false;
+  a[Ansicht::VerweiseAusMemo].zeilen.Append("aus einem Lauf davor");
+  return a;
+}
+
 TEST(FertigeZeilen, JedeZeileAbgegebenSobaldFertigGleichDemGanzenLauf) {
   const std::pair<const char*, ZeilenListe> ausdrucke[] = {
       {"modulliste", Ausdruck("examples/modulliste.txt")},
@@ -88,41 +129,61 @@ TEST(FertigeZeilen, JedeZeileAbgegebenSobaldFertigGleichDemGanzenLauf) {
       {"gui_probe", Ausdruck("tests/fixtures/gui_probe.txt")},
       {"tiefe Makros", TiefeMakros()},
   };
+  // How often the run hands over: at every line; now and then once a few hundred bytes are
+  // waiting; never, when the views never hold enough.
+  const struct {
+    const char* name;
+    std::int32_t alle;
+    std::size_t ab;
+    bool gereicht;
+  } abgaben[] = {{"jede Zeile", 1, 0, true},
+                 {"ab und zu", 7, 300, true},
+                 {"nie", 1, std::numeric_limits<std::size_t>::max(), false}};
   for (const auto& [name, quelle] : ausdrucke)
-    for (const auto& fall : Optionssaetze()) {
-      SCOPED_TRACE(std::string(name) + ", " + fall.name);
-      Ansichten ganz;
-      Ansichten stueckweise;
-      for (Ansichten* a : {&ganz, &stueckweise}) {
-        a->herkunftAufzeichnen = false;
-        (*a)[Ansicht::VerweiseAusMemo].zeilen.Append("aus einem Lauf davor");
+    for (const auto& fall : Optionssaetze())
+      for (const auto& abgabe : abgaben) {
+        SCOPED_TRACE(std::string(name) + ", " + fall.name + ", " + abgabe.name);
+        Ansichten ganz = MitVerweisAusEinemLaufDavor();
+        Ansichten stueckweise = MitVerweisAusEinemLaufDavor();
+        LaufZustand z1, z2;
+        UebernehmeBtnClick(quelle, fall.optionen, ganz, z1);
+        Sammler sammler(abgabe.alle, abgabe.ab);
+        EXPECT_TRUE(UebernehmeBtnClick(quelle, fall.optionen, stueckweise, z2, {}, &sammler));
+        if (abgabe.gereicht)
+          ASSERT_GT(sammler.annahmen, 1);
+        else
+          ASSERT_EQ(sammler.annahmen, 0);
+        WieDerGanzeLauf(sammler, stueckweise, ganz);
       }
-      LaufZustand z1, z2;
-      UebernehmeBtnClick(quelle, fall.optionen, ganz, z1);
+}
 
-      std::string geschrieben[ANZAHL_LAUF_ANSICHTEN];
-      std::int32_t meldungen = 0;
-      UebernehmeBtnClick(quelle, fall.optionen, stueckweise, z2, [&](std::int32_t, std::int32_t) {
-        ++meldungen;
-        for (const AnsichtZeile& zeile : LaufAnsichten()) {
-          ZeilenListe& zeilen = stueckweise[zeile.ansicht].zeilen;
-          const std::int32_t bis = FertigeZeilen(stueckweise, zeile.ansicht);
-          geschrieben[static_cast<std::size_t>(zeile.ansicht)] += zeilen.DatenBis(bis);
-          zeilen.AnfangAbgeben(bis);
-        }
-        return true;
-      });
-      ASSERT_GT(meldungen, 1);
+// A sink that refuses stops the run after the line it is at, as a progress callback that says stop
+// there does; what it took and what the views keep are the views of that shorter run.
+TEST(FertigeZeilen, AblehnungHaeltDenLaufNachDerZeileAn) {
+  const ZeilenListe quelle = Ausdruck("examples/modulliste.txt");
+  for (const std::int32_t ablehnung : {1, 5, 40}) {
+    SCOPED_TRACE(ablehnung);
+    Ansichten stueckweise = MitVerweisAusEinemLaufDavor();
+    LaufZustand z1;
+    Sammler sammler(1, 0, ablehnung);
+    std::int32_t gemeldet = -1;
+    const bool ganzDurch = UebernehmeBtnClick(
+        quelle, {}, stueckweise, z1,
+        [&](std::int32_t zeile, std::int32_t) {
+          gemeldet = zeile;
+          return true;
+        },
+        &sammler);
+    EXPECT_FALSE(ganzDurch);
+    // The views after the refusing one are handed over in the same turn.
+    ASSERT_GE(sammler.annahmen, ablehnung);
+    ASSERT_LT(gemeldet, quelle.Count() - 1);
 
-      for (const AnsichtZeile& zeile : LaufAnsichten()) {
-        const ZeilenListe& rest = stueckweise[zeile.ansicht].zeilen;
-        const std::string ist = geschrieben[static_cast<std::size_t>(zeile.ansicht)] + std::string(rest.Daten());
-        const std::string soll = ganz[zeile.ansicht].zeilen.Text();
-        EXPECT_TRUE(ist == soll) << zeile.name << ", " << ErsteAbweichung(ist, soll);
-        EXPECT_EQ(rest.Count(), ganz[zeile.ansicht].zeilen.Count()) << zeile.name;
-      }
-      EXPECT_EQ(stueckweise.druckart, ganz.druckart);
-    }
+    Ansichten gestoppt = MitVerweisAusEinemLaufDavor();
+    LaufZustand z2;
+    UebernehmeBtnClick(quelle, {}, gestoppt, z2, [&](std::int32_t zeile, std::int32_t) { return zeile < gemeldet; });
+    WieDerGanzeLauf(sammler, stueckweise, gestoppt);
+  }
 }
 
 struct Aenderung {
