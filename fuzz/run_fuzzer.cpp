@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/block_split.h"
+#include "engine/finished_lines.h"
 #include "engine/formatting_run.h"
 #include "engine/views.h"
 #include "input/input_text.h"
@@ -48,7 +49,16 @@ Optionen OptionenAus(const std::uint8_t* d) {
   return o;
 }
 
-// The run handing out every final line at each progress call, as the batch tool writes its files
+// What the run hands out, view by view.
+struct Sammler final : FertigeZeilenSenke {
+  std::string geschrieben[ANZAHL_LAUF_ANSICHTEN];
+  bool Annehmen(Ansicht ansicht, std::string_view zeilen) override {
+    geschrieben[static_cast<std::size_t>(ansicht)] += zeilen;
+    return true;
+  }
+};
+
+// The run handing out every final line at each source line, as the batch tool writes its files
 // while the run goes on, must give the views of the whole run, byte for byte.
 void StueckweiseWieGanz(const ZeilenListe& quelle, const Optionen& optionen) {
   Ansichten ganz;
@@ -57,18 +67,10 @@ void StueckweiseWieGanz(const ZeilenListe& quelle, const Optionen& optionen) {
   LaufZustand z1;
   LaufZustand z2;
   UebernehmeBtnClick(quelle, optionen, ganz, z1);
-  std::string geschrieben[ANZAHL_LAUF_ANSICHTEN];
-  UebernehmeBtnClick(quelle, optionen, stueckweise, z2, [&](std::int32_t, std::int32_t) {
-    for (const AnsichtZeile& zeile : LaufAnsichten()) {
-      ZeilenListe& zeilen = stueckweise[zeile.ansicht].zeilen;
-      const std::int32_t bis = FertigeZeilen(stueckweise, zeile.ansicht);
-      geschrieben[static_cast<std::size_t>(zeile.ansicht)] += zeilen.DatenBis(bis);
-      zeilen.AnfangAbgeben(bis);
-    }
-    return true;
-  });
+  Sammler sammler;
+  UebernehmeBtnClick(quelle, optionen, stueckweise, z2, {}, &sammler);
   for (const AnsichtZeile& zeile : LaufAnsichten()) {
-    std::string& text = geschrieben[static_cast<std::size_t>(zeile.ansicht)];
+    std::string& text = sammler.geschrieben[static_cast<std::size_t>(zeile.ansicht)];
     text += stueckweise[zeile.ansicht].zeilen.Daten();
     if (text != ganz[zeile.ansicht].zeilen.Daten()) __builtin_trap();
   }

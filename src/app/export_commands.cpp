@@ -38,8 +38,8 @@ void Melden(TForm1& form, const ExportErgebnis& ergebnis) {
 void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, ExportErgebnis& ergebnis) {
   const Editor* memo = form.HoleMemoAusTabSheet(Sheet_);
   if (!memo) return;
-  const QString name = QString::fromStdString(ExportDateiName(
-      form.TMPPFAD().toStdString(), form.HW_PanelCaption().toStdString(), memo->Name().toStdString(), Endung(format)));
+  const QString name = QString::fromStdString(ExportDateiName(form.TMPPFAD().toStdString(), form.Ergebnis().Kennung(),
+                                                              memo->Name().toStdString(), Endung(format)));
 
   bool OK = false;
   std::string grund;
@@ -75,42 +75,24 @@ void Export_Nach_RTF(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebni
   ExportSeite(form, Sheet_, ExportFormat::Rtf, MitStart, ergebnis);
 }
 
-namespace {
-
-using SeitenExportFunktion = void (*)(TForm1&, QWidget*, bool, ExportErgebnis&);
-
-SeitenExportFunktion SeitenExport(ExportFormat format) {
-  switch (format) {
-    case ExportFormat::Html:
-      return &Export_Nach_HTM;
-    case ExportFormat::Rtf:
-      return &Export_Nach_RTF;
-    case ExportFormat::Text:
-      break;
-  }
-  return &Export_Nach_Text;
-}
-
-}  // namespace
-
-void ExportAktuell(TForm1& form, ExportFormat format) {
+void ExportAktuell(TForm1& form, SeitenExportFunktion seitenExport) {
   ExportErgebnis ergebnis;
-  SeitenExport(format)(form, form.PageDock()->currentWidget(), AutomatischOeffnen(form), ergebnis);
+  seitenExport(form, form.PageDock()->currentWidget(), AutomatischOeffnen(form), ergebnis);
   Melden(form, ergebnis);
 }
 
-void ExportAlles(TForm1& form, ExportFormat format) {
+void ExportAlles(TForm1& form, SeitenExportFunktion seitenExport) {
   ExportErgebnis ergebnis;
   for (int i = 0; i < form.PageDock()->count(); ++i)
-    SeitenExport(format)(form, form.PageDock()->widget(i), AutomatischOeffnen(form), ergebnis);
+    seitenExport(form, form.PageDock()->widget(i), AutomatischOeffnen(form), ergebnis);
   Melden(form, ergebnis);
 }
 
-void TForm1::aktuellHTML_MenuClick() { ExportAktuell(*this, ExportFormat::Html); }
-void TForm1::allesHTML_MemuClick() { ExportAlles(*this, ExportFormat::Html); }
-void TForm1::aktuellRTF_MenuClick() { ExportAktuell(*this, ExportFormat::Rtf); }
-void TForm1::allesRTF_MenuClick() { ExportAlles(*this, ExportFormat::Rtf); }
-void TForm1::aktuellText_MenuClick() { ExportAktuell(*this, ExportFormat::Text); }
-void TForm1::allesText_MenuClick() { ExportAlles(*this, ExportFormat::Text); }
+void TForm1::aktuellHTML_MenuClick() { ExportAktuell(*this, &Export_Nach_HTM); }
+void TForm1::allesHTML_MemuClick() { ExportAlles(*this, &Export_Nach_HTM); }
+void TForm1::aktuellRTF_MenuClick() { ExportAktuell(*this, &Export_Nach_RTF); }
+void TForm1::allesRTF_MenuClick() { ExportAlles(*this, &Export_Nach_RTF); }
+void TForm1::aktuellText_MenuClick() { ExportAktuell(*this, &Export_Nach_Text); }
+void TForm1::allesText_MenuClick() { ExportAlles(*this, &Export_Nach_Text); }
 
 }  // namespace auswerten::app

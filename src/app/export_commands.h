@@ -23,14 +23,17 @@ struct ExportErgebnis {
 // MitStart is set.
 void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, ExportErgebnis& ergebnis);
 
-// The page in one format: ".TXT", ".HTML" or ".RTF".
+// The page in one format: ".TXT", ".HTML" or ".RTF". The menu commands choose the format by
+// choosing one of these.
 void Export_Nach_Text(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis);
 void Export_Nach_HTM(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis);
 void Export_Nach_RTF(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis);
+using SeitenExportFunktion = void (*)(TForm1&, QWidget*, bool, ExportErgebnis&);
 
-// The page shown, or every page in page order. Afterwards the status text says how many files went
-// where, and one message lists the files that failed and why, one more those not opened.
-void ExportAktuell(TForm1& form, ExportFormat format);
-void ExportAlles(TForm1& form, ExportFormat format);
+// The page shown, or every page in page order, each through seitenExport. Afterwards the status
+// text says how many files went where, and one message lists the files that failed and why, one
+// more those not opened.
+void ExportAktuell(TForm1& form, SeitenExportFunktion seitenExport);
+void ExportAlles(TForm1& form, SeitenExportFunktion seitenExport);
 
 }  // namespace auswerten::app

@@ -95,8 +95,8 @@ void TForm1::FormCreate(const QString& PRGPFAD, const QString& dokumente) {
   const QString prg = PRGPFAD.isEmpty() ? ProgrammOrdner() : PRGPFAD;
   const QString dok =
       dokumente.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : dokumente;
-  zustand_.PRGPFAD = prg.toStdString();
-  zustand_.TMPPFAD = ExportOrdnerBestimmen(prg, dok).toStdString();
+  ordner_.PRGPFAD = prg;
+  ordner_.TMPPFAD = ExportOrdnerBestimmen(prg, dok);
   Memo(QStringLiteral("VerweiseAusMemo"))->Leeren();
 }
 
@@ -114,8 +114,6 @@ Editor* TForm1::Memo(const QString& name) const {
 
 QString TForm1::HW_PanelCaption() const { return HW_Panel_->text(); }
 
-QString TForm1::TMPPFAD() const { return QString::fromStdString(zustand_.TMPPFAD); }
-
 void TForm1::UebernehmeBtnClick() {
   if (laufAktiv_) return;
   QWidget* ZielPage = PageDock_->findChild<QWidget*>(QStringLiteral("ZielPage"));
@@ -131,7 +129,7 @@ void TForm1::UebernehmeBtnClick() {
   // The listing's indentation is made of the fill character and the separator: folding skips them.
   Memo(QStringLiteral("ZielMemo"))
       ->SetzeFaltVorspann(optionen.VorgFuellZZ_ED + (optionen.EinrueckenChk ? optionen.FeldtrennerED : std::string()));
-  Ansichten ansichten;
+  Ansichten& ansichten = ergebnis_.Neu();
   ZeilenListe quelle;
   try {
     // The views kept over runs go in as they stand in their editors.
@@ -158,7 +156,7 @@ void TForm1::UebernehmeBtnClick() {
     // usable, the views as they were.
     abbrechen_ = true;
     Freigeben(quelle);
-    ansichten = Ansichten{};
+    ergebnis_.Freigeben();
     ZeigeMeldung(this, QStringLiteral("Start"),
                  QStringLiteral("Die Auswertung wurde abgebrochen: %1").arg(QString::fromUtf8(SPEICHER_FEHLT)));
   } catch (const std::exception& e) {
@@ -168,9 +166,11 @@ void TForm1::UebernehmeBtnClick() {
   }
   const bool abgebrochen = abbrechen_;
   if (!abgebrochen) {
-    HW_Panel_->setText(QString::fromStdString(DruckartKennung(ansichten.druckart)));
+    ergebnis_.KennungUebernehmen();
+    HW_Panel_->setText(QString::fromStdString(ergebnis_.Kennung()));
     navigation_->HerkunftUebernehmen(ansichten);
   }
+  ergebnis_.Freigeben();
   if (rahmen.Aufheben() || abgebrochen) return;
   if (PageDock_->currentWidget() != ZielPage) PageDock_->setCurrentWidget(ZielPage);
   // The Start button was disabled during the run, which passed the focus on to the tab row; the

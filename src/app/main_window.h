@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/menus.h"
+#include "app/run_result.h"
 #include "engine/formatting_run.h"
 #include "model/run_state.h"
 
@@ -46,7 +47,9 @@ class TForm1 final : public QMainWindow {
   OptionSeite* Optionsseite() const { return optionen_; }
   const Menues& Menue() const { return menues_; }
   QString HW_PanelCaption() const;
-  QString TMPPFAD() const;
+  QString TMPPFAD() const { return ordner_.TMPPFAD; }
+  // The kind of printout of the last run, which HW_Panel shows.
+  const LaufErgebnis& Ergebnis() const { return ergebnis_; }
   bool LaufAktiv() const { return laufAktiv_; }
   search::TfrmFindRplc* frmFindRplc() const { return frmFindRplc_; }
   Navigation* Sprungnavigation() const { return navigation_; }
@@ -126,8 +129,18 @@ class TForm1 final : public QMainWindow {
   Navigation* navigation_ = nullptr;             // a child as well
   BefundMarken* befundMarken_ = nullptr;         // a child of the listing
 
-  LaufFunktion lauf_ = &auswerten::UebernehmeBtnClick;
+  // The window's run has no sink: the editors take every line of the views at the end.
+  LaufFunktion lauf_ = [](const ZeilenListe& quelle, const Optionen& optionen, Ansichten& ansichten,
+                          LaufZustand& zustand, const Fortschritt& fortschritt) {
+    return auswerten::UebernehmeBtnClick(quelle, optionen, ansichten, zustand, fortschritt);
+  };
   LaufZustand zustand_;
+  LaufErgebnis ergebnis_;
+  // Set once by FormCreate: the program's folder and the folder the export commands write into.
+  struct {
+    QString PRGPFAD;
+    QString TMPPFAD;
+  } ordner_;
   bool laufAktiv_ = false;
   bool abbrechen_ = false;
   bool schliessenNachLauf_ = false;

@@ -104,7 +104,7 @@ void TForm1::StartleisteAnlegen(QLayout& spalte) {
   BitBtn1_ = new QPushButton(QStringLiteral("BitBtn1"), Panel2);
   BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1_->setVisible(false);
-  HW_Panel_ = new QLabel(QStringLiteral("."), Panel2);
+  HW_Panel_ = new QLabel(QString::fromStdString(ergebnis_.Kennung()), Panel2);
   HW_Panel_->setObjectName(QStringLiteral("HW_Panel"));
   HW_Panel_->setAlignment(Qt::AlignCenter);
   HW_Panel_->setMinimumWidth(130);

@@ -21,8 +21,8 @@ std::string MitSchraegstrich(std::string ordner) {
   return ordner;
 }
 
-// How often (in source lines) the size of the views is looked at, and from how many bytes of them
-// on they go to the files.
+// How often (in source lines) the run looks at the size of the views, and from how many bytes of
+// them on it hands them to the files.
 constexpr std::int32_t PRUEFEN_ALLE = 1024;
 constexpr std::size_t NACHREICHEN_AB = std::size_t{4} << 20;
 // The room each view gets: what waits for the files, in lines and bytes.
@@ -61,7 +61,8 @@ struct CliAusgabe::Datei {
 };
 
 CliAusgabe::CliAusgabe(std::string ordner, std::vector<ExportFormat> formate, std::string eingabe)
-    : ordner_(MitSchraegstrich(std::move(ordner))),
+    : FertigeZeilenSenke(PRUEFEN_ALLE, NACHREICHEN_AB),
+      ordner_(MitSchraegstrich(std::move(ordner))),
       formate_(std::move(formate)),
       eingabe_(std::move(eingabe)),
       satz_(ordner_) {}
@@ -110,29 +111,14 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
   return true;
 }
 
-bool CliAusgabe::Zwischendurch(std::int32_t zeile, std::int32_t letzte, Ansichten& ansichten) {
-  // At the last line the run reports again while it writes the check page.
-  if (zeile % PRUEFEN_ALLE != 0 && zeile != letzte) return true;
-  std::size_t offen = 0;
-  for (const AnsichtInhalt& ansicht : ansichten.inhalt) offen += ansicht.zeilen.Daten().size();
-  return offen < NACHREICHEN_AB || Nachreichen(ansichten);
-}
-
-bool CliAusgabe::Nachreichen(Ansichten& ansichten) {
+bool CliAusgabe::Annehmen(Ansicht ansicht, std::string_view zeilen) {
   if (!ordnerFehler_.empty()) return false;
   bool ok = true;
-  for (const AnsichtZeile& zeile : LaufAnsichten()) {
-    ZeilenListe& zeilen = ansichten[zeile.ansicht].zeilen;
-    const std::int32_t bis = FertigeZeilen(ansichten, zeile.ansicht);
-    if (bis <= zeilen.Abgegeben()) continue;
-    const std::string_view fertig = zeilen.DatenBis(bis);
-    for (const auto& d : seiten_)
-      if (d->ansicht == zeile.ansicht) {
-        d->datei.Schreiben(fertig);
-        ok = ok && d->datei.Ok();
-      }
-    zeilen.AnfangAbgeben(bis);
-  }
+  for (const auto& d : seiten_)
+    if (d->ansicht == ansicht) {
+      d->datei.Schreiben(zeilen);
+      ok = ok && d->datei.Ok();
+    }
   return ok;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/finished_lines.h"
 #include "engine/views.h"
 #include "export/export_format.h"
 #include "files/export_set.h"
@@ -21,24 +22,21 @@ struct Ansichten;
 struct Arbeitslisten;
 
 // The files of a run form one set (export_set.h): nothing in the output folder changes before
-// Uebernehmen, and a failure leaves it as it was.
-class CliAusgabe {
+// Uebernehmen, and a failure leaves it as it was. The run hands it the final lines of its views
+// now and then, once a few MiB of them are finished.
+class CliAusgabe final : public FertigeZeilenSenke {
  public:
   // Every page with an editor is written in each of the formats. `eingabe` is the input file,
   // named in messages.
   CliAusgabe(std::string ordner, std::vector<ExportFormat> formate, std::string eingabe);
-  ~CliAusgabe();
+  ~CliAusgabe() override;
 
   // Opens the files of every page and writes the source view into them; false when that failed
   // (SeitenBeenden reports it: it knows the names of the files). The views get room for what
   // waits for the files, so they do not grow piece by piece.
   bool Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten);
-  // For the run's progress callback: now and then, once a few MiB of the views are finished,
-  // Nachreichen. False once a file has failed (the run can stop then).
-  bool Zwischendurch(std::int32_t zeile, std::int32_t letzte, Ansichten& ansichten);
-  // Writes the lines of each view the run has made final (FertigeZeilen) and gives them away; the
-  // others stay, the run may still change them. False once a file has failed.
-  bool Nachreichen(Ansichten& ansichten);
+  // Writes final lines of the view into its files. False once a file has failed (the run stops then).
+  bool Annehmen(Ansicht ansicht, std::string_view zeilen) override;
   // The rest of every view, then each file ended, format by format in page order. `kennung` names
   // the kind of printout ("[Modul]"): its letter starts the file names.
   bool SeitenBeenden(Ansichten& ansichten, const std::string& kennung);

@@ -90,11 +90,9 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
 
     // The views go to their files while the run goes on; a file that fails stops it.
     schritt = "Formatieren von";
-    UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand,
-                       [&, laufendeAnsichten = &ansichten](std::int32_t zeile, std::int32_t letzte) {
-                         return ok =
-                                    ok && StopSignal() == 0 && ausgabe.Zwischendurch(zeile, letzte, *laufendeAnsichten);
-                       });
+    UebernehmeBtnClick(
+        QuellMemo, aufruf.optionen, ansichten, zustand,
+        [&](std::int32_t, std::int32_t) { return ok = ok && StopSignal() == 0; }, &ausgabe);
     if (StopSignal() != 0) return StopCode(StopSignal());
 
     // The caption the window's HW_Panel would show: the run's kind of printout, or the split's.

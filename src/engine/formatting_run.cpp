@@ -44,25 +44,26 @@ std::array<LaufSicht, sizeof...(I)> SichtenAnlegen(Ansichten& a, const std::int3
 }  // namespace
 
 bool UebernehmeBtnClick(const ZeilenListe& QuellMemo, const Optionen& optionen, Ansichten& ansichten,
-                        LaufZustand& zustand, const Fortschritt& fortschritt) {
+                        LaufZustand& zustand, const Fortschritt& fortschritt, FertigeZeilenSenke* senke) {
   zustand.INI_DATEN();
   zustand.MODULNR = 0;
   zustand.OBJEKTNR = 0;
-  return UebernehmeDatenNachZiel(QuellMemo, optionen, ansichten, zustand, fortschritt);
+  return UebernehmeDatenNachZiel(QuellMemo, optionen, ansichten, zustand, fortschritt, senke);
 }
 
 bool UebernehmeDatenNachZiel(const ZeilenListe& QuellenEd, const Optionen& optionen, Ansichten& ansichten,
-                             LaufZustand& zustand, const Fortschritt& fortschritt) {
-  FormatierLauf lauf(QuellenEd, optionen, ansichten, zustand);
+                             LaufZustand& zustand, const Fortschritt& fortschritt, FertigeZeilenSenke* senke) {
+  FormatierLauf lauf(QuellenEd, optionen, ansichten, zustand, senke);
   return lauf.Ausfuehren(fortschritt);
 }
 
 FormatierLauf::FormatierLauf(const ZeilenListe& quelle, const Optionen& optionen, Ansichten& ansichten,
-                             LaufZustand& zustand)
+                             LaufZustand& zustand, FertigeZeilenSenke* senke)
     : quelle_(quelle),
       opt_(optionen),
       ans_(ansichten),
       z_(zustand),
+      senke_(senke),
       sichten_(SichtenAnlegen(ansichten, &herkunftQuelle_, std::make_index_sequence<ANZAHL_LAUF_ANSICHTEN>{})) {}
 
 bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
@@ -101,7 +102,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
 #ifdef AUSWERTEN_PRUEFUNGEN
     for (const AnsichtZeile& zeile : LaufAnsichten()) Sicht(zeile.ansicht).FestBis(FertigeZeilen(ans_, zeile.ansicht));
 #endif
-    const bool weiter = !fortschritt || fortschritt(ZEILENNR, maximum);
+    const bool weiter = (!fortschritt || fortschritt(ZEILENNR, maximum)) && Nachreichen(ZEILENNR, maximum);
     herkunftQuelle_ = ZEILENNR;
     ZeileVerarbeiten();
     if (!weiter) {
@@ -117,8 +118,25 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   AnsichtInhalt& pruefung = ans_[Ansicht::PruefungMemo];
   const bool seiteGanz =
       PruefungsZeilen(ans_.pruefung, pruefung.zeilen, ans_.herkunftAufzeichnen ? &pruefung.herkunft : nullptr,
-                      [&] { return !fortschritt || fortschritt(maximum, maximum); });
+                      [&] { return (!fortschritt || fortschritt(maximum, maximum)) && Nachreichen(maximum, maximum); });
   return vollstaendig && seiteGanz;
+}
+
+bool FormatierLauf::Nachreichen(std::int32_t zeile, std::int32_t letzte) {
+  if (!senke_ || (zeile % senke_->Alle() != 0 && zeile != letzte)) return true;
+  std::size_t gehalten = 0;
+  for (const AnsichtInhalt& ansicht : ans_.inhalt) gehalten += ansicht.zeilen.Daten().size();
+  if (gehalten < senke_->Ab()) return true;
+  // Every view is handed over even after a refusal: the sink decides what a refusal leaves.
+  bool ok = true;
+  for (const AnsichtZeile& zeile : LaufAnsichten()) {
+    ZeilenListe& zeilen = ans_[zeile.ansicht].zeilen;
+    const std::int32_t bis = FertigeZeilen(ans_, zeile.ansicht);
+    if (bis <= zeilen.Abgegeben()) continue;
+    ok = senke_->Annehmen(zeile.ansicht, zeilen.DatenBis(bis)) && ok;
+    zeilen.AnfangAbgeben(bis);
+  }
+  return ok;
 }
 
 void FormatierLauf::ZielZeilenZuordnen() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/finished_lines.h"
 #include "engine/header_analysis.h"
 #include "engine/views.h"
 #include "model/options.h"
@@ -18,10 +19,13 @@ namespace auswerten {
 using Fortschritt = std::function<bool(std::int32_t zeile, std::int32_t max)>;
 
 // INI_DATEN, MODULNR := OBJEKTNR := 0, then UebernehmeDatenNachZiel. Returns false when stopped early.
+// With a sink the run hands it the final lines of its views as it goes (FertigeZeilenSenke); a sink
+// that returns false stops the run like the progress callback.
 bool UebernehmeBtnClick(const ZeilenListe& QuellMemo, const Optionen& optionen, Ansichten& ansichten,
-                        LaufZustand& zustand, const Fortschritt& fortschritt = {});
+                        LaufZustand& zustand, const Fortschritt& fortschritt = {}, FertigeZeilenSenke* senke = nullptr);
 
 bool UebernehmeDatenNachZiel(const ZeilenListe& QuellenEd, const Optionen& optionen, Ansichten& ansichten,
-                             LaufZustand& zustand, const Fortschritt& fortschritt = {});
+                             LaufZustand& zustand, const Fortschritt& fortschritt = {},
+                             FertigeZeilenSenke* senke = nullptr);
 
 }  // namespace auswerten

@@ -27,12 +27,18 @@ inline constexpr Suchtext S_ZUWEISUNG = MitAnker(ISTZUWEISUNG, '=');
 
 class FormatierLauf {
  public:
-  FormatierLauf(const ZeilenListe& quelle, const Optionen& optionen, Ansichten& ansichten, LaufZustand& zustand);
+  FormatierLauf(const ZeilenListe& quelle, const Optionen& optionen, Ansichten& ansichten, LaufZustand& zustand,
+                FertigeZeilenSenke* senke);
 
-  // Run start, then the per-line steps; false when the progress callback stopped the run early.
+  // Run start, then the per-line steps; false when the progress callback or the sink stopped the
+  // run early.
   bool Ausfuehren(const Fortschritt& fortschritt);
 
  private:
+  // At the progress call of line `zeile`: the final lines of every view to the sink, when it is
+  // time to look and the views hold enough. False when the sink refused.
+  bool Nachreichen(std::int32_t zeile, std::int32_t letzte);
+
   // formatting_run.cpp: pre-processing, classification and dispatch.
   void ZeileVerarbeiten();
   void PhrasenUmschreiben();
@@ -89,6 +95,7 @@ class FormatierLauf {
   const Optionen opt_;  // a copy: the options count as read at the start of the run
   Ansichten& ans_;
   LaufZustand& z_;
+  FertigeZeilenSenke* senke_;  // null: the views keep every line
   // The source line that the views record as the origin of what they get (ZEILENNR in the loop).
   std::int32_t herkunftQuelle_ = KEINE_ZEILE;
   // The views as the run writes them, one per row of the views' table, and each by its name.

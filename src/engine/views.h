@@ -3,7 +3,6 @@
 // it looks and where it comes in the export order, and one in app/pages.cpp, its page).
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -99,13 +98,5 @@ struct Ansichten {
     return inhalt[static_cast<std::size_t>(a)];
   }
 };
-
-// At a progress call of a run: the lines of the view before this index are final. The run changes
-// them no more, so the caller may write them out and give them away (ZeilenListe::AnfangAbgeben);
-// the test builds check that the run keeps to it. Once the run is over, every line is final.
-inline std::int32_t FertigeZeilen(const Ansichten& ansichten, Ansicht ansicht) {
-  const ZeilenListe& zeilen = ansichten[ansicht].zeilen;
-  return std::max(zeilen.Abgegeben(), zeilen.Count() - Zeile(ansicht).offen);
-}
 
 }  // namespace auswerten

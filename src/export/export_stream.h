@@ -35,9 +35,10 @@ class ExportStrom {
   void Beenden();
 
  private:
-  std::optional<CrLfSenke> crlf_;       // text and RTF
-  std::optional<UmlautSenke> umlaute_;  // RTF
-  std::unique_ptr<ExporterBasis> exporter_;
+  std::optional<CrLfSenke> crlf_;
+  std::optional<UmlautSenke> umlaute_;
+  TextSenke* dokument_ = nullptr;            // where the document goes: the first sink on the way to the file
+  std::unique_ptr<ExporterBasis> exporter_;  // none: the lines go to dokument_ as they are
 };
 
 }  // namespace auswerten

@@ -11,8 +11,6 @@
 namespace auswerten {
 
 struct LaufZustand {
-  std::string PRGPFAD;
-  std::string TMPPFAD;
   akt_Modul_Wertbereich_R AKT_MODUL_WERTBEREICH;
   akt_Objekt_Wertbereich_R AKT_OBJEKT_WERTBEREICH;
   std::int32_t MODULNR = 0;

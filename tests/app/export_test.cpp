@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "app/export_commands.h"
 #include "app/export_folder.h"
@@ -51,6 +52,23 @@ TEST_F(ExportTest, AktuellesNachTextVorUndNachEinemLauf) {
   EXPECT_TRUE(QFileInfo::exists(Export("M_ZielMemo.TXT")));
   EXPECT_TRUE(QFileInfo::exists(Export("ZielMemo.TXT")));  // the earlier file stays
   EXPECT_TRUE(meldungen_.isEmpty());
+}
+
+// A run that fails after its header analysis leaves the kind of the run before: on HW_Panel and in
+// the file names alike.
+TEST_F(ExportTest, FehlgeschlagenerLaufLaesstDieKennungDesLetzten) {
+  Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
+  fenster_->UebernehmeBtnClick();
+  fenster_->SetzeLaufFunktion(
+      [](const ZeilenListe&, const Optionen&, Ansichten& a, LaufZustand&, const Fortschritt&) -> bool {
+        a.druckart = Druckart::Objekt;
+        throw std::bad_alloc();
+      });
+  fenster_->UebernehmeBtnClick();
+  EXPECT_EQ(fenster_->HW_PanelCaption(), QStringLiteral("[Modul]"));
+  fenster_->PageDock()->setCurrentIndex(1);
+  fenster_->Menue().exporte[4]->trigger();
+  EXPECT_EQ(Dateien(fenster_->TMPPFAD()), QStringList{QStringLiteral("M_ZielMemo.TXT")});
 }
 
 TEST_F(ExportTest, SeitenOhneEditorSchreibenNichts) {

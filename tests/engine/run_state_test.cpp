@@ -19,8 +19,6 @@ TEST(LaufZustand, IniDatenSetztZurueckUndLaesstDieDauerwerte) {
   z.TYPBEZEICHNUNG = "t";
   z.SCHNITTSTELLENBEZEICHNUNG = "s";
   z.MODULADRESSBEZEICHNUNG = "m";
-  z.PRGPFAD = "/p/";
-  z.TMPPFAD = "/p/Export/";
   z.AKT_MODUL_WERTBEREICH = {"N", "B", "C", "T", "Z", 1, 2, 3, true};
   z.AKT_OBJEKT_WERTBEREICH = {"N", "B", "T", "Z", 1, 2, 3, true};
   z.INI_DATEN();
@@ -41,8 +39,6 @@ TEST(LaufZustand, IniDatenSetztZurueckUndLaesstDieDauerwerte) {
   EXPECT_EQ(z.TYPBEZEICHNUNG, "t");
   EXPECT_EQ(z.SCHNITTSTELLENBEZEICHNUNG, "s");
   EXPECT_EQ(z.MODULADRESSBEZEICHNUNG, "m");
-  EXPECT_EQ(z.PRGPFAD, "/p/");
-  EXPECT_EQ(z.TMPPFAD, "/p/Export/");
 }
 
 TEST(LaufZustand, ZweiZustaendeTeilenNichts) {
