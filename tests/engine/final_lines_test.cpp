@@ -15,9 +15,8 @@ namespace {
 
 ZeilenListe Ausdruck(const std::string& datei) {
   ZeilenListe zeilen;
-  std::string fehler;
-  EXPECT_TRUE(EingabeDateiLesen((std::filesystem::path(AUSWERTEN_QUELLORDNER) / datei).string(), zeilen, &fehler))
-      << fehler;
+  const Ergebnis gelesen = EingabeDateiLesen((std::filesystem::path(AUSWERTEN_QUELLORDNER) / datei).string(), zeilen);
+  EXPECT_TRUE(gelesen.Ok()) << gelesen.Grund();
   return zeilen;
 }
 

@@ -35,7 +35,7 @@ class Writer : public ::testing::Test {
   std::string Pfad(std::string_view name) const { return (ordner_ / name).string(); }
   static std::string Inhalt(const std::string& pfad) {
     std::string s;
-    EXPECT_TRUE(DateiLesen(pfad, s)) << pfad;
+    EXPECT_TRUE(DateiLesen(pfad, s).Ok()) << pfad;
     return s;
   }
   ExportQuelle Quelle(const highlight::SynAnySyn& h) const { return {&zeilen_, &h, 0xFFFFFF}; }

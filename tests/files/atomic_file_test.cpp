@@ -34,7 +34,7 @@ class AtomarSchreiben : public ::testing::Test {
   void Schreibe(const fs::path& pfad, const std::string& inhalt) { std::ofstream(pfad, std::ios::binary) << inhalt; }
   static std::string Lies(const fs::path& pfad) {
     std::string s;
-    EXPECT_TRUE(DateiLesen(pfad.string(), s));
+    EXPECT_TRUE(DateiLesen(pfad.string(), s).Ok());
     return s;
   }
   static bool Einsetzen(const fs::path& pfad, std::string_view inhalt, std::string* fehler) {
