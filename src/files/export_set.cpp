@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "files/plain_file.h"
 #include "files/set_journal.h"
@@ -72,28 +73,25 @@ bool GleicherOrdner(const std::string& a, const std::string& b) {
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// Copies a finished file into `ziel`, which is open for writing; false and the system's reason.
-bool Kopieren(const std::string& quelle, int ziel, std::string* fehler) {
+// Copies a finished file into `ziel`, which is open for writing.
+Ergebnis Kopieren(const std::string& quelle, int ziel) {
   const int fd = ::open(quelle.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    SystemGrund(fehler, errno);
-    return false;
-  }
+  if (fd < 0) return Ergebnis::Systemfehler(errno);
   DirekteDatei aus(::dup(ziel));
   char puffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, puffer, sizeof puffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      SystemGrund(fehler, errno);
+      const Ergebnis gescheitert = Ergebnis::Systemfehler(errno);
       ::close(fd);
-      return false;
+      return gescheitert;
     }
     if (n == 0) break;
     aus.Schreiben(std::string_view(puffer, static_cast<std::size_t>(n)));
   }
   ::close(fd);
-  return aus.Beenden(fehler);
+  return aus.Beenden();
 }
 
 // A folder of a dead run of this user: its lock is free. Returns the locked descriptor, or -1.
@@ -155,28 +153,25 @@ void ExportSatz::Verwerfen() {
   sperre_ = -1;
 }
 
-std::string ExportSatz::Zwischenordner(std::string& fehler) {
-  if (!zwischen_.empty()) return zwischen_;
+Ergebnis ExportSatz::ZwischenordnerAnlegen() {
+  if (!zwischen_.empty()) return {};
   // Under the output folder's lock, so no other run takes the new folder for a dead one before it
   // is locked.
   const OrdnerSperre sperre(ordner_.empty() ? "." : ordner_);
   VerwaisteSaetzeAufraeumen(ordner_);
   std::string vorlage = ordner_ + std::string(VORSILBE) + "XXXXXX";
-  if (!::mkdtemp(vorlage.data())) {
-    fehler = std::strerror(errno);
-    return {};
-  }
+  if (!::mkdtemp(vorlage.data())) return Ergebnis::Systemfehler(errno);
   sperre_ = ::open(vorlage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (sperre_ < 0 || ::flock(sperre_, LOCK_EX | LOCK_NB) != 0) {
-    fehler = std::strerror(errno);
+    const Ergebnis gescheitert = Ergebnis::Systemfehler(errno);
     std::error_code ec;
     std::filesystem::remove_all(vorlage, ec);
     if (sperre_ >= 0) ::close(sperre_);
     sperre_ = -1;
-    return {};
+    return gescheitert;
   }
   zwischen_ = vorlage + "/";
-  return zwischen_;
+  return {};
 }
 
 namespace {
@@ -192,18 +187,12 @@ struct Ziel {
 
 }  // namespace
 
-bool ExportSatz::Uebernehmen(std::string& datei, std::string& fehler, bool& unveraendert) {
+Ergebnis ExportSatz::Uebernehmen(std::string& datei, bool& unveraendert) {
   unveraendert = true;
   datei.clear();
-  if (zwischen_.empty()) {
-    fehler = std::strerror(ENOENT);
-    return false;
-  }
+  if (zwischen_.empty()) return Ergebnis::Systemfehler(ENOENT);
   const OrdnerSperre sperre(ordner_.empty() ? "." : ordner_);
-  if (sperre.Abgebrochen()) {
-    fehler = "abgebrochen";
-    return false;
-  }
+  if (sperre.Abgebrochen()) return Ergebnis::Fehler("abgebrochen");
   const std::string kennung = zwischen_.substr(zwischen_.size() - 7, 6);
 
   // Every target looked at before anything changes.
@@ -212,9 +201,9 @@ bool ExportSatz::Uebernehmen(std::string& datei, std::string& fehler, bool& unve
     Ziel z;
     z.datei = ordner_ + dateien_[i].name;
     z.zwischen = Absolut(zwischen_ + dateien_[i].zwischen);
-    if (!ZielPruefen(z.datei, z.angabe, &fehler)) {
+    if (Ergebnis geprueft = ZielPruefen(z.datei, z.angabe); !geprueft) {
       datei = z.datei;
-      return false;
+      return geprueft;
     }
     if (z.angabe.art != ZielArt::Geraet) {
       const std::string zielOrdner = OrdnerVon(z.angabe.pfad);
@@ -238,41 +227,37 @@ bool ExportSatz::Uebernehmen(std::string& datei, std::string& fehler, bool& unve
   std::vector<SatzEintrag> journal;
   for (const auto& z : ziele)
     if (z.angabe.art != ZielArt::Geraet) journal.push_back(z.eintrag);
-  if (!JournalSchreiben(zwischen_, journal, &fehler)) return false;
+  if (Ergebnis angelegt = JournalSchreiben(zwischen_, journal); !angelegt) return angelegt;
 
   // From here on a failure puts every old file back.
-  const auto scheitern = [&](const Ziel& z, int err) {
-    if (err != 0) SystemGrund(&fehler, err);
+  const auto scheitern = [&](const Ziel& z, Ergebnis grund) {
     datei = z.datei;
     unveraendert = Zuruecknehmen(journal);
     behalten_ = !unveraendert;
-    return false;
+    return grund;
   };
 
   // The new files beside their targets with the old files' owners and permissions, the old files
   // kept by a second hard link.
   for (auto& z : ziele) {
-    if (StopSignal() != 0) {
-      fehler = "abgebrochen";
-      return scheitern(z, 0);
-    }
+    if (StopSignal() != 0) return scheitern(z, Ergebnis::Fehler("abgebrochen"));
     if (z.angabe.art == ZielArt::Geraet) continue;
     const SatzEintrag& e = z.eintrag;
     const bool vorhanden = !e.alt.empty();
     if (e.neu != z.zwischen && ::rename(z.zwischen.c_str(), e.neu.c_str()) != 0) {
-      if (errno != EXDEV) return scheitern(z, errno);
+      if (errno != EXDEV) return scheitern(z, Ergebnis::Systemfehler(errno));
       const int fd = ::open(e.neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, vorhanden ? 0600 : 0666);
-      if (fd < 0) return scheitern(z, errno);
-      const bool kopiert = Kopieren(z.zwischen, fd, &fehler);
+      if (fd < 0) return scheitern(z, Ergebnis::Systemfehler(errno));
+      Ergebnis kopiert = Kopieren(z.zwischen, fd);
       ::close(fd);
-      if (!kopiert) return scheitern(z, 0);
+      if (!kopiert) return scheitern(z, std::move(kopiert));
     }
     if (vorhanden) {
       const int fd = ::open(e.neu.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0) return scheitern(z, errno);
-      const bool uebertragen = RechteUebertragen(fd, z.angabe.st, &fehler);
+      if (fd < 0) return scheitern(z, Ergebnis::Systemfehler(errno));
+      Ergebnis uebertragen = RechteUebertragen(fd, z.angabe.st);
       ::close(fd);
-      if (!uebertragen) return scheitern(z, 0);
+      if (!uebertragen) return scheitern(z, std::move(uebertragen));
       // Without a link (another user's file where links are protected) the old file is renamed
       // away instead, just before the new one takes its place.
       z.wegbenennen = ::link(e.ziel.c_str(), e.alt.c_str()) != 0;
@@ -284,24 +269,22 @@ bool ExportSatz::Uebernehmen(std::string& datei, std::string& fehler, bool& unve
   for (const auto& z : ziele) {
     if (z.angabe.art != ZielArt::Geraet) continue;
     const int fd = ::open(z.angabe.pfad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return scheitern(z, StopSignal() != 0 ? EINTR : errno);
-    const bool kopiert = Kopieren(z.zwischen, fd, &fehler);
+    if (fd < 0) return scheitern(z, Ergebnis::Systemfehler(StopSignal() != 0 ? EINTR : errno));
+    Ergebnis kopiert = Kopieren(z.zwischen, fd);
     ::close(fd);
-    if (!kopiert) return scheitern(z, 0);
+    if (!kopiert) return scheitern(z, std::move(kopiert));
   }
 
   std::size_t nummer = 0;
   for (const auto& z : ziele) {
     if (z.angabe.art == ZielArt::Geraet) continue;
-    if (StopSignal() != 0) {
-      fehler = "abgebrochen";
-      return scheitern(z, 0);
-    }
+    if (StopSignal() != 0) return scheitern(z, Ergebnis::Fehler("abgebrochen"));
     const SatzEintrag& e = z.eintrag;
     const int probe = satz_probe::UmbenennenFehler ? satz_probe::UmbenennenFehler(nummer) : 0;
-    if (probe != 0) return scheitern(z, probe);
-    if (z.wegbenennen && ::rename(e.ziel.c_str(), e.alt.c_str()) != 0) return scheitern(z, errno);
-    if (::rename(e.neu.c_str(), e.ziel.c_str()) != 0) return scheitern(z, errno);
+    if (probe != 0) return scheitern(z, Ergebnis::Systemfehler(probe));
+    if (z.wegbenennen && ::rename(e.ziel.c_str(), e.alt.c_str()) != 0)
+      return scheitern(z, Ergebnis::Systemfehler(errno));
+    if (::rename(e.neu.c_str(), e.ziel.c_str()) != 0) return scheitern(z, Ergebnis::Systemfehler(errno));
     Schritt(satz_probe::Schritt::Umbenannt, nummer++);
   }
 
@@ -309,16 +292,16 @@ bool ExportSatz::Uebernehmen(std::string& datei, std::string& fehler, bool& unve
   std::set<std::string> ordner;
   for (const auto& e : journal) ordner.insert(OrdnerVon(e.ziel));
   for (const auto& o : ordner) OrdnerSichern(o);
-  if (!UebernahmeVermerken(zwischen_, &fehler)) {
+  if (Ergebnis vermerkt = UebernahmeVermerken(zwischen_); !vermerkt) {
     unveraendert = Zuruecknehmen(journal);
     behalten_ = !unveraendert;
-    return false;
+    return vermerkt;
   }
   Schritt(satz_probe::Schritt::Uebernommen);
   SicherungenLoeschen(journal);
   datei.clear();
   Verwerfen();
-  return true;
+  return {};
 }
 
 }  // namespace auswerten

@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <new>
 
 #include "export/export_file.h"
 #include "export/export_stream.h"
 #include "export/html_exporter.h"
 #include "export/rtf_exporter.h"
+#include "files/atomic_file.h"
 #include "files/file_io.h"
 #include "files/messages.h"
 #include "text/text_sink.h"
@@ -244,11 +246,13 @@ TEST_F(Writer, RtfRumpfWartetImGenanntenOrdner) {
   const std::string ablage = Pfad("fehlt");
   const std::string pfad = Pfad("r.RTF");
   std::ofstream(pfad, std::ios::binary) << "alt";
-  ExportDatei datei(ExportFormat::Rtf, Quelle(highlight::SynAnySyn1()), pfad, "r.RTF", ablage);
+  ExportDatei datei(ExportFormat::Rtf, Quelle(highlight::SynAnySyn1()), std::make_unique<AtomareDatei>(pfad), "r.RTF",
+                    ablage);
   datei.Schreiben(zeilen_.Daten());
   datei.Beenden();
-  std::string grund;
-  EXPECT_FALSE(datei.Einsetzen(&grund));
+  const Ergebnis eingesetzt = datei.Einsetzen();
+  const std::string& grund = eingesetzt.Grund();
+  EXPECT_FALSE(eingesetzt.Ok());
   EXPECT_TRUE(grund.starts_with("Zwischendatei \"" + ablage + "/.")) << grund;
   EXPECT_TRUE(grund.ends_with(std::string("\": ") + std::strerror(ENOENT))) << grund;
   EXPECT_EQ(Inhalt(pfad), "alt");
