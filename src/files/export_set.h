@@ -49,8 +49,11 @@ class ExportSatz {
   void Verwerfen();
 
  private:
+  class Umzug;  // one move of the set, phase by phase
+
   std::string ordner_;
   std::string zwischen_;
+  std::string kennung_;    // the random part of the hidden folder's name
   int sperre_ = -1;        // the hidden folder, locked while this run lives
   bool behalten_ = false;  // old files could not all be put back: the next run tries again
   struct Datei {
