@@ -37,9 +37,8 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
   auswerten::ZeilenListe quelle;
-  std::string fehler;
-  if (!auswerten::EingabeDateiLesen(argv[1], quelle, &fehler)) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], fehler.c_str());
+  if (const auswerten::Ergebnis gelesen = auswerten::EingabeDateiLesen(argv[1], quelle); !gelesen) {
+    std::fprintf(stderr, "%s\n", gelesen.MitPfad(argv[1]).c_str());
     return 1;
   }
   std::vector<double> ohne, mit;

@@ -38,8 +38,8 @@ void Melden(TForm1& form, const ExportErgebnis& ergebnis) {
 void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitStart, ExportErgebnis& ergebnis) {
   const Editor* memo = form.HoleMemoAusTabSheet(Sheet_);
   if (!memo) return;
-  const QString name = QString::fromStdString(ExportDateiName(form.TMPPFAD().toStdString(), form.Ergebnis().Kennung(),
-                                                              memo->Name().toStdString(), Endung(format)));
+  const QString name = QString::fromStdString(ExportDateiName(
+      form.TMPPFAD().toStdString(), form.Laufergebnis().Kennung(), memo->Name().toStdString(), Endung(format)));
 
   bool OK = false;
   std::string grund;

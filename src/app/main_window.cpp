@@ -255,7 +255,8 @@ void TForm1::MenuItem4Click() {
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {
-  std::string fehler;
+  std::string datei;
+  Ergebnis gelesen;
   // While the helper reads a PDF the window repaints the progress and stays usable, locked like
   // during a run. A long text gets the same while it goes into the editor. Called after every page
   // and, while a page takes long, in between, so closing the window stops the reading at any
@@ -266,11 +267,11 @@ bool TForm1::QuelleLaden(const QString& pfad) {
     if (FortSchritt_->maximum() != std::max(1, seiten)) FortSchritt_->setRange(0, std::max(1, seiten));
     return FortschrittMelden(seite, seiten);
   };
-  bool gelesen = false;
   bool speicherFehlt = false;
   try {
     ZeilenListe zeilen;
-    gelesen = EingabeDateiLesen(QFile::encodeName(pfad).toStdString(), zeilen, &fehler, seiteGelesen);
+    datei = QFile::encodeName(pfad).toStdString();
+    gelesen = EingabeDateiLesen(datei, zeilen, seiteGelesen);
     if (gelesen && !(rahmen && abbrechen_)) {
       // A long text fills the editor with turns of the event loop, as a PDF's pages had them.
       if (zeilen.Daten().size() > LANGER_TEXT && !rahmen) rahmen.emplace(*this);
@@ -290,9 +291,9 @@ bool TForm1::QuelleLaden(const QString& pfad) {
     return false;
   }
   if (!gelesen) {
-    ZeigeMeldung(
-        this, QStringLiteral("Datei öffnen"),
-        QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2").arg(pfad, QString::fromStdString(fehler)));
+    ZeigeMeldung(this, QStringLiteral("Datei öffnen"),
+                 QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2")
+                     .arg(pfad, QString::fromStdString(gelesen.MitPfad(datei))));
     return false;
   }
   return true;

@@ -49,7 +49,7 @@ class TForm1 final : public QMainWindow {
   QString HW_PanelCaption() const;
   QString TMPPFAD() const { return ordner_.TMPPFAD; }
   // The kind of printout of the last run, which HW_Panel shows.
-  const LaufErgebnis& Ergebnis() const { return ergebnis_; }
+  const LaufErgebnis& Laufergebnis() const { return ergebnis_; }
   bool LaufAktiv() const { return laufAktiv_; }
   search::TfrmFindRplc* frmFindRplc() const { return frmFindRplc_; }
   Navigation* Sprungnavigation() const { return navigation_; }

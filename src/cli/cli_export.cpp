@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cassert>
 
-#include "cli/view_file.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
 #include "engine/header_analysis.h"
 #include "engine/list_names.h"
+#include "export/export_file.h"
 #include "export/file_naming.h"
 #include "export/view_looks.h"
 #include "files/messages.h"
+#include "files/plain_file.h"
 
 namespace auswerten {
 
@@ -30,9 +31,15 @@ constexpr std::size_t FENSTER_ZEILEN = std::size_t{128} << 10;
 constexpr std::size_t FENSTER_BYTES = NACHREICHEN_AB + (std::size_t{1} << 20);
 
 // "kann "o/M_ZielMemo.TXT" nicht schreiben: <reason>", or ""o/M_ZielMemo.TXT" ist schreibgeschützt".
-std::string DateiFehler(const std::string& datei, const std::string& grund) {
-  if (grund == SCHREIBGESCHUETZT) return "\"" + datei + "\" " + grund;
-  return "kann \"" + datei + "\" nicht schreiben: " + grund;
+std::string DateiFehler(const std::string& datei, const Ergebnis& fehler) {
+  if (fehler.Grund() == SCHREIBGESCHUETZT) return "\"" + datei + "\" " + fehler.Grund();
+  return "kann \"" + datei + "\" nicht schreiben: " + fehler.Grund();
+}
+
+// A view's file in the hidden folder, which is its temporary place: written directly.
+ExportDatei DateiImZwischenordner(ExportFormat art, const ExportQuelle& quelle, const std::string& pfad,
+                                  const std::string& titel, const std::string& ablage) {
+  return ExportDatei(art, quelle, std::make_unique<DirekteDatei>(pfad), titel, ablage);
 }
 
 // The kind of printout the run and the split will find in the source's title: HTML and RTF
@@ -57,7 +64,7 @@ struct CliAusgabe::Datei {
   ExportFormat art;
   Ansicht ansicht;
   std::string zwischen;
-  AnsichtsDatei datei;
+  ExportDatei datei;
 };
 
 CliAusgabe::CliAusgabe(std::string ordner, std::vector<ExportFormat> formate, std::string eingabe)
@@ -82,27 +89,29 @@ void CliAusgabe::Melden(std::string meldung, bool unveraendert) {
   fehler_ = std::move(meldung);
 }
 
-void CliAusgabe::Fehlschlag(ExportFormat art, std::string_view name, const std::string& grund) {
+void CliAusgabe::Fehlschlag(ExportFormat art, std::string_view name, const Ergebnis& fehler) {
   const std::string datei = Ziel(art, std::string(name));
-  Melden(grund == SPEICHER_FEHLT ? SpeicherFehlt("Export von", eingabe_) + " nach \"" + datei + "\""
-                                 : DateiFehler(datei, grund),
+  Melden(fehler.Grund() == SPEICHER_FEHLT ? SpeicherFehlt("Export von", eingabe_) + " nach \"" + datei + "\""
+                                          : DateiFehler(datei, fehler),
          true);
 }
 
 bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
   for (AnsichtInhalt& ansicht : ansichten.inhalt) ansicht.zeilen.Reservieren(FENSTER_ZEILEN, FENSTER_BYTES);
   // Without the hidden folder the first file fails; the message names it once the names are known.
-  const std::string zwischen = satz_.Zwischenordner(ordnerFehler_);
-  if (zwischen.empty()) return false;
+  zwischenordner_ = satz_.ZwischenordnerAnlegen();
+  if (!zwischenordner_) return false;
+  const std::string& zwischen = satz_.Zwischenordner();
   kennung_ = KennungDerQuelle(QuellMemo);
   for (const ExportFormat art : formate_)
     for (const Ansicht ansicht : SEITENREIHENFOLGE) {
       const std::string name(Name(ansicht));
       const std::string datei = name + std::string(Endung(art));
       // An RTF body that waits for its colour table waits in the hidden folder too.
-      seiten_.push_back(std::unique_ptr<Datei>(new Datei{
-          art, ansicht, datei,
-          AnsichtsDatei(art, QuelleVon(ansicht), zwischen + datei, DateiNamensTeil(Ziel(art, name)), zwischen)}));
+      seiten_.push_back(
+          std::unique_ptr<Datei>(new Datei{art, ansicht, datei,
+                                           DateiImZwischenordner(art, QuelleVon(ansicht), zwischen + datei,
+                                                                 DateiNamensTeil(Ziel(art, name)), zwischen)}));
       // The source is complete before the run: it goes to its files at once.
       if (!VomLauf(ansicht)) seiten_.back()->datei.Schreiben(WieEditor(QuellMemo).Daten());
     }
@@ -112,7 +121,7 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
 }
 
 bool CliAusgabe::Annehmen(Ansicht ansicht, std::string_view zeilen) {
-  if (!ordnerFehler_.empty()) return false;
+  if (!zwischenordner_) return false;
   bool ok = true;
   for (const auto& d : seiten_)
     if (d->ansicht == ansicht) {
@@ -125,29 +134,26 @@ bool CliAusgabe::Annehmen(Ansicht ansicht, std::string_view zeilen) {
 bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung) {
   assert(kennung_.empty() || kennung == kennung_);
   kennung_ = kennung;
-  if (!ordnerFehler_.empty()) {
+  if (!zwischenordner_) {
     // The first file of the set is the one that failed.
-    Fehlschlag(formate_.front(), Name(SEITENREIHENFOLGE.front()), ordnerFehler_);
+    Fehlschlag(formate_.front(), Name(SEITENREIHENFOLGE.front()), zwischenordner_);
     return false;
   }
   // A file that failed while the run went on is named first: the others are not needed then.
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) {
-      std::string grund;
-      d->datei.Beenden(&grund);
-      Fehlschlag(d->art, Name(d->ansicht), grund);
+      Fehlschlag(d->art, Name(d->ansicht), d->datei.Einsetzen());
       return false;
     }
   // Every file ended first, then each waited for: the disk writes them all meanwhile.
   for (const auto& d : seiten_) {
     if (VomLauf(d->ansicht)) d->datei.Schreiben(WieEditor(ansichten[d->ansicht].zeilen).Daten());
-    d->datei.DokumentBeenden();
+    d->datei.Beenden();
   }
   for (const auto& d : seiten_) {
-    std::string grund;
     const std::string datei = Ziel(d->art, std::string(Name(d->ansicht)));
-    if (!d->datei.Beenden(&grund)) {
-      Fehlschlag(d->art, Name(d->ansicht), grund);
+    if (const Ergebnis eingesetzt = d->datei.Einsetzen(); !eingesetzt) {
+      Fehlschlag(d->art, Name(d->ansicht), eingesetzt);
       return false;
     }
     satz_.Hinzufuegen(d->zwischen, datei.substr(ordner_.size()));
@@ -158,19 +164,19 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
 }
 
 bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
-  std::string grund;
-  const std::string zwischen = satz_.Zwischenordner(grund);
+  const Ergebnis angelegt = satz_.ZwischenordnerAnlegen();
+  const std::string& zwischen = satz_.Zwischenordner();
   for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN) {
     const std::string datei = Ziel(ExportFormat::Text, std::string(name));
     const std::string dateiName = datei.substr(ordner_.size());
-    bool ok = false;
-    if (!zwischen.empty()) {
-      AnsichtsDatei text(ExportFormat::Text, {}, zwischen + dateiName, {}, zwischen);
+    Ergebnis geschrieben = angelegt;
+    if (angelegt) {
+      ExportDatei text = DateiImZwischenordner(ExportFormat::Text, {}, zwischen + dateiName, {}, zwischen);
       text.Schreiben(WieEditor(l.*liste).Daten());
-      ok = text.Beenden(&grund);
+      geschrieben = text.Einsetzen();
     }
-    if (!ok) {
-      Fehlschlag(ExportFormat::Text, name, grund);
+    if (!geschrieben) {
+      Fehlschlag(ExportFormat::Text, name, geschrieben);
       return false;
     }
     satz_.Hinzufuegen(dateiName, dateiName);
@@ -181,10 +187,9 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
 
 bool CliAusgabe::Uebernehmen() {
   std::string datei;
-  std::string grund;
   bool unveraendert = true;
-  if (!satz_.Uebernehmen(datei, grund, unveraendert)) {
-    Melden(DateiFehler(datei, grund), unveraendert);
+  if (const Ergebnis uebernommen = satz_.Uebernehmen(datei, unveraendert); !uebernommen) {
+    Melden(DateiFehler(datei, uebernommen), unveraendert);
     return false;
   }
   geschrieben_ = dateien_;

@@ -15,6 +15,7 @@
 #include "export/export_format.h"
 #include "files/export_set.h"
 #include "text/line_list.h"
+#include "text/result.h"
 
 namespace auswerten {
 
@@ -54,7 +55,7 @@ class CliAusgabe final : public FertigeZeilenSenke {
   // Names a file in a message by its place in the output folder.
   std::string Ziel(ExportFormat art, const std::string& name) const;
   void Melden(std::string meldung, bool unveraendert);
-  void Fehlschlag(ExportFormat art, std::string_view name, const std::string& grund);
+  void Fehlschlag(ExportFormat art, std::string_view name, const Ergebnis& fehler);
 
   std::string ordner_;
   std::vector<ExportFormat> formate_;
@@ -65,7 +66,7 @@ class CliAusgabe final : public FertigeZeilenSenke {
   std::vector<std::string> dateien_;
   std::vector<std::string> geschrieben_;
   std::string fehler_;
-  std::string ordnerFehler_;  // why the hidden folder could not be made
+  Ergebnis zwischenordner_;  // whether the hidden folder could be made
 };
 
 }  // namespace auswerten

@@ -11,30 +11,29 @@ namespace auswerten {
 
 namespace {
 
-bool StandardeingabeLesen(std::string& roh, std::string& fehler) {
+Ergebnis StandardeingabeLesen(std::string& roh) {
   char puffer[1 << 16];
   for (;;) {
     const std::size_t n = std::fread(puffer, 1, sizeof puffer, stdin);
     roh.append(puffer, n);
     if (n == sizeof puffer) continue;
-    if (std::ferror(stdin)) {
-      fehler = std::string("Standardeingabe: ") + std::strerror(errno);
-      return false;
-    }
-    return true;
+    if (std::ferror(stdin)) return Ergebnis::Fehler(std::strerror(errno));
+    return {};
   }
 }
 
 }  // namespace
 
-bool EingabeLesen(const std::string& eingabe, ZeilenListe& QuellMemo, std::string& fehler) {
-  if (eingabe != STANDARDEINGABE) return EingabeDateiLesen(eingabe, QuellMemo, &fehler);
+Ergebnis EingabeLesen(const std::string& eingabe, ZeilenListe& QuellMemo) {
+  if (eingabe != STANDARDEINGABE) return EingabeDateiLesen(eingabe, QuellMemo);
   std::string text;
   std::string roh;
-  if (!StandardeingabeLesen(roh, fehler)) return false;
-  if (!EingabeTextLesen(roh, "Standardeingabe", text, &fehler)) return false;
+  if (Ergebnis gelesen = StandardeingabeLesen(roh); !gelesen) return gelesen;
+  if (Ergebnis gelesen = EingabeTextLesen(roh, text); !gelesen) return gelesen;
   QuellMemo.SetzeText(text);
-  return true;
+  return {};
 }
+
+std::string EingabeName(const std::string& eingabe) { return eingabe == STANDARDEINGABE ? "Standardeingabe" : eingabe; }
 
 }  // namespace auswerten

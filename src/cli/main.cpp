@@ -35,9 +35,9 @@ int Fehler(const std::string& text, int code) {
 
 // Standard output that cannot be written is a failure of the run.
 bool Ausgeben(const std::string& text) {
-  std::string grund;
-  if (auswerten::StandardAusgabe(text, grund)) return true;
-  Fehler("kann nicht auf die Standardausgabe schreiben: " + grund, FEHLER);
+  const auswerten::Ergebnis ausgegeben = auswerten::StandardAusgabe(text);
+  if (ausgegeben) return true;
+  Fehler("kann nicht auf die Standardausgabe schreiben: " + ausgegeben.Grund(), FEHLER);
   return false;
 }
 
@@ -65,10 +65,10 @@ int Ausfuehren(const auswerten::CliAufruf& aufruf) {
     LaufZustand zustand;
     Arbeitslisten listen;
     ansichten.herkunftAufzeichnen = false;  // navigation only: nothing of it is written
-    std::string fehler;
-    const bool gelesen = EingabeLesen(aufruf.eingabe, QuellMemo, fehler);
+    const Ergebnis gelesen = EingabeLesen(aufruf.eingabe, QuellMemo);
     if (StopSignal() != 0) return StopCode(StopSignal());
-    if (!gelesen) return Fehler("kann die Eingabe nicht lesen: " + fehler, FEHLER);
+    if (!gelesen)
+      return Fehler("kann die Eingabe nicht lesen: " + gelesen.MitPfad(EingabeName(aufruf.eingabe)), FEHLER);
 
     if (aufruf.pruefen) {
       schritt =

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "files/messages.h"
 
@@ -19,11 +20,11 @@ std::string AusnahmeGrund() {
   }
 }
 
-ExportDatei::ExportDatei(ExportFormat art, const ExportQuelle& Memo_, const std::string& DateiName_,
-                         const std::string& titel, const std::string& ablage, std::size_t umfang) {
+ExportDatei::ExportDatei(ExportFormat art, const ExportQuelle& Memo_, std::unique_ptr<Zieldatei> ziel,
+                         const std::string& titel, const std::string& ablage, std::size_t umfang)
+    : ziel_(std::move(ziel)) {
   try {
-    datei_ = std::make_unique<AtomareDatei>(DateiName_);
-    strom_ = std::make_unique<ExportStrom>(art, Memo_, titel, ablage, *datei_, umfang);
+    strom_ = std::make_unique<ExportStrom>(art, Memo_, titel, ablage, *ziel_, umfang);
   } catch (...) {
     Fehlschlag();
   }
@@ -34,11 +35,11 @@ ExportDatei::~ExportDatei() = default;
 void ExportDatei::Fehlschlag() {
   grund_ = AusnahmeGrund();
   strom_.reset();
-  datei_.reset();  // removes the temporary file
+  ziel_.reset();  // an atomic file's temporary goes with it
 }
 
 void ExportDatei::Schreiben(std::string_view zeilen) {
-  if (!strom_) return;
+  if (!strom_ || ziel_->Fehlgeschlagen()) return;
   try {
     strom_->Schreiben(zeilen);
   } catch (...) {
@@ -51,21 +52,20 @@ void ExportDatei::Beenden() {
   try {
     strom_->Beenden();
     strom_.reset();
-    datei_->Anstossen();
+    ziel_->Anstossen();
   } catch (...) {
     Fehlschlag();
   }
 }
 
-bool ExportDatei::Einsetzen(std::string* Grund) {
+Ergebnis ExportDatei::Einsetzen() {
   if (strom_) Beenden();
-  if (datei_) {
-    std::string grund;
-    if (!datei_->Einsetzen(&grund)) grund_ = grund.empty() ? "unbekannter Fehler" : grund;
-    datei_.reset();
+  if (ziel_) {
+    if (const Ergebnis eingesetzt = ziel_->Einsetzen(); !eingesetzt) grund_ = eingesetzt.Grund();
+    ziel_.reset();
   }
-  if (Grund && !grund_.empty()) *Grund = grund_;
-  return grund_.empty();
+  if (!grund_.empty()) return Ergebnis::Fehler(grund_);
+  return {};
 }
 
 }  // namespace auswerten

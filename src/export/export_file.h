@@ -1,7 +1,8 @@
-// One view written into one file in one format: an ExportStrom into a file that replaces its
-// target only when complete (engine/atomic_file.h). A failure, out of memory included, is kept
-// with its reason instead of thrown; what comes after it is ignored, and the target stays as it
-// was.
+// One view written into one file in one format: an ExportStrom into a file target
+// (files/target_file.h). The target decides where the bytes go: the window's exports replace their
+// files only when complete (AtomareDatei), the batch tool writes into its hidden folder directly
+// (DirekteDatei). A failure, out of memory included, is kept with its reason instead of thrown;
+// what comes after it is ignored, and nothing of the file stays outside a hidden folder.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,8 @@
 #include "export/export_format.h"
 #include "export/export_stream.h"
 #include "export/writers.h"
-#include "files/atomic_file.h"
+#include "files/target_file.h"
+#include "text/result.h"
 
 namespace auswerten {
 
@@ -24,28 +26,28 @@ class ExportDatei {
  public:
   // Memo_.zeilen is not read: the lines come through Schreiben. `titel` is the file-name part the
   // HTML and RTF documents carry; an RTF body that waits for its colour table waits in a file in
-  // the folder `ablage` (ExportStrom).
-  ExportDatei(ExportFormat art, const ExportQuelle& Memo_, const std::string& DateiName_, const std::string& titel,
+  // the folder `ablage` (ExportStrom). `umfang` is the expected size of the text, if known.
+  ExportDatei(ExportFormat art, const ExportQuelle& Memo_, std::unique_ptr<Zieldatei> ziel, const std::string& titel,
               const std::string& ablage, std::size_t umfang = 0);
   ExportDatei(const ExportDatei&) = delete;
   ExportDatei& operator=(const ExportDatei&) = delete;
-  // Without Einsetzen nothing of the file stays.
+  // Without Einsetzen the target keeps nothing of the file (Zieldatei).
   ~ExportDatei();
 
   // Whole lines, each followed by its LF (ExportStrom::Schreiben).
   void Schreiben(std::string_view zeilen);
-  // Ends the document and the file's content; the file starts going to disk, so several files
-  // ended before their Einsetzen wait for the disk together.
+  // Ends the document; the file starts going to disk, so several files ended before their
+  // Einsetzen wait for the disk together.
   void Beenden();
-  // Puts the file in place once it is on disk; false and the reason (the system's, or
-  // SPEICHER_FEHLT) of the first failure. Ends the file first if that was not done.
-  bool Einsetzen(std::string* Grund = nullptr);
-  bool Ok() const { return grund_.empty() && !(datei_ && datei_->Fehlgeschlagen()); }
+  // Ends the document if that was not done, then the file: on disk and in its place. The reason
+  // (the system's, or SPEICHER_FEHLT) of the first failure.
+  Ergebnis Einsetzen();
+  bool Ok() const { return grund_.empty() && !(ziel_ && ziel_->Fehlgeschlagen()); }
 
  private:
   void Fehlschlag();
 
-  std::unique_ptr<AtomareDatei> datei_;
+  std::unique_ptr<Zieldatei> ziel_;
   std::unique_ptr<ExportStrom> strom_;
   std::string grund_;
 };

@@ -1,8 +1,12 @@
 #include "export/writers.h"
 
+#include <memory>
+#include <utility>
+
 #include "export/export_file.h"
 #include "export/export_stream.h"
 #include "export/file_naming.h"
+#include "files/atomic_file.h"
 #include "files/write_target.h"
 
 namespace auswerten {
@@ -14,12 +18,21 @@ namespace {
 void Schreibe(ExportFormat art, const ExportQuelle& Memo_, const std::string& DateiName_, bool& OK,
               std::string* Grund) {
   OK = false;
+  std::unique_ptr<Zieldatei> ziel;
+  try {
+    ziel = std::make_unique<AtomareDatei>(DateiName_);
+  } catch (...) {
+    if (Grund) *Grund = AusnahmeGrund();
+    return;
+  }
   const std::string_view text = Memo_.zeilen->Daten();
-  ExportDatei datei(art, Memo_, DateiName_, DateiNamensTeil(DateiName_), OrdnerVon(SchreibZiel(DateiName_)),
+  ExportDatei datei(art, Memo_, std::move(ziel), DateiNamensTeil(DateiName_), OrdnerVon(SchreibZiel(DateiName_)),
                     text.size());
   datei.Schreiben(text);
   datei.Beenden();
-  OK = datei.Einsetzen(Grund);
+  const Ergebnis eingesetzt = datei.Einsetzen();
+  if (Grund && !eingesetzt) *Grund = eingesetzt.Grund();
+  OK = eingesetzt.Ok();
 }
 
 void OhneEditor(bool& OK, std::string* Grund) {

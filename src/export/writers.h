@@ -1,6 +1,6 @@
 // Writing one editor's content to a text, HTML or RTF file. Each writer sets OK to false first and
 // to true only when the file was written; no failure escapes as an exception. On failure `Grund`
-// gets the reason: the system's, or SPEICHER_FEHLT (engine/messages.h) when memory ran out.
+// gets the reason: the system's, or SPEICHER_FEHLT (files/messages.h) when memory ran out.
 #pragma once
 
 #include <cstdint>

@@ -12,7 +12,10 @@ namespace auswerten {
 
 AtomareDatei::AtomareDatei(const std::string& pfad) {
   Zielangabe ziel;
-  if (!ZielPruefen(pfad, ziel, &grund_)) return;
+  if (const Ergebnis geprueft = ZielPruefen(pfad, ziel); !geprueft) {
+    grund_ = geprueft.Grund();
+    return;
+  }
   ziel_ = ziel.pfad;
   int fd = -1;
   if (ziel.art == ZielArt::Geraet) {
@@ -20,17 +23,18 @@ AtomareDatei::AtomareDatei(const std::string& pfad) {
     // comes); once open, the writing waits for the reader as usual.
     fd = ::open(ziel_.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 || ::fcntl(fd, F_SETFL, O_WRONLY) != 0) {
-      SystemGrund(&grund_, errno);
+      grund_ = std::strerror(errno);
       if (fd >= 0) ::close(fd);
       return;
     }
   } else {
     // An old file's content stays private until the temporary has its permissions; a new file gets
     // those of a new document straight away.
-    fd = NeueDateiAnlegen(ziel_ + ".tmp", ziel.art == ZielArt::Datei ? 0600 : 0666, temp_, &grund_);
-    if (fd < 0) return;
-    if (ziel.art == ZielArt::Datei && !RechteUebertragen(fd, ziel.st, &grund_)) {
-      ::close(fd);
+    Ergebnis angelegt = NeueDateiAnlegen(ziel_ + ".tmp", ziel.art == ZielArt::Datei ? 0600 : 0666, fd, temp_);
+    if (angelegt && ziel.art == ZielArt::Datei) angelegt = RechteUebertragen(fd, ziel.st);
+    if (!angelegt) {
+      grund_ = angelegt.Grund();
+      if (fd >= 0) ::close(fd);
       Verwerfen();
       return;
     }
@@ -54,31 +58,34 @@ void AtomareDatei::Anstossen() {
   if (datei_) datei_->Anstossen();
 }
 
-bool AtomareDatei::Melden(std::string* fehler) {
+Ergebnis AtomareDatei::Melden() {
   if (grund_.empty() && datei_) grund_ = datei_->Grund();
   if (grund_.empty()) grund_ = std::strerror(EIO);
-  if (fehler) *fehler = grund_;
   Verwerfen();
-  return false;
+  return Ergebnis::Fehler(grund_);
 }
 
-bool AtomareDatei::Beenden(std::string* fehler) {
-  if (beendet_) return true;
-  if (!datei_ || !datei_->Beenden(&grund_)) return Melden(fehler);
+Ergebnis AtomareDatei::Beenden() {
+  if (beendet_) return {};
+  if (!datei_) return Melden();
+  if (const Ergebnis beendet = datei_->Beenden(); !beendet) {
+    grund_ = beendet.Grund();
+    return Melden();
+  }
   beendet_ = true;
-  return true;
+  return {};
 }
 
-bool AtomareDatei::Einsetzen(std::string* fehler) {
-  if (!Beenden(fehler)) return false;
-  if (temp_.empty()) return true;  // written in place
+Ergebnis AtomareDatei::Einsetzen() {
+  if (Ergebnis beendet = Beenden(); !beendet) return beendet;
+  if (temp_.empty()) return {};  // written in place
   if (::rename(temp_.c_str(), ziel_.c_str()) != 0) {
-    SystemGrund(&grund_, errno);
-    return Melden(fehler);
+    grund_ = std::strerror(errno);
+    return Melden();
   }
   temp_.clear();
   OrdnerSichern(OrdnerVon(ziel_));
-  return true;
+  return {};
 }
 
 }  // namespace auswerten

@@ -12,11 +12,12 @@
 #include <string_view>
 
 #include "files/plain_file.h"
-#include "text/text_sink.h"
+#include "files/target_file.h"
+#include "text/result.h"
 
 namespace auswerten {
 
-class AtomareDatei final : public TextSenke {
+class AtomareDatei final : public Zieldatei {
  public:
   explicit AtomareDatei(const std::string& pfad);
   AtomareDatei(const AtomareDatei&) = delete;
@@ -24,22 +25,18 @@ class AtomareDatei final : public TextSenke {
   // Verwerfen, unless the file was put in place.
   ~AtomareDatei() override;
 
-  // After a failure the rest is ignored; Beenden and Einsetzen report it.
   void Schreiben(std::string_view text) override;
-  // Lets the system start putting the file on disk without waiting (plain_file.h).
-  void Anstossen();
-  // Ends the content: written, flushed to disk, closed.
-  bool Beenden(std::string* fehler = nullptr);
-  // Ends the content if that is not done yet and renames the file over its target. False and the
-  // reason of the first failure (the caller names the file); the temporary is gone then.
-  bool Einsetzen(std::string* fehler = nullptr);
+  void Anstossen() override;
+  // After a failure the temporary is gone.
+  Ergebnis Beenden() override;
+  // Renames the file over its target; after a failure the temporary is gone.
+  Ergebnis Einsetzen() override;
   // Drops the temporary file.
   void Verwerfen();
-  // Whether a step failed already (Beenden and Einsetzen then report it).
-  bool Fehlgeschlagen() const { return !grund_.empty() || (datei_ && datei_->Fehlgeschlagen()); }
+  bool Fehlgeschlagen() const override { return !grund_.empty() || (datei_ && datei_->Fehlgeschlagen()); }
 
  private:
-  bool Melden(std::string* fehler);
+  Ergebnis Melden();
 
   std::string ziel_;  // the file replaced, after following links
   std::string temp_;  // empty when writing in place

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <set>
 
 #include "files/plain_file.h"
 #include "files/set_journal.h"
@@ -27,10 +26,15 @@ int (*UmbenennenFehler)(std::size_t) = nullptr;
 namespace {
 
 constexpr std::string_view VORSILBE = ".auswerten-cli-";
+// What mkdtemp replaces by the random part of a hidden folder's name.
+constexpr std::string_view ZUFALL = "XXXXXX";
 
 void Schritt(satz_probe::Schritt schritt, std::size_t nummer = 0) {
   if (satz_probe::BeiSchritt) satz_probe::BeiSchritt(schritt, nummer);
 }
+
+// Why a move ends when a stop signal came.
+Ergebnis Abgebrochen() { return Ergebnis::Fehler("abgebrochen"); }
 
 // Holds an exclusive lock on a folder for its lifetime; released by the system if the run dies.
 // A stop signal ends the wait for it.
@@ -58,6 +62,9 @@ class OrdnerSperre {
   bool abgebrochen_ = false;
 };
 
+// The output folder as the system takes it ("" is the current folder).
+std::string OrdnerOderPunkt(const std::string& ordner) { return ordner.empty() ? "." : ordner; }
+
 std::string Absolut(const std::string& pfad) {
   std::error_code ec;
   const auto p = std::filesystem::absolute(pfad, ec);
@@ -72,28 +79,34 @@ bool GleicherOrdner(const std::string& a, const std::string& b) {
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// Copies a finished file into `ziel`, which is open for writing; false and the system's reason.
-bool Kopieren(const std::string& quelle, int ziel, std::string* fehler) {
+// Copies a finished file into `ziel`, which is open for writing.
+Ergebnis Kopieren(const std::string& quelle, int ziel) {
   const int fd = ::open(quelle.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    SystemGrund(fehler, errno);
-    return false;
-  }
+  if (fd < 0) return Ergebnis::Systemfehler(errno);
   DirekteDatei aus(::dup(ziel));
   char puffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, puffer, sizeof puffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      SystemGrund(fehler, errno);
+      const Ergebnis gescheitert = Ergebnis::Systemfehler(errno);
       ::close(fd);
-      return false;
+      return gescheitert;
     }
     if (n == 0) break;
     aus.Schreiben(std::string_view(puffer, static_cast<std::size_t>(n)));
   }
   ::close(fd);
-  return aus.Beenden(fehler);
+  return aus.Beenden();
+}
+
+// Copies a finished file into the new file `neu`, made with the permissions `rechte`.
+Ergebnis KopieAnlegen(const std::string& quelle, const std::string& neu, mode_t rechte) {
+  const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
+  if (fd < 0) return Ergebnis::Systemfehler(errno);
+  const Ergebnis kopiert = Kopieren(quelle, fd);
+  ::close(fd);
+  return kopiert;
 }
 
 // A folder of a dead run of this user: its lock is free. Returns the locked descriptor, or -1.
@@ -110,6 +123,55 @@ int VerwaistGesperrt(const std::string& pfad) {
   return fd;
 }
 
+// One file of the set on its way out of the hidden folder.
+struct Ziel {
+  std::string datei;     // as the user names it
+  std::string zwischen;  // in the hidden folder
+  Zielangabe angabe;
+  SatzEintrag eintrag;       // not used for a device
+  bool wegbenennen = false;  // no hard link: the old file is renamed away just before
+};
+
+// The new file beside its target with the old file's owner and permissions, the old file kept by
+// a second hard link.
+Ergebnis NebenDasZiel(Ziel& z) {
+  const SatzEintrag& e = z.eintrag;
+  const bool vorhanden = !e.alt.empty();
+  if (e.neu != z.zwischen && ::rename(z.zwischen.c_str(), e.neu.c_str()) != 0) {
+    if (errno != EXDEV) return Ergebnis::Systemfehler(errno);
+    if (Ergebnis kopiert = KopieAnlegen(z.zwischen, e.neu, vorhanden ? 0600 : 0666); !kopiert) return kopiert;
+  }
+  if (!vorhanden) return {};
+  const int fd = ::open(e.neu.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return Ergebnis::Systemfehler(errno);
+  const Ergebnis uebertragen = RechteUebertragen(fd, z.angabe.st);
+  ::close(fd);
+  if (!uebertragen) return uebertragen;
+  // Without a link (another user's file where links are protected) the old file is renamed away
+  // instead, just before the new one takes its place.
+  z.wegbenennen = ::link(e.ziel.c_str(), e.alt.c_str()) != 0;
+  return {};
+}
+
+// A device or FIFO takes its content in place; it cannot be taken back.
+Ergebnis GeraetBeschreiben(const Ziel& z) {
+  const int fd = ::open(z.angabe.pfad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return Ergebnis::Systemfehler(StopSignal() != 0 ? EINTR : errno);
+  const Ergebnis kopiert = Kopieren(z.zwischen, fd);
+  ::close(fd);
+  return kopiert;
+}
+
+// The new file over its target; `nummer` counts the renames.
+Ergebnis EinsetzenUeber(const Ziel& z, std::size_t nummer) {
+  if (const int probe = satz_probe::UmbenennenFehler ? satz_probe::UmbenennenFehler(nummer) : 0; probe != 0)
+    return Ergebnis::Systemfehler(probe);
+  const SatzEintrag& e = z.eintrag;
+  if (z.wegbenennen && ::rename(e.ziel.c_str(), e.alt.c_str()) != 0) return Ergebnis::Systemfehler(errno);
+  if (::rename(e.neu.c_str(), e.ziel.c_str()) != 0) return Ergebnis::Systemfehler(errno);
+  return {};
+}
+
 }  // namespace
 
 void VerwaisteSaetzeAufraeumen(const std::string& ordner) {
@@ -119,7 +181,7 @@ void VerwaisteSaetzeAufraeumen(const std::string& ordner) {
   std::vector<std::string> kandidaten;
   while (const dirent* e = ::readdir(d)) {
     const std::string_view name = e->d_name;
-    if (name.starts_with(VORSILBE) && name.size() == VORSILBE.size() + 6) kandidaten.emplace_back(name);
+    if (name.starts_with(VORSILBE) && name.size() == VORSILBE.size() + ZUFALL.size()) kandidaten.emplace_back(name);
   }
   ::closedir(d);
   for (const auto& name : kandidaten) {
@@ -155,170 +217,155 @@ void ExportSatz::Verwerfen() {
   sperre_ = -1;
 }
 
-std::string ExportSatz::Zwischenordner(std::string& fehler) {
-  if (!zwischen_.empty()) return zwischen_;
+Ergebnis ExportSatz::ZwischenordnerAnlegen() {
+  if (!zwischen_.empty()) return {};
   // Under the output folder's lock, so no other run takes the new folder for a dead one before it
   // is locked.
-  const OrdnerSperre sperre(ordner_.empty() ? "." : ordner_);
+  const OrdnerSperre sperre(OrdnerOderPunkt(ordner_));
   VerwaisteSaetzeAufraeumen(ordner_);
-  std::string vorlage = ordner_ + std::string(VORSILBE) + "XXXXXX";
-  if (!::mkdtemp(vorlage.data())) {
-    fehler = std::strerror(errno);
-    return {};
-  }
+  std::string vorlage = ordner_ + std::string(VORSILBE) + std::string(ZUFALL);
+  if (!::mkdtemp(vorlage.data())) return Ergebnis::Systemfehler(errno);
   sperre_ = ::open(vorlage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (sperre_ < 0 || ::flock(sperre_, LOCK_EX | LOCK_NB) != 0) {
-    fehler = std::strerror(errno);
+    const Ergebnis gescheitert = Ergebnis::Systemfehler(errno);
     std::error_code ec;
     std::filesystem::remove_all(vorlage, ec);
     if (sperre_ >= 0) ::close(sperre_);
     sperre_ = -1;
-    return {};
+    return gescheitert;
   }
+  kennung_ = vorlage.substr(vorlage.size() - ZUFALL.size());
   zwischen_ = vorlage + "/";
-  return zwischen_;
+  return {};
 }
 
-namespace {
-
-// One file of the set on its way out of the hidden folder.
-struct Ziel {
-  std::string datei;     // as the user names it
-  std::string zwischen;  // in the hidden folder
-  Zielangabe angabe;
-  SatzEintrag eintrag;       // not used for a device
-  bool wegbenennen = false;  // no hard link: the old file is renamed away just before
-};
-
-}  // namespace
-
-bool ExportSatz::Uebernehmen(std::string& datei, std::string& fehler, bool& unveraendert) {
-  unveraendert = true;
-  datei.clear();
-  if (zwischen_.empty()) {
-    fehler = std::strerror(ENOENT);
-    return false;
-  }
-  const OrdnerSperre sperre(ordner_.empty() ? "." : ordner_);
-  if (sperre.Abgebrochen()) {
-    fehler = "abgebrochen";
-    return false;
-  }
-  const std::string kennung = zwischen_.substr(zwischen_.size() - 7, 6);
+// The phases of Uebernehmen. A phase that fails leaves the file it failed on in Gescheitert().
+class ExportSatz::Umzug {
+ public:
+  explicit Umzug(const ExportSatz& satz) : satz_(satz) {}
 
   // Every target looked at before anything changes.
-  std::vector<Ziel> ziele;
-  for (std::size_t i = 0; i < dateien_.size(); ++i) {
-    Ziel z;
-    z.datei = ordner_ + dateien_[i].name;
-    z.zwischen = Absolut(zwischen_ + dateien_[i].zwischen);
-    if (!ZielPruefen(z.datei, z.angabe, &fehler)) {
-      datei = z.datei;
-      return false;
+  Ergebnis Pruefen() {
+    for (std::size_t i = 0; i < satz_.dateien_.size(); ++i) {
+      Ziel z;
+      z.datei = satz_.ordner_ + satz_.dateien_[i].name;
+      z.zwischen = Absolut(satz_.zwischen_ + satz_.dateien_[i].zwischen);
+      if (Ergebnis geprueft = ZielPruefen(z.datei, z.angabe); !geprueft) return Scheitern(z, geprueft);
+      if (z.angabe.art != ZielArt::Geraet) z.eintrag = EintragFuer(z, i);
+      ziele_.push_back(std::move(z));
     }
-    if (z.angabe.art != ZielArt::Geraet) {
-      const std::string zielOrdner = OrdnerVon(z.angabe.pfad);
-      z.eintrag.ziel = Absolut(z.angabe.pfad);
-      const bool vorhanden = z.angabe.art == ZielArt::Datei;
-      if (GleicherOrdner(zielOrdner, ordner_.empty() ? "." : ordner_)) {
-        z.eintrag.neu = z.zwischen;
-        if (vorhanden) z.eintrag.alt = Absolut(zwischen_ + ".alt-" + std::to_string(i));
-      } else {
-        // Where a link points into another folder: the new file is made there, so the rename
-        // stays within one file system.
-        const std::string neben = Absolut(zielOrdner + "/." + NameVon(z.angabe.pfad) + ".auswerten-" + kennung);
-        z.eintrag.neu = neben;
-        if (vorhanden) z.eintrag.alt = neben + ".alt";
-      }
-    }
-    ziele.push_back(std::move(z));
-  }
-  Schritt(satz_probe::Schritt::Geprueft);
-
-  std::vector<SatzEintrag> journal;
-  for (const auto& z : ziele)
-    if (z.angabe.art != ZielArt::Geraet) journal.push_back(z.eintrag);
-  if (!JournalSchreiben(zwischen_, journal, &fehler)) return false;
-
-  // From here on a failure puts every old file back.
-  const auto scheitern = [&](const Ziel& z, int err) {
-    if (err != 0) SystemGrund(&fehler, err);
-    datei = z.datei;
-    unveraendert = Zuruecknehmen(journal);
-    behalten_ = !unveraendert;
-    return false;
-  };
-
-  // The new files beside their targets with the old files' owners and permissions, the old files
-  // kept by a second hard link.
-  for (auto& z : ziele) {
-    if (StopSignal() != 0) {
-      fehler = "abgebrochen";
-      return scheitern(z, 0);
-    }
-    if (z.angabe.art == ZielArt::Geraet) continue;
-    const SatzEintrag& e = z.eintrag;
-    const bool vorhanden = !e.alt.empty();
-    if (e.neu != z.zwischen && ::rename(z.zwischen.c_str(), e.neu.c_str()) != 0) {
-      if (errno != EXDEV) return scheitern(z, errno);
-      const int fd = ::open(e.neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, vorhanden ? 0600 : 0666);
-      if (fd < 0) return scheitern(z, errno);
-      const bool kopiert = Kopieren(z.zwischen, fd, &fehler);
-      ::close(fd);
-      if (!kopiert) return scheitern(z, 0);
-    }
-    if (vorhanden) {
-      const int fd = ::open(e.neu.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0) return scheitern(z, errno);
-      const bool uebertragen = RechteUebertragen(fd, z.angabe.st, &fehler);
-      ::close(fd);
-      if (!uebertragen) return scheitern(z, 0);
-      // Without a link (another user's file where links are protected) the old file is renamed
-      // away instead, just before the new one takes its place.
-      z.wegbenennen = ::link(e.ziel.c_str(), e.alt.c_str()) != 0;
-    }
-  }
-  Schritt(satz_probe::Schritt::Vorbereitet);
-
-  // Devices and FIFOs take their content in place; it cannot be taken back.
-  for (const auto& z : ziele) {
-    if (z.angabe.art != ZielArt::Geraet) continue;
-    const int fd = ::open(z.angabe.pfad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return scheitern(z, StopSignal() != 0 ? EINTR : errno);
-    const bool kopiert = Kopieren(z.zwischen, fd, &fehler);
-    ::close(fd);
-    if (!kopiert) return scheitern(z, 0);
+    for (const auto& z : ziele_)
+      if (z.angabe.art != ZielArt::Geraet) journal_.push_back(z.eintrag);
+    return {};
   }
 
-  std::size_t nummer = 0;
-  for (const auto& z : ziele) {
-    if (z.angabe.art == ZielArt::Geraet) continue;
-    if (StopSignal() != 0) {
-      fehler = "abgebrochen";
-      return scheitern(z, 0);
+  Ergebnis JournalAnlegen() const { return JournalSchreiben(satz_.zwischen_, journal_); }
+
+  // The new files beside their targets, the old ones kept.
+  Ergebnis Vorbereiten() {
+    for (auto& z : ziele_) {
+      if (StopSignal() != 0) return Scheitern(z, Abgebrochen());
+      if (z.angabe.art == ZielArt::Geraet) continue;
+      if (Ergebnis bereit = NebenDasZiel(z); !bereit) return Scheitern(z, bereit);
     }
-    const SatzEintrag& e = z.eintrag;
-    const int probe = satz_probe::UmbenennenFehler ? satz_probe::UmbenennenFehler(nummer) : 0;
-    if (probe != 0) return scheitern(z, probe);
-    if (z.wegbenennen && ::rename(e.ziel.c_str(), e.alt.c_str()) != 0) return scheitern(z, errno);
-    if (::rename(e.neu.c_str(), e.ziel.c_str()) != 0) return scheitern(z, errno);
-    Schritt(satz_probe::Schritt::Umbenannt, nummer++);
+    return {};
+  }
+
+  Ergebnis GeraeteBeschreiben() {
+    for (const auto& z : ziele_) {
+      if (z.angabe.art != ZielArt::Geraet) continue;
+      if (Ergebnis beschrieben = GeraetBeschreiben(z); !beschrieben) return Scheitern(z, beschrieben);
+    }
+    return {};
+  }
+
+  Ergebnis Umbenennen() {
+    std::size_t nummer = 0;
+    for (const auto& z : ziele_) {
+      if (z.angabe.art == ZielArt::Geraet) continue;
+      if (StopSignal() != 0) return Scheitern(z, Abgebrochen());
+      if (Ergebnis eingesetzt = EinsetzenUeber(z, nummer); !eingesetzt) return Scheitern(z, eingesetzt);
+      Schritt(satz_probe::Schritt::Umbenannt, nummer++);
+    }
+    return {};
   }
 
   // The renames on disk before the note that they are complete.
-  std::set<std::string> ordner;
-  for (const auto& e : journal) ordner.insert(OrdnerVon(e.ziel));
-  for (const auto& o : ordner) OrdnerSichern(o);
-  if (!UebernahmeVermerken(zwischen_, &fehler)) {
-    unveraendert = Zuruecknehmen(journal);
+  Ergebnis Vermerken() const {
+    ZielordnerSichern(journal_);
+    return UebernahmeVermerken(satz_.zwischen_);
+  }
+
+  // After a failure once the journal is written: false when an old file could not be put back.
+  bool Zuruecknehmen() const { return auswerten::Zuruecknehmen(journal_); }
+  void SicherungenLoeschen() const { auswerten::SicherungenLoeschen(journal_); }
+  // The file a failed phase names; empty for a failure of the set as a whole.
+  const std::string& Gescheitert() const { return gescheitert_; }
+
+ private:
+  Ergebnis Scheitern(const Ziel& z, Ergebnis grund) {
+    gescheitert_ = z.datei;
+    return grund;
+  }
+
+  // Where the new file goes and where the old one is kept, for a target that is no device.
+  SatzEintrag EintragFuer(const Ziel& z, std::size_t i) const {
+    SatzEintrag e;
+    const std::string zielOrdner = OrdnerVon(z.angabe.pfad);
+    e.ziel = Absolut(z.angabe.pfad);
+    const bool vorhanden = z.angabe.art == ZielArt::Datei;
+    if (GleicherOrdner(zielOrdner, OrdnerOderPunkt(satz_.ordner_))) {
+      e.neu = z.zwischen;
+      if (vorhanden) e.alt = Absolut(satz_.zwischen_ + ".alt-" + std::to_string(i));
+    } else {
+      // Where a link points into another folder: the new file is made there, so the rename stays
+      // within one file system.
+      const std::string neben = Absolut(zielOrdner + "/." + NameVon(z.angabe.pfad) + ".auswerten-" + satz_.kennung_);
+      e.neu = neben;
+      if (vorhanden) e.alt = neben + ".alt";
+    }
+    return e;
+  }
+
+  const ExportSatz& satz_;
+  std::vector<Ziel> ziele_;
+  std::vector<SatzEintrag> journal_;  // the targets that are no devices
+  std::string gescheitert_;
+};
+
+Ergebnis ExportSatz::Uebernehmen(std::string& datei, bool& unveraendert) {
+  unveraendert = true;
+  datei.clear();
+  if (zwischen_.empty()) return Ergebnis::Systemfehler(ENOENT);
+  const OrdnerSperre sperre(OrdnerOderPunkt(ordner_));
+  if (sperre.Abgebrochen()) return Abgebrochen();
+
+  Umzug umzug(*this);
+  if (Ergebnis geprueft = umzug.Pruefen(); !geprueft) {
+    datei = umzug.Gescheitert();
+    return geprueft;
+  }
+  Schritt(satz_probe::Schritt::Geprueft);
+  if (Ergebnis angelegt = umzug.JournalAnlegen(); !angelegt) return angelegt;
+
+  // From here on a failure puts every old file back.
+  Ergebnis ergebnis = umzug.Vorbereiten();
+  if (ergebnis) {
+    Schritt(satz_probe::Schritt::Vorbereitet);
+    ergebnis = umzug.GeraeteBeschreiben();
+  }
+  if (ergebnis) ergebnis = umzug.Umbenennen();
+  if (ergebnis) ergebnis = umzug.Vermerken();
+  if (!ergebnis) {
+    datei = umzug.Gescheitert();
+    unveraendert = umzug.Zuruecknehmen();
     behalten_ = !unveraendert;
-    return false;
+    return ergebnis;
   }
   Schritt(satz_probe::Schritt::Uebernommen);
-  SicherungenLoeschen(journal);
-  datei.clear();
+  umzug.SicherungenLoeschen();
   Verwerfen();
-  return true;
+  return {};
 }
 
 }  // namespace auswerten

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "text/result.h"
+
 namespace auswerten {
 
 class ExportSatz {
@@ -26,10 +28,11 @@ class ExportSatz {
   // Verwerfen, unless the set was moved.
   ~ExportSatz();
 
-  // The hidden folder the writers write into (ends with "/"), made and locked at the first call,
-  // after the hidden folders of dead runs are gone. Empty and the system's reason when it cannot
-  // be made.
-  std::string Zwischenordner(std::string& fehler);
+  // Makes and locks the hidden folder the writers write into, after the hidden folders of dead
+  // runs are gone; a later call finds it made. The system's reason when it cannot be made.
+  Ergebnis ZwischenordnerAnlegen();
+  // The hidden folder (ends with "/"); empty until it is made.
+  const std::string& Zwischenordner() const { return zwischen_; }
   // Adds the file written into the hidden folder as `zwischen` to the set, as `name` in the
   // output folder.
   void Hinzufuegen(const std::string& zwischen, const std::string& name) { dateien_.push_back({zwischen, name}); }
@@ -37,16 +40,20 @@ class ExportSatz {
   // Moves every file of the set over its namesake in the output folder (through a symbolic link to
   // where it points; an existing file's owner, group and permissions kept). The output folder is
   // locked meanwhile, so a second run moves its set before or after, never in between. On failure
-  // `datei` names the file, `fehler` the reason (SCHREIBGESCHUETZT for a write-protected file), and
-  // `unveraendert` says whether every old file is back.
-  bool Uebernehmen(std::string& datei, std::string& fehler, bool& unveraendert);
+  // the reason (SCHREIBGESCHUETZT for a write-protected file), `datei` names the file it concerns
+  // (empty when it concerns the set as a whole), and `unveraendert` says whether every old file is
+  // back.
+  Ergebnis Uebernehmen(std::string& datei, bool& unveraendert);
 
   // Drops the hidden folder and everything in it.
   void Verwerfen();
 
  private:
+  class Umzug;  // one move of the set, phase by phase
+
   std::string ordner_;
   std::string zwischen_;
+  std::string kennung_;    // the random part of the hidden folder's name
   int sperre_ = -1;        // the hidden folder, locked while this run lives
   bool behalten_ = false;  // old files could not all be put back: the next run tries again
   struct Datei {

@@ -4,39 +4,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 namespace auswerten {
 
 namespace {
 
-void Grund(std::string* fehler, const std::string& was, int err) {
-  if (fehler) *fehler = was + ": " + std::strerror(err);
-}
-
-// Opens a file for reading, a folder refused; -1 and the reason when that fails.
-int ZumLesenOeffnen(const std::string& pfad, struct stat& st, std::string* fehler) {
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Grund(fehler, pfad, errno);
-    return -1;
-  }
+// Opens a file for reading into `fd`, a folder refused.
+Ergebnis ZumLesenOeffnen(const std::string& pfad, struct stat& st, int& fd) {
+  fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Ergebnis::Systemfehler(errno);
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
-    Grund(fehler, pfad, EISDIR);
-    return -1;
+    fd = -1;
+    return Ergebnis::Systemfehler(EISDIR);
   }
-  return fd;
+  return {};
 }
 
 // Reads a whole file: anfang(size) once, then for every read the room platz() gives, reported to
 // gelesen(bytes). A reason when the file cannot be opened or read; out of memory is thrown on.
 template <class Anfang, class Platz, class Gelesen>
-bool AllesLesen(const std::string& pfad, std::string* fehler, Anfang&& anfang, Platz&& platz, Gelesen&& gelesen) {
+Ergebnis AllesLesen(const std::string& pfad, Anfang&& anfang, Platz&& platz, Gelesen&& gelesen) {
   struct stat st {};
-  const int fd = ZumLesenOeffnen(pfad, st, fehler);
-  if (fd < 0) return false;
+  int fd = -1;
+  if (Ergebnis offen = ZumLesenOeffnen(pfad, st, fd); !offen) return offen;
   try {
     anfang(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : std::size_t{0});
     for (;;) {
@@ -47,8 +39,7 @@ bool AllesLesen(const std::string& pfad, std::string* fehler, Anfang&& anfang, P
         if (errno == EINTR) continue;
         const int err = errno;
         ::close(fd);
-        Grund(fehler, pfad, err);
-        return false;
+        return Ergebnis::Systemfehler(err);
       }
       gelesen(static_cast<std::size_t>(n));
     }
@@ -57,15 +48,15 @@ bool AllesLesen(const std::string& pfad, std::string* fehler, Anfang&& anfang, P
     throw;
   }
   ::close(fd);
-  return true;
+  return {};
 }
 
 }  // namespace
 
-bool DateiLesen(const std::string& pfad, std::string& inhalt, std::string* fehler) {
+Ergebnis DateiLesen(const std::string& pfad, std::string& inhalt) {
   char puffer[1 << 16];
   return AllesLesen(
-      pfad, fehler,
+      pfad,
       [&](std::size_t groesse) {
         inhalt.clear();
         inhalt.reserve(groesse);
@@ -74,11 +65,11 @@ bool DateiLesen(const std::string& pfad, std::string& inhalt, std::string* fehle
       [&](std::size_t n) { inhalt.append(puffer, n); });
 }
 
-bool DateiLesen(const std::string& pfad, GrossPuffer& inhalt, std::size_t& groesse, std::string* fehler) {
+Ergebnis DateiLesen(const std::string& pfad, GrossPuffer& inhalt, std::size_t& groesse) {
   // Straight into the buffer; one byte more than the size shows the end without another read.
   std::size_t platz = 0;
   return AllesLesen(
-      pfad, fehler,
+      pfad,
       [&](std::size_t dateiGroesse) {
         groesse = 0;
         platz = dateiGroesse > 0 ? dateiGroesse + 1 : std::size_t{1} << 16;

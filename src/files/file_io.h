@@ -1,15 +1,16 @@
-// Whole-file reading with a readable reason on failure.
+// Whole-file reading with the system's reason on failure.
 #pragma once
 
 #include <string>
 
 #include "text/large_buffer.h"
+#include "text/result.h"
 
 namespace auswerten {
 
-// `fehler` gets the path and the system's reason.
-bool DateiLesen(const std::string& pfad, std::string& inhalt, std::string* fehler = nullptr);
+// A folder is refused (EISDIR).
+Ergebnis DateiLesen(const std::string& pfad, std::string& inhalt);
 // The same into a large buffer: the file's bytes are the first `groesse` bytes of `inhalt`.
-bool DateiLesen(const std::string& pfad, GrossPuffer& inhalt, std::size_t& groesse, std::string* fehler = nullptr);
+Ergebnis DateiLesen(const std::string& pfad, GrossPuffer& inhalt, std::size_t& groesse);
 
 }  // namespace auswerten

@@ -59,7 +59,7 @@ bool DirekteDatei::Roh(std::string_view text) {
   return true;
 }
 
-bool DirekteDatei::Leeren() {
+bool DirekteDatei::Wegschreiben() {
   if (belegt_ > 0 && !Roh(std::string_view(puffer_.Daten(), belegt_))) return false;
   belegt_ = 0;
   AufPlatte(ANSTOSSEN_AB);
@@ -81,7 +81,7 @@ void DirekteDatei::Schreiben(std::string_view text) {
     belegt_ += text.size();
     return;
   }
-  if (!Leeren()) return;
+  if (!Wegschreiben()) return;
   if (text.size() >= PUFFER) {
     if (Roh(text)) AufPlatte(ANSTOSSEN_AB);
     return;
@@ -91,21 +91,18 @@ void DirekteDatei::Schreiben(std::string_view text) {
 }
 
 void DirekteDatei::Anstossen() {
-  if (!Fehlgeschlagen() && Leeren()) AufPlatte(1);
+  if (!Fehlgeschlagen() && Wegschreiben()) AufPlatte(1);
 }
 
-bool DirekteDatei::Beenden(std::string* fehler) {
-  if (!Fehlgeschlagen() && Leeren()) {
+Ergebnis DirekteDatei::Beenden() {
+  if (fd_ >= 0 && !Fehlgeschlagen() && Wegschreiben()) {
     // A crash after the file is put in place must not leave it empty there.
     if (regulaer_ && ::fsync(fd_) != 0) Fehlschlag(errno);
   }
   if (fd_ >= 0 && ::close(fd_) != 0) Fehlschlag(errno);
   fd_ = -1;
-  if (Fehlgeschlagen()) {
-    if (fehler) *fehler = grund_;
-    return false;
-  }
-  return true;
+  if (Fehlgeschlagen()) return Ergebnis::Fehler(grund_);
+  return {};
 }
 
 }  // namespace auswerten

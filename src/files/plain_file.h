@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "files/target_file.h"
 #include "text/large_buffer.h"
-#include "text/text_sink.h"
+#include "text/result.h"
 
 namespace auswerten {
 
-class DirekteDatei final : public TextSenke {
+class DirekteDatei final : public Zieldatei {
  public:
   // Creates the file anew (an existing one is truncated) with the permissions of a new document.
   explicit DirekteDatei(const std::string& pfad);
@@ -24,21 +25,21 @@ class DirekteDatei final : public TextSenke {
   // Closes without flushing what is buffered.
   ~DirekteDatei() override;
 
-  // After a failure the rest is ignored; Beenden reports it.
   void Schreiben(std::string_view text) override;
-  // Writes what is buffered and lets the system start putting all of the file on disk, without
-  // waiting: several files pushed this way before their Beenden wait together.
-  void Anstossen();
-  // Writes what is left, flushes the file to disk (a regular file) and closes it. False and the
-  // system's reason (the caller names the file) when any step failed.
-  bool Beenden(std::string* fehler = nullptr);
-  // Whether a step failed already (Beenden then reports it).
-  bool Fehlgeschlagen() const { return !grund_.empty(); }
+  // Writes what is buffered, then asks the system to put all of the file on disk.
+  void Anstossen() override;
+  // Writes what is left, flushes the file to disk (a regular file) and closes it; the system's
+  // reason when any step failed.
+  Ergebnis Beenden() override;
+  // The file stands in its place from the start: Beenden.
+  Ergebnis Einsetzen() override { return Beenden(); }
+  bool Fehlgeschlagen() const override { return !grund_.empty(); }
   const std::string& Grund() const { return grund_; }
 
  private:
   void Fehlschlag(int err);
-  bool Leeren();
+  // Hands what is buffered to the system.
+  bool Wegschreiben();
   bool Roh(std::string_view text);
   void AufPlatte(std::size_t ab);
 

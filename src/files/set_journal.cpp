@@ -32,15 +32,9 @@ void Feld(std::string& text, std::string_view feld) {
   text += '\0';
 }
 
-void OrdnerSichernVon(const std::vector<SatzEintrag>& eintraege) {
-  std::set<std::string> ordner;
-  for (const auto& e : eintraege) ordner.insert(OrdnerVon(e.ziel));
-  for (const auto& o : ordner) OrdnerSichern(o);
-}
-
 }  // namespace
 
-bool JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege, std::string* fehler) {
+Ergebnis JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege) {
   std::string text;
   Feld(text, KOPF);
   for (const auto& e : eintraege) {
@@ -51,9 +45,9 @@ bool JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag
   Feld(text, ENDE);
   DirekteDatei journal(zwischen + JOURNAL);
   journal.Schreiben(text);
-  if (!journal.Beenden(fehler)) return false;
+  if (Ergebnis beendet = journal.Beenden(); !beendet) return beendet;
   OrdnerSichern(zwischen);
-  return true;
+  return {};
 }
 
 bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintraege) {
@@ -82,11 +76,11 @@ bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintrae
   return true;
 }
 
-bool UebernahmeVermerken(const std::string& zwischen, std::string* fehler) {
+Ergebnis UebernahmeVermerken(const std::string& zwischen) {
   DirekteDatei vermerk(zwischen + UEBERNOMMEN);
-  if (!vermerk.Beenden(fehler)) return false;
+  if (Ergebnis beendet = vermerk.Beenden(); !beendet) return beendet;
   OrdnerSichern(zwischen);
-  return true;
+  return {};
 }
 
 bool UebernahmeVermerkt(const std::string& zwischen) { return Vorhanden(zwischen + UEBERNOMMEN); }
@@ -109,8 +103,14 @@ bool Zuruecknehmen(const std::vector<SatzEintrag>& eintraege) {
     }
     ::unlink(e->neu.c_str());
   }
-  OrdnerSichernVon(eintraege);
+  ZielordnerSichern(eintraege);
   return ganz;
+}
+
+void ZielordnerSichern(const std::vector<SatzEintrag>& eintraege) {
+  std::set<std::string> ordner;
+  for (const auto& e : eintraege) ordner.insert(OrdnerVon(e.ziel));
+  for (const auto& o : ordner) OrdnerSichern(o);
 }
 
 void SicherungenLoeschen(const std::vector<SatzEintrag>& eintraege) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text/result.h"
+
 namespace auswerten {
 
 struct SatzEintrag {
@@ -16,18 +18,20 @@ struct SatzEintrag {
 };
 
 // Writes the journal into the hidden folder `zwischen` (ends with "/") and flushes it to disk.
-bool JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege, std::string* fehler);
+Ergebnis JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege);
 // False when there is no complete journal: then nothing outside the hidden folder was touched.
 bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintraege);
 
 // Notes, on disk, that every file was moved; from then on the new set stays.
-bool UebernahmeVermerken(const std::string& zwischen, std::string* fehler);
+Ergebnis UebernahmeVermerken(const std::string& zwischen);
 bool UebernahmeVermerkt(const std::string& zwischen);
 
 // Puts every old file back and removes what the set put in place of a file that did not exist, in
 // reverse order; the files that replace them outside the hidden folder go. False when an old file
 // could not be put back (its link stays for another try).
 bool Zuruecknehmen(const std::vector<SatzEintrag>& eintraege);
+// Flushes the renames in the folders of the targets to disk.
+void ZielordnerSichern(const std::vector<SatzEintrag>& eintraege);
 // After a complete move: the links of the old files go.
 void SicherungenLoeschen(const std::vector<SatzEintrag>& eintraege);
 

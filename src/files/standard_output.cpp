@@ -2,17 +2,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace auswerten {
 
-bool StandardAusgabe(std::string_view text, std::string& grund) {
+Ergebnis StandardAusgabe(std::string_view text) {
   errno = 0;
   if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0 &&
       !std::ferror(stdout))
-    return true;
-  grund = std::strerror(errno != 0 ? errno : EIO);
-  return false;
+    return {};
+  return Ergebnis::Systemfehler(errno);
 }
 
 }  // namespace auswerten

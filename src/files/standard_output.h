@@ -2,12 +2,13 @@
 // the tool with a message, not with exit code 0.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "text/result.h"
 
 namespace auswerten {
 
-// Writes and flushes; false and the system's reason when that fails.
-bool StandardAusgabe(std::string_view text, std::string& grund);
+// Writes and flushes; the system's reason when that fails.
+Ergebnis StandardAusgabe(std::string_view text);
 
 }  // namespace auswerten

@@ -5,15 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <utility>
 
 #include "files/messages.h"
 
 namespace auswerten {
-
-void SystemGrund(std::string* fehler, int err) {
-  if (fehler) *fehler = std::strerror(err);
-}
 
 std::string OrdnerVon(const std::string& pfad) {
   const auto schraeg = pfad.rfind('/');
@@ -36,66 +32,52 @@ std::string SchreibZiel(const std::string& pfad) {
   return p;
 }
 
-bool ZielPruefen(const std::string& pfad, Zielangabe& ziel, std::string* fehler) {
+Ergebnis ZielPruefen(const std::string& pfad, Zielangabe& ziel) {
   ziel.pfad = SchreibZiel(pfad);
   if (::stat(ziel.pfad.c_str(), &ziel.st) != 0) {
-    if (errno != ENOENT) {
-      SystemGrund(fehler, errno);
-      return false;
-    }
+    if (errno != ENOENT) return Ergebnis::Systemfehler(errno);
     ziel.art = ZielArt::Neu;
-    return true;
+    return {};
   }
   const mode_t typ = ziel.st.st_mode & S_IFMT;
-  if (typ == S_IFDIR) {
-    SystemGrund(fehler, EISDIR);
-    return false;
-  }
-  if (typ == S_IFSOCK || typ == S_IFBLK) {
-    if (fehler) *fehler = "\"" + ziel.pfad + "\" ist " + (typ == S_IFSOCK ? "ein Socket" : "ein Blockger\xC3\xA4t");
-    return false;
-  }
+  if (typ == S_IFDIR) return Ergebnis::Systemfehler(EISDIR);
+  if (typ == S_IFSOCK || typ == S_IFBLK)
+    return Ergebnis::Fehler("\"" + ziel.pfad + "\" ist " + (typ == S_IFSOCK ? "ein Socket" : "ein Blockger\xC3\xA4t"));
   ziel.art = typ == S_IFREG ? ZielArt::Datei : ZielArt::Geraet;
   const bool ohneSchreibrecht = (ziel.st.st_mode & 0222) == 0;
   if (ohneSchreibrecht || ::faccessat(AT_FDCWD, ziel.pfad.c_str(), W_OK, AT_EACCESS) != 0) {
     // EROFS and the like are left to the writing, which names the system's reason.
-    if (ohneSchreibrecht || errno == EACCES || errno == EPERM) {
-      if (fehler) *fehler = SCHREIBGESCHUETZT;
-      return false;
-    }
+    if (ohneSchreibrecht || errno == EACCES || errno == EPERM) return Ergebnis::Fehler(std::string(SCHREIBGESCHUETZT));
   }
-  return true;
+  return {};
 }
 
-int NeueDateiAnlegen(const std::string& pfad, mode_t rechte, std::string& angelegt, std::string* fehler) {
+Ergebnis NeueDateiAnlegen(const std::string& pfad, mode_t rechte, int& fd, std::string& angelegt) {
   static constexpr char ZEICHEN[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  fd = -1;
   for (int versuch = 0; versuch < 100; ++versuch) {
     unsigned char zufall[6];
-    if (::getrandom(zufall, sizeof zufall, 0) != static_cast<ssize_t>(sizeof zufall)) {
-      SystemGrund(fehler, errno);
-      return -1;
-    }
+    if (::getrandom(zufall, sizeof zufall, 0) != static_cast<ssize_t>(sizeof zufall))
+      return Ergebnis::Systemfehler(errno);
     std::string name = pfad;
     for (const unsigned char z : zufall) name += ZEICHEN[z % (sizeof ZEICHEN - 1)];
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
     if (fd >= 0) {
       angelegt = std::move(name);
-      return fd;
+      return {};
     }
     if (errno != EEXIST) break;
   }
-  SystemGrund(fehler, errno);
-  return -1;
+  return Ergebnis::Systemfehler(errno);
 }
 
-bool RechteUebertragen(int fd, const struct stat& wie, std::string* fehler) {
+Ergebnis RechteUebertragen(int fd, const struct stat& wie) {
   // The owner first: changing it clears the set-id bits that fchmod then puts back.
   if (::fchown(fd, wie.st_uid, wie.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), wie.st_gid) != 0) {
     // Neither may be kept: the file stays the user's own, as a new one would be.
   }
-  if (::fchmod(fd, wie.st_mode & 07777) == 0) return true;
-  SystemGrund(fehler, errno);
-  return false;
+  if (::fchmod(fd, wie.st_mode & 07777) == 0) return {};
+  return Ergebnis::Systemfehler(errno);
 }
 
 void OrdnerSichern(const std::string& ordner) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "text/result.h"
+
 namespace auswerten {
 
 // The file that writing to `pfad` replaces: `pfad` itself, or where the symbolic links at `pfad`
@@ -24,27 +26,25 @@ struct Zielangabe {
   struct stat st {};  // of the file there, when there is one
 };
 
-// Looks at the file that writing to `pfad` replaces. False and the reason when it must not be
-// written: a folder (the system's reason), a socket or block device, or a file the user may not
-// write (SCHREIBGESCHUETZT). A file without any write bit counts as write-protected for root too,
-// as the owner's own "chmod a-w" asks.
-bool ZielPruefen(const std::string& pfad, Zielangabe& ziel, std::string* fehler);
+// Looks at the file that writing to `pfad` replaces. A failure when it must not be written: a
+// folder (the system's reason), a socket or block device (the reason names where the links led),
+// or a file the user may not write (SCHREIBGESCHUETZT). A file without any write bit counts as
+// write-protected for root too, as the owner's own "chmod a-w" asks.
+Ergebnis ZielPruefen(const std::string& pfad, Zielangabe& ziel);
 
-// Creates `pfad` + a random suffix as a new, empty file opened for writing. `rechte` are the
-// permissions asked for; the process's umask applies. -1 and the system's reason on failure.
-int NeueDateiAnlegen(const std::string& pfad, mode_t rechte, std::string& angelegt, std::string* fehler);
+// Creates `pfad` + a random suffix as a new, empty file opened for writing: its descriptor into
+// `fd`, its name into `angelegt`. `rechte` are the permissions asked for; the process's umask
+// applies.
+Ergebnis NeueDateiAnlegen(const std::string& pfad, mode_t rechte, int& fd, std::string& angelegt);
 
 // Gives the file of `fd` the owner, group and permissions of `wie`, as far as the user may; a
 // failure to keep the owner or group is no error, one to set the permissions is.
-bool RechteUebertragen(int fd, const struct stat& wie, std::string* fehler);
+Ergebnis RechteUebertragen(int fd, const struct stat& wie);
 
 // The folder a path names a file in ("." for a bare name).
 std::string OrdnerVon(const std::string& pfad);
 
 // Flushes the entries of a folder (renames in it) to disk; failures are ignored, the data is safe.
 void OrdnerSichern(const std::string& ordner);
-
-// The system's reason for `err` into `fehler`, when given.
-void SystemGrund(std::string* fehler, int err);
 
 }  // namespace auswerten

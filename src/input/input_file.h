@@ -6,6 +6,7 @@
 
 #include "input/pdf_text.h"
 #include "text/line_list.h"
+#include "text/result.h"
 
 namespace auswerten {
 
@@ -13,17 +14,13 @@ namespace auswerten {
 bool IstPdf(std::string_view roh);
 
 // The printout's text as UTF-8, ready to be split into lines: a PDF's printed text (pdf_text.h)
-// or a text file's (input_text.h), which must look like text (SiehtNachTextAus). False and a
-// reason after "<name>: " otherwise; text is then unchanged. fortschritt is called while a PDF is
-// read (pdf_text.h).
-bool EingabeTextLesen(std::string_view roh, const std::string& name, std::string& text, std::string* fehler = nullptr,
-                      const PdfFortschritt& fortschritt = {});
+// or a text file's (input_text.h), which must look like text (SiehtNachTextAus). The reason
+// otherwise; text is then unchanged. fortschritt is called while a PDF is read (pdf_text.h).
+Ergebnis EingabeTextLesen(std::string_view roh, std::string& text, const PdfFortschritt& fortschritt = {});
 
-// The same for a file, reading it first (a reason from the system when it cannot be read).
-bool EingabeDateiLesen(const std::string& pfad, std::string& text, std::string* fehler = nullptr,
-                       const PdfFortschritt& fortschritt = {});
+// The same for a file, reading it first (the system's reason when it cannot be read).
+Ergebnis EingabeDateiLesen(const std::string& pfad, std::string& text, const PdfFortschritt& fortschritt = {});
 // The same split into lines (as ZeilenListe::SetzeText splits); `zeilen` is unchanged on failure.
-bool EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, std::string* fehler = nullptr,
-                       const PdfFortschritt& fortschritt = {});
+Ergebnis EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, const PdfFortschritt& fortschritt = {});
 
 }  // namespace auswerten

@@ -32,31 +32,27 @@ Festgelegt& FestgelegterHelfer() {
   return festgelegt;
 }
 
-// The helper to start, or false and the reason why there is none.
-bool HelferFinden(std::string& pfad, std::string& fehler) {
+// The helper to start, or the reason why there is none.
+Ergebnis HelferFinden(std::string& pfad) {
   {
     Festgelegt& f = FestgelegterHelfer();
     const std::lock_guard<std::mutex> sperre(f.sperre);
     pfad = f.pfad;
   }
-  if (!pfad.empty()) return true;
+  if (!pfad.empty()) return {};
   std::error_code ec;
   const fs::path programm = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) {
-    fehler = "/proc/self/exe: " + ec.message();
-    return false;
-  }
+  if (ec) return Ergebnis::Fehler(MitPfad("/proc/self/exe", ec.message()));
   const fs::path ordner = programm.parent_path();
   const fs::path installiert = (ordner / PDF_HELFER_ORDNER / PDF_HELFER_NAME).lexically_normal();
   for (const fs::path& p : {installiert, ordner / PDF_HELFER_NAME}) {
     if (::access(p.c_str(), X_OK) == 0) {
       pfad = p.string();
-      return true;
+      return {};
     }
   }
   ::access(installiert.c_str(), X_OK);
-  fehler = installiert.string() + ": " + std::strerror(errno);
-  return false;
+  return Ergebnis::Fehler(MitPfad(installiert.string(), std::strerror(errno)));
 }
 
 }  // namespace
@@ -72,14 +68,12 @@ PdfHelferProzess::~PdfHelferProzess() {
   SchliesseFd();
 }
 
-bool PdfHelferProzess::Starten(std::string& fehler) {
+Ergebnis PdfHelferProzess::Starten() {
   std::string pfad;
-  if (!HelferFinden(pfad, fehler)) return false;
+  if (Ergebnis gefunden = HelferFinden(pfad); !gefunden) return gefunden;
   int paar[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0) {
-    fehler = std::string("socketpair: ") + std::strerror(errno);
-    return false;
-  }
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0)
+    return Ergebnis::Fehler(std::string("socketpair: ") + std::strerror(errno));
   // Only the socket, as standard input and output; standard error stays the program's. Every
   // other descriptor is closed, and signals start with their default actions.
   posix_spawn_file_actions_t aktionen;
@@ -105,11 +99,10 @@ bool PdfHelferProzess::Starten(std::string& fehler) {
   if (ergebnis != 0) {
     pid_ = -1;
     ::close(paar[0]);
-    fehler = pfad + ": " + std::strerror(ergebnis);
-    return false;
+    return Ergebnis::Fehler(MitPfad(pfad, std::strerror(ergebnis)));
   }
   fd_ = paar[0];
-  return true;
+  return {};
 }
 
 int PdfHelferProzess::Warten() {

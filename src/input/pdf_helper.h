@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "text/result.h"
+
 namespace auswerten {
 
 // Where the programs look for the helper when nothing is set: in the installation's folder for
@@ -23,8 +25,8 @@ class PdfHelferProzess {
   PdfHelferProzess& operator=(const PdfHelferProzess&) = delete;
   ~PdfHelferProzess();
 
-  // False and the path and the system's reason when the helper cannot be started.
-  bool Starten(std::string& fehler);
+  // The helper's path and the system's reason when it cannot be started.
+  Ergebnis Starten();
   int Fd() const { return fd_; }
   // Waits for the helper's end and gives its wait status.
   int Warten();

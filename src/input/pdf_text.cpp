@@ -1,6 +1,6 @@
 // Reading a PDF through the helper program: the PDF's bytes go to it, its records come back
-// (engine/pdf_protocol.h). The helper runs with a memory limit and can be killed at any moment,
-// so a PDF that would crash or exhaust a process ends only the helper.
+// (pdf/pdf_protocol.h). The helper runs with a memory limit and can be killed at any moment, so a
+// PDF that would crash or exhaust a process ends only the helper.
 #include "input/pdf_text.h"
 
 #include <poll.h>
@@ -23,6 +23,33 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
+// ZU_GROSS: the helper ran out of its memory.
+enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT, ZU_GROSS, ABGEBROCHEN };
+
+Ergebnis AlsErgebnis(PdfErgebnis ergebnis) {
+  switch (ergebnis) {
+    case PdfErgebnis::BESCHAEDIGT:
+      return Ergebnis::Fehler("die PDF-Datei ist beschädigt");
+    case PdfErgebnis::KENNWORT:
+      return Ergebnis::Fehler("die PDF-Datei ist mit einem Kennwort geschützt");
+    case PdfErgebnis::KEINE_SEITEN:
+      return Ergebnis::Fehler("die PDF-Datei enthält keine Seiten");
+    case PdfErgebnis::KEIN_TEXT:
+      return Ergebnis::Fehler("die PDF-Datei enthält keinen Text");
+    case PdfErgebnis::ZU_GROSS:
+      return Ergebnis::Fehler("die PDF-Datei ist zu groß zum Lesen");
+    case PdfErgebnis::ABGEBROCHEN:
+      return Ergebnis::Fehler("das Lesen wurde abgebrochen");
+    case PdfErgebnis::GELESEN:
+      break;
+  }
+  return {};
+}
+
+Ergebnis OhneLeser(const Ergebnis& start) {
+  return Ergebnis::Fehler("PDF-Dateien können nicht gelesen werden, das Programm dazu fehlt (" + start.Grund() + ")");
+}
+
 // What the helper said so far.
 struct Antwort {
   std::string text;
@@ -31,47 +58,49 @@ struct Antwort {
   std::int32_t status = PDF_STATUS_BESCHAEDIGT;
 };
 
-enum class Weiter { JA, KAPUTT, ABGEBROCHEN };
+// Where the exchange with the helper stands. GESCHLOSSEN: the helper closed its side, its end
+// tells the rest; KAPUTT: a record broke the protocol.
+enum class Stand { WEITER, GESCHLOSSEN, KAPUTT, ABGEBROCHEN };
 
 // Takes the complete records at the start of `puffer` and removes them, and reports every page
-// read; KAPUTT on a record that breaks the protocol.
-Weiter SaetzeNehmen(std::string& puffer, Antwort& antwort, const PdfFortschritt& fortschritt) {
+// read.
+Stand SaetzeNehmen(std::string& puffer, Antwort& antwort, const PdfFortschritt& fortschritt) {
   std::size_t pos = 0;
   while (puffer.size() - pos >= sizeof(PdfSatzKopf)) {
     PdfSatzKopf kopf;
     std::memcpy(&kopf, puffer.data() + pos, sizeof kopf);
-    if (kopf.laenge > PDF_SATZ_HOECHSTENS || antwort.ende) return Weiter::KAPUTT;
+    if (kopf.laenge > PDF_SATZ_HOECHSTENS || antwort.ende) return Stand::KAPUTT;
     if (puffer.size() - pos - sizeof kopf < kopf.laenge) break;
     const char* daten = puffer.data() + pos + sizeof kopf;
     pos += sizeof kopf + kopf.laenge;
     std::int32_t zahl = 0;
     if (kopf.art != PDF_SATZ_TEXT) {
-      if (kopf.laenge != sizeof zahl) return Weiter::KAPUTT;
+      if (kopf.laenge != sizeof zahl) return Stand::KAPUTT;
       std::memcpy(&zahl, daten, sizeof zahl);
     }
     switch (kopf.art) {
       case PDF_SATZ_SEITEN:
-        if (zahl <= 0 || antwort.seiten != 0) return Weiter::KAPUTT;
+        if (zahl <= 0 || antwort.seiten != 0) return Stand::KAPUTT;
         antwort.seiten = zahl;
         break;
       case PDF_SATZ_TEXT:
         antwort.text.append(daten, kopf.laenge);
         break;
       case PDF_SATZ_FORTSCHRITT:
-        if (zahl != antwort.seite + 1 || zahl > antwort.seiten) return Weiter::KAPUTT;
+        if (zahl != antwort.seite + 1 || zahl > antwort.seiten) return Stand::KAPUTT;
         antwort.seite = zahl;
-        if (fortschritt && !fortschritt(antwort.seite, antwort.seiten)) return Weiter::ABGEBROCHEN;
+        if (fortschritt && !fortschritt(antwort.seite, antwort.seiten)) return Stand::ABGEBROCHEN;
         break;
       case PDF_SATZ_ENDE:
         antwort.ende = true;
         antwort.status = zahl;
         break;
       default:
-        return Weiter::KAPUTT;
+        return Stand::KAPUTT;
     }
   }
   puffer.erase(0, pos);
-  return Weiter::JA;
+  return Stand::WEITER;
 }
 
 PdfErgebnis AusStatus(std::int32_t status) {
@@ -94,7 +123,7 @@ PdfErgebnis AusStatus(std::int32_t status) {
 // The helper's end as a result: its own word when it ended normally; after a signal, memory when
 // it said so or the system killed it (the kernel's out-of-memory killer), otherwise a crash on a
 // damaged file.
-PdfErgebnis Ergebnis(const Antwort& antwort, int warteStatus) {
+PdfErgebnis HelferErgebnis(const Antwort& antwort, int warteStatus) {
   if (WIFEXITED(warteStatus) && WEXITSTATUS(warteStatus) == 0 && antwort.ende) {
     return AusStatus(antwort.status);
   }
@@ -105,75 +134,96 @@ PdfErgebnis Ergebnis(const Antwort& antwort, int warteStatus) {
   return PdfErgebnis::BESCHAEDIGT;
 }
 
+// The PDF's bytes to the helper while its records come back, over the helper's socket `fd`.
+class Austausch {
+ public:
+  Austausch(int fd, std::string_view pdf, const PdfFortschritt& fortschritt)
+      : fd_(fd), pdf_(pdf), fortschritt_(fortschritt), letzterAufruf_(Uhr::now()) {
+    if (pdf_.empty()) EingabeSchliessen();
+  }
+
+  // Until the helper closes its side or the reading must stop (KAPUTT, ABGEBROCHEN).
+  Stand Fuehren() {
+    Stand stand = Stand::WEITER;
+    while (stand == Stand::WEITER) stand = Runde();
+    return stand;
+  }
+
+  // What the helper said, once it closed its side. A record cut short counts as no end at all.
+  Antwort& Gesagt() {
+    if (!puffer_.empty()) antwort_.ende = false;
+    return antwort_;
+  }
+
+ private:
+  Stand Runde() {
+    pollfd p{fd_, static_cast<short>(POLLIN | (eingabeZu_ ? 0 : POLLOUT)), 0};
+    const int bereit = ::poll(&p, 1, PDF_FORTSCHRITT_MS);
+    if (bereit < 0 && errno != EINTR) return Stand::KAPUTT;
+    if (bereit > 0 && !eingabeZu_ && (p.revents & (POLLOUT | POLLERR | POLLHUP))) Senden();
+    if (bereit > 0 && (p.revents & (POLLIN | POLLERR | POLLHUP))) {
+      if (const Stand stand = Empfangen(); stand != Stand::WEITER) return stand;
+    }
+    return Zwischendurch();
+  }
+
+  void Senden() {
+    const ssize_t n = ::send(fd_, pdf_.data() + gesendet_, std::min<std::size_t>(pdf_.size() - gesendet_, 1 << 20),
+                             MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n > 0) gesendet_ += static_cast<std::size_t>(n);
+    // A helper that stopped reading has ended: what it said, or its end, tells why.
+    if (gesendet_ == pdf_.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) EingabeSchliessen();
+  }
+
+  Stand Empfangen() {
+    char stueck[1 << 16];
+    const ssize_t n = ::recv(fd_, stueck, sizeof stueck, MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return Stand::GESCHLOSSEN;
+    if (n < 0) return Stand::WEITER;
+    puffer_.append(stueck, static_cast<std::size_t>(n));
+    const std::int32_t bisher = antwort_.seite;
+    if (const Stand stand = SaetzeNehmen(puffer_, antwort_, fortschritt_); stand != Stand::WEITER) return stand;
+    if (antwort_.seite != bisher) letzterAufruf_ = Uhr::now();
+    return Stand::WEITER;
+  }
+
+  // A page that takes long: the caller still gets its turn, and may stop the helper.
+  Stand Zwischendurch() {
+    if (!fortschritt_ || Uhr::now() - letzterAufruf_ < std::chrono::milliseconds(PDF_FORTSCHRITT_MS))
+      return Stand::WEITER;
+    letzterAufruf_ = Uhr::now();
+    return fortschritt_(antwort_.seite, antwort_.seiten) ? Stand::WEITER : Stand::ABGEBROCHEN;
+  }
+
+  void EingabeSchliessen() {
+    ::shutdown(fd_, SHUT_WR);
+    eingabeZu_ = true;
+  }
+
+  const int fd_;
+  const std::string_view pdf_;
+  const PdfFortschritt& fortschritt_;
+  std::size_t gesendet_ = 0;
+  bool eingabeZu_ = false;
+  Antwort antwort_;
+  std::string puffer_;  // records not yet complete
+  Uhr::time_point letzterAufruf_;
+};
+
 }  // namespace
 
-PdfErgebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt,
-                         std::string* grund) {
+Ergebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt) {
   PdfHelferProzess helfer;
-  {
-    std::string fehler;
-    if (!helfer.Starten(fehler)) {
-      if (grund) *grund = std::move(fehler);
-      return PdfErgebnis::OHNE_LESER;
-    }
+  if (const Ergebnis gestartet = helfer.Starten(); !gestartet) return OhneLeser(gestartet);
+  Austausch austausch(helfer.Fd(), pdf, fortschritt);
+  if (const Stand stand = austausch.Fuehren(); stand != Stand::GESCHLOSSEN) {
+    helfer.Toeten();
+    return AlsErgebnis(stand == Stand::ABGEBROCHEN ? PdfErgebnis::ABGEBROCHEN : PdfErgebnis::BESCHAEDIGT);
   }
-  const int fd = helfer.Fd();
-  std::size_t gesendet = 0;
-  bool eingabeZu = false;
-  const auto eingabeSchliessen = [&] {
-    ::shutdown(fd, SHUT_WR);
-    eingabeZu = true;
-  };
-  if (pdf.empty()) eingabeSchliessen();
-
-  Antwort antwort;
-  std::string puffer;
-  auto letzterAufruf = Uhr::now();
-  for (;;) {
-    pollfd p{fd, static_cast<short>(POLLIN | (eingabeZu ? 0 : POLLOUT)), 0};
-    const int bereit = ::poll(&p, 1, PDF_FORTSCHRITT_MS);
-    if (bereit < 0 && errno != EINTR) return PdfErgebnis::BESCHAEDIGT;  // the destructor kills the helper
-    if (bereit > 0 && !eingabeZu && (p.revents & (POLLOUT | POLLERR | POLLHUP))) {
-      const ssize_t n = ::send(fd, pdf.data() + gesendet, std::min<std::size_t>(pdf.size() - gesendet, 1 << 20),
-                               MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (n > 0) gesendet += static_cast<std::size_t>(n);
-      // A helper that stopped reading has ended: what it said, or its end, tells why.
-      if (gesendet == pdf.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) eingabeSchliessen();
-    }
-    if (bereit > 0 && (p.revents & (POLLIN | POLLERR | POLLHUP))) {
-      char stueck[1 << 16];
-      const ssize_t n = ::recv(fd, stueck, sizeof stueck, MSG_DONTWAIT);
-      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
-      if (n > 0) {
-        puffer.append(stueck, static_cast<std::size_t>(n));
-        const std::int32_t bisher = antwort.seite;
-        switch (SaetzeNehmen(puffer, antwort, fortschritt)) {
-          case Weiter::JA:
-            break;
-          case Weiter::KAPUTT:
-            helfer.Toeten();
-            return PdfErgebnis::BESCHAEDIGT;
-          case Weiter::ABGEBROCHEN:
-            helfer.Toeten();
-            return PdfErgebnis::ABGEBROCHEN;
-        }
-        if (antwort.seite != bisher) letzterAufruf = Uhr::now();
-      }
-    }
-    // A page that takes long: the caller still gets its turn, and may stop the helper.
-    if (fortschritt && Uhr::now() - letzterAufruf >= std::chrono::milliseconds(PDF_FORTSCHRITT_MS)) {
-      letzterAufruf = Uhr::now();
-      if (!fortschritt(antwort.seite, antwort.seiten)) {
-        helfer.Toeten();
-        return PdfErgebnis::ABGEBROCHEN;
-      }
-    }
-  }
-  // A record cut short counts as no end at all.
-  if (!puffer.empty()) antwort.ende = false;
-  const PdfErgebnis ergebnis = Ergebnis(antwort, helfer.Warten());
+  Antwort& antwort = austausch.Gesagt();
+  const PdfErgebnis ergebnis = HelferErgebnis(antwort, helfer.Warten());
   if (ergebnis == PdfErgebnis::GELESEN) text = std::move(antwort.text);
-  return ergebnis;
+  return AlsErgebnis(ergebnis);
 }
 
 }  // namespace auswerten

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace auswerten {
+#include "text/result.h"
 
-// ZU_GROSS: the helper ran out of its memory. OHNE_LESER: the helper program could not be started.
-enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT, ZU_GROSS, ABGEBROCHEN, OHNE_LESER };
+namespace auswerten {
 
 // Called with (pages read, pages) after every page, and while a page takes long at least every
 // PDF_FORTSCHRITT_MS (pages is 0 until the helper has counted them); false stops reading at once.
@@ -19,9 +18,10 @@ inline constexpr int PDF_FORTSCHRITT_MS = 50;
 
 // Every page's text as UTF-8: one printed line per line (top to bottom), empty printed lines
 // kept, the blanks as they stand on the page, and a form feed between pages, at the start of the
-// next page's first line. text is only changed on GELESEN. `grund` gets the path and the system's
-// reason on OHNE_LESER.
-PdfErgebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt = {},
-                         std::string* grund = nullptr);
+// next page's first line. text is only changed when the PDF was read. Otherwise the reason: the
+// PDF is damaged, protected by a password, without pages or without text, too large for the
+// helper's memory, the reading was stopped, or the helper program could not be started (with its
+// path and the system's reason).
+Ergebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt = {});
 
 }  // namespace auswerten

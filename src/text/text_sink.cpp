@@ -20,7 +20,7 @@ constexpr std::size_t STUECK = std::size_t{64} << 10;
 inline void CrLfSenke::Weiter(std::string_view text, bool mitCrLf) {
   const std::size_t n = text.size() + (mitCrLf ? 2 : 0);
   if (belegt_ + n > STUECK) {
-    Leeren();
+    Wegschreiben();
     if (n > STUECK) {
       ziel_.Schreiben(text);
       if (mitCrLf) ziel_.Schreiben("\r\n");
@@ -66,7 +66,7 @@ void CrLfSenke::Schreiben(std::string_view text) {
     p = lauf = umbruch + 1;
   }
   if (lauf < n) Weiter(text.substr(lauf));
-  Leeren();
+  Wegschreiben();
   zeileOffen_ = text[n - 1] != '\n' && text[n - 1] != '\r';
 }
 
@@ -86,7 +86,7 @@ std::size_t CrLfSenke::NurLfWeiter(std::string_view text, std::size_t ab) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_loadu_si128(reinterpret_cast<const __m128i*>(von)));
   };
   while (static_cast<std::size_t>(ende - p) >= 2 * BLOCK) {
-    if (STUECK - belegt_ < RAUM) Leeren();
+    if (STUECK - belegt_ < RAUM) Wegschreiben();
     char* aus = puffer_.get() + belegt_;
     auto maske = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lf)));
@@ -111,7 +111,7 @@ std::size_t CrLfSenke::NurLfWeiter(std::string_view text, std::size_t ab) {
   return ab;
 }
 
-void CrLfSenke::Leeren() {
+void CrLfSenke::Wegschreiben() {
   if (belegt_ == 0) return;
   ziel_.Schreiben(std::string_view(puffer_.get(), belegt_));
   belegt_ = 0;

@@ -42,7 +42,7 @@ class CrLfSenke final : public TextSenke {
   // As much of the text from `ab` on, which has no CR, as goes in blocks, with CR LF for each LF;
   // gives where the bytes not yet passed begin (`ab` itself without SSE2).
   std::size_t NurLfWeiter(std::string_view text, std::size_t ab);
-  void Leeren();
+  void Wegschreiben();
 
   TextSenke& ziel_;
   std::unique_ptr<char[]> puffer_;

@@ -115,8 +115,8 @@ inline std::string Fixture(const char* name) { return std::string(AUSWERTEN_QUEL
 
 inline ZeilenListe FixtureZeilen(const char* name) {
   ZeilenListe z;
-  std::string fehler;
-  EXPECT_TRUE(EingabeDateiLesen(Fixture(name), z, &fehler)) << fehler;
+  const Ergebnis gelesen = EingabeDateiLesen(Fixture(name), z);
+  EXPECT_TRUE(gelesen.Ok()) << gelesen.Grund();
   return z;
 }
 

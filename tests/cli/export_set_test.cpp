@@ -94,15 +94,14 @@ class Satz : public ::testing::Test {
   }
 
   // Writes the new files into a fresh hidden folder and moves them; what a run of the tool does.
-  bool Uebernehmen(std::string& datei, std::string& fehler, bool& unveraendert) const {
+  Ergebnis Uebernehmen(std::string& datei, bool& unveraendert) const {
     ExportSatz satz((ordner_ / "o").string() + "/");
-    const std::string zwischen = satz.Zwischenordner(fehler);
-    if (zwischen.empty()) return false;
+    if (Ergebnis angelegt = satz.ZwischenordnerAnlegen(); !angelegt) return angelegt;
     for (const auto& n : neu_) {
-      DateiSchreiben(zwischen + n.name, n.inhalt);
+      DateiSchreiben(satz.Zwischenordner() + n.name, n.inhalt);
       satz.Hinzufuegen(n.name, n.name);
     }
-    return satz.Uebernehmen(datei, fehler, unveraendert);
+    return satz.Uebernehmen(datei, unveraendert);
   }
 
   // Moves the set in a child process with the hooks set; its exit status.
@@ -112,9 +111,8 @@ class Satz : public ::testing::Test {
       if (signaleAbfangen) StopSignaleAbfangen();
       satz_probe::BeiSchritt = beiSchritt;
       std::string datei;
-      std::string fehler;
       bool unveraendert = false;
-      const bool ok = Uebernehmen(datei, fehler, unveraendert);
+      const bool ok = Uebernehmen(datei, unveraendert).Ok();
       ::_exit(ok ? 0 : unveraendert ? 1 : 2);
     }
     int status = 0;
@@ -130,9 +128,9 @@ TEST_F(Satz, GanzerSatzKommtMitRechtenUndVerknuepfungen) {
   const mode_t maske = ::umask(022);
   const auto erwartet = NeuerSatz();
   std::string datei;
-  std::string fehler;
   bool unveraendert = false;
-  EXPECT_TRUE(Uebernehmen(datei, fehler, unveraendert)) << fehler;
+  const Ergebnis uebernommen = Uebernehmen(datei, unveraendert);
+  EXPECT_TRUE(uebernommen.Ok()) << uebernommen.Grund();
   ::umask(maske);
   EXPECT_EQ(Schnappschuss(), erwartet);
 }
@@ -203,12 +201,10 @@ TEST_F(Satz, ScheiterndeUmbenennungStelltDenAltenSatzWiederHer) {
   for (fehlerNummer = 0; fehlerNummer < 4; ++fehlerNummer) {
     SCOPED_TRACE(fehlerNummer);
     std::string datei;
-    std::string fehler;
     bool unveraendert = false;
-    EXPECT_FALSE(Uebernehmen(datei, fehler, unveraendert));
+    EXPECT_EQ(Uebernehmen(datei, unveraendert).Grund(), std::strerror(EPERM));
     EXPECT_TRUE(unveraendert);
     EXPECT_EQ(datei, (ordner_ / "o").string() + "/" + namen[fehlerNummer]);
-    EXPECT_EQ(fehler, std::strerror(EPERM));
     EXPECT_EQ(Schnappschuss(), alt);
   }
   satz_probe::UmbenennenFehler = nullptr;
@@ -224,11 +220,9 @@ TEST_F(Satz, VolleFestplatteLaesstDenAltenSatz) {
   neu_.push_back({"E.TXT", std::string(std::size_t{1} << 20, 'e')});
   const auto alt = Schnappschuss();
   std::string datei;
-  std::string fehler;
   bool unveraendert = false;
-  EXPECT_FALSE(Uebernehmen(datei, fehler, unveraendert));
+  EXPECT_EQ(Uebernehmen(datei, unveraendert).Grund(), std::strerror(ENOSPC));
   EXPECT_TRUE(unveraendert);
-  EXPECT_EQ(fehler, std::strerror(ENOSPC));
   EXPECT_EQ(Schnappschuss(), alt);
 }
 
@@ -237,21 +231,19 @@ TEST_F(Satz, PruefungVorDemErstenSchritt) {
   fs::permissions(ordner_ / "o/D.TXT", fs::perms::owner_read);
   const auto alt = Schnappschuss();
   std::string datei;
-  std::string fehler;
   bool unveraendert = false;
-  EXPECT_FALSE(Uebernehmen(datei, fehler, unveraendert));
+  EXPECT_EQ(Uebernehmen(datei, unveraendert).Grund(), SCHREIBGESCHUETZT);
   EXPECT_TRUE(unveraendert);
   EXPECT_EQ(datei, (ordner_ / "o/D.TXT").string());
-  EXPECT_EQ(fehler, SCHREIBGESCHUETZT);
   EXPECT_EQ(Schnappschuss(), alt);
 }
 
 // The hidden folder of a live run stays; that of a dead one goes.
 TEST_F(Satz, AufraeumenLaesstLaufendeLaeufe) {
   ExportSatz lebend((ordner_ / "o").string() + "/");
-  std::string fehler;
-  const std::string zwischen = lebend.Zwischenordner(fehler);
-  ASSERT_FALSE(zwischen.empty()) << fehler;
+  const Ergebnis angelegt = lebend.ZwischenordnerAnlegen();
+  ASSERT_TRUE(angelegt.Ok()) << angelegt.Grund();
+  const std::string zwischen = lebend.Zwischenordner();
   fs::create_directory(ordner_ / "o/.auswerten-cli-tot123", ordner_ / "o");
   fs::permissions(ordner_ / "o/.auswerten-cli-tot123", fs::perms::owner_all);
   DateiSchreiben(ordner_ / "o/.auswerten-cli-tot123/A.TXT", "halb");

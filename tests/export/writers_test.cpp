@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <new>
 
 #include "export/export_file.h"
 #include "export/export_stream.h"
 #include "export/html_exporter.h"
 #include "export/rtf_exporter.h"
+#include "files/atomic_file.h"
 #include "files/file_io.h"
 #include "files/messages.h"
 #include "text/text_sink.h"
@@ -35,7 +37,7 @@ class Writer : public ::testing::Test {
   std::string Pfad(std::string_view name) const { return (ordner_ / name).string(); }
   static std::string Inhalt(const std::string& pfad) {
     std::string s;
-    EXPECT_TRUE(DateiLesen(pfad, s)) << pfad;
+    EXPECT_TRUE(DateiLesen(pfad, s).Ok()) << pfad;
     return s;
   }
   ExportQuelle Quelle(const highlight::SynAnySyn& h) const { return {&zeilen_, &h, 0xFFFFFF}; }
@@ -244,11 +246,13 @@ TEST_F(Writer, RtfRumpfWartetImGenanntenOrdner) {
   const std::string ablage = Pfad("fehlt");
   const std::string pfad = Pfad("r.RTF");
   std::ofstream(pfad, std::ios::binary) << "alt";
-  ExportDatei datei(ExportFormat::Rtf, Quelle(highlight::SynAnySyn1()), pfad, "r.RTF", ablage);
+  ExportDatei datei(ExportFormat::Rtf, Quelle(highlight::SynAnySyn1()), std::make_unique<AtomareDatei>(pfad), "r.RTF",
+                    ablage);
   datei.Schreiben(zeilen_.Daten());
   datei.Beenden();
-  std::string grund;
-  EXPECT_FALSE(datei.Einsetzen(&grund));
+  const Ergebnis eingesetzt = datei.Einsetzen();
+  const std::string& grund = eingesetzt.Grund();
+  EXPECT_FALSE(eingesetzt.Ok());
   EXPECT_TRUE(grund.starts_with("Zwischendatei \"" + ablage + "/.")) << grund;
   EXPECT_TRUE(grund.ends_with(std::string("\": ") + std::strerror(ENOENT))) << grund;
   EXPECT_EQ(Inhalt(pfad), "alt");

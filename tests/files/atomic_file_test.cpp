@@ -34,13 +34,13 @@ class AtomarSchreiben : public ::testing::Test {
   void Schreibe(const fs::path& pfad, const std::string& inhalt) { std::ofstream(pfad, std::ios::binary) << inhalt; }
   static std::string Lies(const fs::path& pfad) {
     std::string s;
-    EXPECT_TRUE(DateiLesen(pfad.string(), s));
+    EXPECT_TRUE(DateiLesen(pfad.string(), s).Ok());
     return s;
   }
-  static bool Einsetzen(const fs::path& pfad, std::string_view inhalt, std::string* fehler) {
+  static Ergebnis Einsetzen(const fs::path& pfad, std::string_view inhalt) {
     AtomareDatei datei(pfad.string());
     datei.Schreiben(inhalt);
-    return datei.Einsetzen(fehler);
+    return datei.Einsetzen();
   }
   static std::size_t Eintraege(const fs::path& ordner) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()));
@@ -83,8 +83,8 @@ TEST_F(AtomarSchreiben, BehaeltRechteUndVerknuepfungen) {
     SCOPED_TRACE(f.name);
     f.vorbereiten();
     const bool warLink = fs::is_symlink(ordner_ / f.name);
-    std::string fehler;
-    ASSERT_TRUE(Einsetzen(ordner_ / f.name, "neu", &fehler)) << fehler;
+    const Ergebnis eingesetzt = Einsetzen(ordner_ / f.name, "neu");
+    ASSERT_TRUE(eingesetzt.Ok()) << eingesetzt.Grund();
     EXPECT_EQ(Lies(ordner_ / f.ziel), "neu");
     EXPECT_EQ(fs::status(ordner_ / f.ziel).permissions(), f.rechte);
     EXPECT_EQ(fs::is_symlink(ordner_ / f.name), warLink);
@@ -101,8 +101,8 @@ TEST_F(AtomarSchreiben, BehaeltEigentuemerUndGruppe) {
   Schreibe(ordner_ / "fremd", "alt");
   ASSERT_EQ(::chown((ordner_ / "fremd").c_str(), 4321, 4322), 0);
   ASSERT_EQ(::chmod((ordner_ / "fremd").c_str(), 02640), 0);
-  std::string fehler;
-  ASSERT_TRUE(Einsetzen(ordner_ / "fremd", "neu", &fehler)) << fehler;
+  const Ergebnis eingesetzt = Einsetzen(ordner_ / "fremd", "neu");
+  ASSERT_TRUE(eingesetzt.Ok()) << eingesetzt.Grund();
   struct stat st {};
   ASSERT_EQ(::stat((ordner_ / "fremd").c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 4321u);
@@ -134,9 +134,9 @@ TEST_F(AtomarSchreiben, FehlerNenntDenGrundUndLaesstNichtsZurueck) {
       {ordner_ / "link_zum_sock", "\"" + sockPfad + "\" ist ein Socket"},
   };
   for (const auto& f : faelle) {
-    std::string fehler;
-    EXPECT_FALSE(Einsetzen(f.pfad, "neu", &fehler)) << f.pfad;
-    EXPECT_EQ(fehler, f.grund) << f.pfad;
+    const Ergebnis eingesetzt = Einsetzen(f.pfad, "neu");
+    EXPECT_FALSE(eingesetzt.Ok()) << f.pfad;
+    EXPECT_EQ(eingesetzt.Grund(), f.grund) << f.pfad;
   }
   ::close(sock);
   EXPECT_EQ(Lies(ordner_ / "nur_lesen"), "alt");
@@ -156,25 +156,26 @@ fs::path NullGeraet(const fs::path& ordner) {
 TEST_F(AtomarSchreiben, GeraeteUndFifosWerdenAnOrtBeschrieben) {
   const fs::path null = NullGeraet(ordner_ / "ziele");
   fs::create_symlink(null, ordner_ / "weg");
-  std::string fehler;
-  ASSERT_TRUE(Einsetzen(ordner_ / "weg", "verworfen", &fehler)) << fehler;
+  const Ergebnis weg = Einsetzen(ordner_ / "weg", "verworfen");
+  ASSERT_TRUE(weg.Ok()) << weg.Grund();
   EXPECT_TRUE(fs::is_symlink(ordner_ / "weg"));
   EXPECT_TRUE(fs::is_character_file(null));
 
   ASSERT_EQ(::mkfifo((ordner_ / "fifo").c_str(), 0600), 0);
   // A reader from the start; the text fits into the pipe.
   const int leser = ::open((ordner_ / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
-  const bool ok = Einsetzen(ordner_ / "fifo", "durch die Leitung", &fehler);
+  const Ergebnis durch = Einsetzen(ordner_ / "fifo", "durch die Leitung");
   char puffer[256];
   const ssize_t n = ::read(leser, puffer, sizeof puffer);
   ::close(leser);
   const std::string gelesen(puffer, static_cast<std::size_t>(n > 0 ? n : 0));
-  EXPECT_TRUE(ok) << fehler;
+  EXPECT_TRUE(durch.Ok()) << durch.Grund();
   EXPECT_EQ(gelesen, "durch die Leitung");
   EXPECT_TRUE(fs::is_fifo(ordner_ / "fifo"));
   // Without a reader the writer does not wait for one.
-  EXPECT_FALSE(Einsetzen(ordner_ / "fifo", "niemand liest", &fehler));
-  EXPECT_EQ(fehler, std::strerror(ENXIO));
+  const Ergebnis ohneLeser = Einsetzen(ordner_ / "fifo", "niemand liest");
+  EXPECT_FALSE(ohneLeser.Ok());
+  EXPECT_EQ(ohneLeser.Grund(), std::strerror(ENXIO));
   EXPECT_EQ(Eintraege(ordner_), 3u);
 }
 

@@ -80,8 +80,8 @@ TEST(PdfLesen, BeispieleErgebenDieGedrucktenZeilen) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.pdf);
     std::string text;
-    std::string fehler;
-    ASSERT_TRUE(EingabeDateiLesen(Pfad(f.pdf), text, &fehler)) << fehler;
+    const Ergebnis gelesen = EingabeDateiLesen(Pfad(f.pdf), text);
+    ASSERT_TRUE(gelesen.Ok()) << gelesen.Grund();
     const auto soll = GedruckteZeilen(test::Druckseiten(Textzeilen(Inhalt(Pfad(f.text))), f.zeilenJeSeite));
     const auto ist = GelesenOhneBlanksAmEnde(text);
     ASSERT_EQ(ist.size(), soll.size());
@@ -97,12 +97,13 @@ TEST(PdfLesen, LangesDokumentMitLeerenSeiten) {
   seiten[1234] = "BT /F1 10 Tf 20 700 Td (Objekt: B2) Tj ET\n";
   seiten[1499] = "BT /F1 10 Tf 20 700 Td (Ende) Tj ET\n";
   std::string text;
-  std::string fehler;
-  ASSERT_TRUE(EingabeTextLesen(test::PdfAusSeiten(seiten), "lang.pdf", text, &fehler)) << fehler;
+  const Ergebnis gelesen = EingabeTextLesen(test::PdfAusSeiten(seiten), text);
+  ASSERT_TRUE(gelesen.Ok()) << gelesen.Grund();
   EXPECT_EQ(text, "Modul: A1 Test\n" + std::string(1234, '\f') + "Objekt: B2\n" + std::string(265, '\f') + "Ende\n");
 }
 
-// Each fault has its message after the file name, and the caller's text stays as it was.
+// Each fault has its reason, which leaves the file's name to the caller, and the caller's text
+// stays as it was.
 TEST_F(Scratch, PdfOhneLesbarenTextMeldetUndLaesstDenTextStehen) {
   const std::pair<std::string, const char*> faelle[] = {
       {Schreibe("kaputt.pdf", "%PDF-1.7\n1 0 obj << /Type /Catalog /Pages 9 0 R >> endobj\nxref kaputt\n"),
@@ -115,9 +116,7 @@ TEST_F(Scratch, PdfOhneLesbarenTextMeldetUndLaesstDenTextStehen) {
   for (const auto& [pfad, grund] : faelle) {
     SCOPED_TRACE(pfad);
     std::string text = "vorher";
-    std::string fehler;
-    EXPECT_FALSE(EingabeDateiLesen(pfad, text, &fehler));
-    EXPECT_EQ(fehler, pfad + ": " + grund);
+    EXPECT_EQ(EingabeDateiLesen(pfad, text).Grund(), grund);
     EXPECT_EQ(text, "vorher");
   }
 }
@@ -139,12 +138,13 @@ TEST_F(Scratch, PdfWirdAmInhaltErkannt) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     std::string text;
-    std::string fehler;
     const std::string pfad = Schreibe(f.name, f.inhalt);
-    ASSERT_TRUE(EingabeDateiLesen(pfad, text, &fehler)) << fehler;
+    const Ergebnis alsText = EingabeDateiLesen(pfad, text);
+    ASSERT_TRUE(alsText.Ok()) << alsText.Grund();
     EXPECT_EQ(text.substr(0, f.anfang.size()), f.anfang);
     ZeilenListe zeilen;
-    ASSERT_TRUE(EingabeDateiLesen(pfad, zeilen, &fehler)) << fehler;
+    const Ergebnis alsZeilen = EingabeDateiLesen(pfad, zeilen);
+    ASSERT_TRUE(alsZeilen.Ok()) << alsZeilen.Grund();
     EXPECT_EQ(zeilen.Zeilen(), TextZuZeilen(text));
   }
 }
@@ -164,14 +164,12 @@ TEST_F(Scratch, DateiDirektInDieListe) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     ZeilenListe zeilen;
-    std::string fehler;
-    ASSERT_TRUE(EingabeDateiLesen(Schreibe(f.name, f.inhalt), zeilen, &fehler)) << fehler;
+    const Ergebnis gelesen = EingabeDateiLesen(Schreibe(f.name, f.inhalt), zeilen);
+    ASSERT_TRUE(gelesen.Ok()) << gelesen.Grund();
     EXPECT_EQ(zeilen.Zeilen(), TextZuZeilen(EingabeTextNachUtf8(f.inhalt)));
   }
   ZeilenListe zeilen({"vorher"});
-  std::string fehler;
-  EXPECT_FALSE(EingabeDateiLesen((ordner_ / "fehlt.txt").string(), zeilen, &fehler));
-  EXPECT_EQ(fehler, (ordner_ / "fehlt.txt").string() + ": No such file or directory");
+  EXPECT_EQ(EingabeDateiLesen((ordner_ / "fehlt.txt").string(), zeilen).Grund(), "No such file or directory");
   EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"vorher"});
 }
 
@@ -194,17 +192,17 @@ TEST_F(Scratch, BinaerdateiWirdAbgelehnt) {
     SCOPED_TRACE(f.name);
     const std::string pfad = Schreibe(f.name, f.inhalt);
     std::string text = "vorher";
-    std::string fehler;
     ZeilenListe zeilen({"vorher"});
-    std::string fehlerZeilen;
-    EXPECT_EQ(EingabeDateiLesen(pfad, text, &fehler), f.text);
-    EXPECT_EQ(EingabeDateiLesen(pfad, zeilen, &fehlerZeilen), f.text);
+    const Ergebnis alsText = EingabeDateiLesen(pfad, text);
+    const Ergebnis alsZeilen = EingabeDateiLesen(pfad, zeilen);
+    EXPECT_EQ(alsText.Ok(), f.text);
+    EXPECT_EQ(alsZeilen.Ok(), f.text);
     if (f.text) {
       EXPECT_EQ(text, "M:\r\n");
       EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"M:"});
     } else {
-      EXPECT_EQ(fehler, pfad + ": die Datei ist keine Textdatei");
-      EXPECT_EQ(fehlerZeilen, fehler);
+      EXPECT_EQ(alsText.Grund(), "die Datei ist keine Textdatei");
+      EXPECT_EQ(alsZeilen.Grund(), alsText.Grund());
       EXPECT_EQ(text, "vorher");
       EXPECT_EQ(zeilen.Zeilen(), std::vector<std::string>{"vorher"});
     }
@@ -217,24 +215,24 @@ TEST(PdfLesen, FortschrittJeSeiteUndAbbruch) {
   const std::string pdf = Inhalt(Pfad("examples/modulliste.pdf"));
   std::vector<std::pair<int, int>> gemeldet;
   std::string text;
-  ASSERT_TRUE(EingabeTextLesen(pdf, "m.pdf", text, nullptr, [&](std::int32_t seite, std::int32_t seiten) {
-    if (seite > 0 && (gemeldet.empty() || gemeldet.back().first != seite)) gemeldet.emplace_back(seite, seiten);
-    EXPECT_LE(seite, seiten);
-    return true;
-  }));
+  ASSERT_TRUE(EingabeTextLesen(pdf, text, [&](std::int32_t seite, std::int32_t seiten) {
+                if (seite > 0 && (gemeldet.empty() || gemeldet.back().first != seite))
+                  gemeldet.emplace_back(seite, seiten);
+                EXPECT_LE(seite, seiten);
+                return true;
+              }).Ok());
   const int seiten = static_cast<int>(std::count(text.begin(), text.end(), '\f')) + 1;
   ASSERT_GT(seiten, 2);
   for (int i = 0; i < seiten; ++i) EXPECT_EQ(gemeldet.at(static_cast<std::size_t>(i)), std::make_pair(i + 1, seiten));
   EXPECT_EQ(gemeldet.size(), static_cast<std::size_t>(seiten));
 
   std::string unveraendert = "vorher";
-  std::string fehler;
   int aufrufe = 0;
-  EXPECT_FALSE(
-      EingabeTextLesen(pdf, "m.pdf", unveraendert, &fehler, [&](std::int32_t, std::int32_t) { return ++aufrufe < 2; }));
+  const Ergebnis gestoppt =
+      EingabeTextLesen(pdf, unveraendert, [&](std::int32_t, std::int32_t) { return ++aufrufe < 2; });
   EXPECT_EQ(aufrufe, 2);
   EXPECT_EQ(unveraendert, "vorher");
-  EXPECT_EQ(fehler, "m.pdf: das Lesen wurde abgebrochen");
+  EXPECT_EQ(gestoppt.Grund(), "das Lesen wurde abgebrochen");
 }
 
 }  // namespace

@@ -32,9 +32,7 @@ TEST(PdfHelfer, BombeIstZuGrossZumLesen) {
   const std::string bombe = test::SpeicherBombe(1'000'000);
   ASSERT_LT(bombe.size(), 100'000u);
   std::string text = "vorher";
-  std::string fehler;
-  EXPECT_FALSE(EingabeTextLesen(bombe, "bombe.pdf", text, &fehler));
-  EXPECT_EQ(fehler, "bombe.pdf: die PDF-Datei ist zu groß zum Lesen");
+  EXPECT_EQ(EingabeTextLesen(bombe, text).Grund(), "die PDF-Datei ist zu groß zum Lesen");
   EXPECT_EQ(text, "vorher");
   KeinKindUebrig();
 }
@@ -44,14 +42,13 @@ TEST(PdfHelfer, BombeIstZuGrossZumLesen) {
 TEST(PdfHelfer, AbbruchMittenInDerSeite) {
   const std::string bombe = test::SpeicherBombe(1'000'000);
   std::string text = "vorher";
-  std::string fehler;
   int aufrufe = 0;
   std::int32_t gelesen = -1;
-  EXPECT_FALSE(EingabeTextLesen(bombe, "bombe.pdf", text, &fehler, [&](std::int32_t seite, std::int32_t) {
+  const Ergebnis gestoppt = EingabeTextLesen(bombe, text, [&](std::int32_t seite, std::int32_t) {
     gelesen = seite;
     return ++aufrufe < 3;
-  }));
-  EXPECT_EQ(fehler, "bombe.pdf: das Lesen wurde abgebrochen");
+  });
+  EXPECT_EQ(gestoppt.Grund(), "das Lesen wurde abgebrochen");
   EXPECT_EQ(aufrufe, 3);
   EXPECT_EQ(gelesen, 0);
   EXPECT_EQ(text, "vorher");
@@ -115,9 +112,7 @@ TEST_F(FalscherHelfer, JedesVersagenWirdZurMeldung) {
     SCOPED_TRACE(f.name);
     PdfHelferSetzen(f.rumpf.empty() ? (ordner_ / f.name).string() : Skript(f.name, f.rumpf));
     std::string text = "vorher";
-    std::string fehler;
-    EXPECT_FALSE(EingabeTextLesen("%PDF-1.4\n" + std::string(1 << 20, ' '), "x.pdf", text, &fehler));
-    EXPECT_EQ(fehler, "x.pdf: " + f.meldung);
+    EXPECT_EQ(EingabeTextLesen("%PDF-1.4\n" + std::string(1 << 20, ' '), text).Grund(), f.meldung);
     EXPECT_EQ(text, "vorher");
     KeinKindUebrig();
   }
@@ -130,8 +125,8 @@ TEST_F(FalscherHelfer, GueltigeAntwort) {
                                           "\\003\\000\\000\\000\\004\\000\\000\\000\\001\\000\\000\\000" +
                                           ENDE_GELESEN + "'"));
   std::string text;
-  std::string fehler;
-  EXPECT_TRUE(EingabeTextLesen("%PDF-1.4\n", "x.pdf", text, &fehler)) << fehler;
+  const Ergebnis gelesen = EingabeTextLesen("%PDF-1.4\n", text);
+  EXPECT_TRUE(gelesen.Ok()) << gelesen.Grund();
   EXPECT_EQ(text, "ab\n");
 }
 
