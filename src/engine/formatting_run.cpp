@@ -16,8 +16,6 @@ namespace auswerten {
 
 namespace {
 
-constexpr std::string_view V_SCHNITTSTELLE = "SCHNITTSTELLE";
-
 // What each line is searched for, with the byte the search runs along.
 constexpr Suchtext S_NOTIZEN = MitAnker(K_NOTIZEN, ':');
 constexpr Suchtext S_DARSTELLUNG_IN_ANSICHT = MitAnker(V_DARSTELLUNG_IN_ANSICHT, ':');
@@ -233,8 +231,8 @@ void FormatierLauf::LabelVerteilen() {
   if (t == "AUSF\xC3\x9CHRUNG_BEI:") return AusfuehrungBeiZeile();
   if (t == "AUSFUEHRUNG:") return AusfuehrungZeile();
   if (t == "DEFINITIONEN:") return DefinitionenZeile();
-  if (t == "NOTIZEN:") return NotizOderRaumZeile("// --------Notizen--------");
-  if (t == "RAUM:") return NotizOderRaumZeile("// -------Raum---------");
+  if (t == K_NOTIZEN) return NotizOderRaumZeile("// --------Notizen--------");
+  if (t == K_RAUM) return NotizOderRaumZeile("// -------Raum---------");
   if (t == "PROJEKT:") return ProjektZeile();
   if (t == "OBJEKT:") return ObjektZeile();
   if (t == "MAKRO:") return MakroZeile();
