@@ -103,9 +103,9 @@ class TForm1 final : public QMainWindow {
   void Sperren(bool aktiv);
   bool FortschrittMelden(int zeile, int max);
   // A turn for the window (repaint, events) when the last one is a few milliseconds ago.
-  void Zwischendurch();
+  void FensterrundeGeben();
   // Puts the views of a run into their editors, with turns for the window; the lists are emptied.
-  void AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& zwischendurch);
+  void AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& fensterrunde);
   // Empties the list in steps, with turns for the window in between.
   void Freigeben(ZeilenListe& liste);
   // Keeps the find/replace dialog on the page shown.

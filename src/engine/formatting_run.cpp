@@ -68,7 +68,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   for (const AnsichtZeile& zeile : LaufAnsichten()) {
     AnsichtInhalt& ansicht = ans_[zeile.ansicht];
     if (!zeile.bleibt) ansicht.zeilen.Clear();
-    ansicht.herkunft.Clear();
+    ansicht.herkunft.Leeren();
     if (zeile.bleibt && ans_.herkunftAufzeichnen)
       ansicht.herkunft.quelle.assign(static_cast<std::size_t>(ansicht.zeilen.Count()), KEINE_ZEILE);
   }
@@ -107,7 +107,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
       break;
     }
   }
-  ans_.pruefung.Beenden(ans_.druckart == Druckart::KeineKennung);
+  ans_.pruefung.AusdruckEnde(ans_.druckart == Druckart::KeineKennung);
   for (LaufSicht& sicht : sichten_) sicht.Einloesen();
   if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();
   // The findings know their ZielMemo lines themselves. A page of many is a while in the making: the

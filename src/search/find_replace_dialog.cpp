@@ -77,7 +77,7 @@ TfrmFindRplc::TfrmFindRplc(QWidget* parent)
   setObjectName(QStringLiteral("frmFindRplc"));
   setWindowTitle(QStringLiteral("Suchen"));
   setModal(false);
-  ControlsAnlegen();
+  SteuerelementeAnlegen();
   // The designed size to start with; the user may make it smaller, down to what the controls need.
   resize(QSize(BREITE, HOEHE).expandedTo(minimumSizeHint()));
   meldung_ = [this](const QString& text) { Meldungsfenster(this, text)->exec(); };
@@ -86,7 +86,7 @@ TfrmFindRplc::TfrmFindRplc(QWidget* parent)
 
 TfrmFindRplc::~TfrmFindRplc() = default;
 
-void TfrmFindRplc::ControlsAnlegen() {
+void TfrmFindRplc::SteuerelementeAnlegen() {
   imglst = {Pfeilbild(false), Pfeilbild(true)};
 
   // Rows as designed; the search and replace fields take what width the user gives the dialog.

@@ -68,7 +68,7 @@ class TfrmFindRplc : public QDialog {
   void hideEvent(QHideEvent* ereignis) override;
 
  private:
-  void ControlsAnlegen();
+  void SteuerelementeAnlegen();
   void FormCreate();
   void btnFindFstClick(QObject* Sender);
   void btnRplcFstClick(QObject* Sender);

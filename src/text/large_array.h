@@ -36,7 +36,7 @@ class GrossFeld {
   T& operator[](std::size_t i) { return Daten()[i]; }
   const T& operator[](std::size_t i) const { return Daten()[i]; }
 
-  T& push_back(const T& wert) {
+  T& Anfuegen(const T& wert) {
     if ((anzahl_ + 1) * sizeof(T) > puffer_.Kapazitaet()) puffer_.Platz((anzahl_ + 1) * sizeof(T), anzahl_ * sizeof(T));
     T* const neu = Daten() + anzahl_++;
     std::memcpy(static_cast<void*>(neu), &wert, sizeof(T));
