@@ -58,11 +58,13 @@ class TForm1 final : public QMainWindow {
   void SetzeLaufFunktion(LaufFunktion lauf) { lauf_ = std::move(lauf); }
 
  public slots:
+  // The Start command: the formatting run over QuellMemo, its views into the editors.
   void UebernehmeBtnClick();
-  void MenuItem4Click();
-  void MenuItem3Click();
+  void MenuItem4Click();  // "&öffnen": a printout into QuellMemo
+  void MenuItem3Click();  // "beenden": closes the window
+  // Another page shown: the find/replace dialog follows it, Label3 shows the index.
   void PageDockChange(int index);
-  void LoeVerweiseAusMakroClick();
+  void LoeVerweiseAusMakroClick();  // empties VerweiseAusMemo
   void Suchen_MenueClick();
   // The "Suchen" title: the search command.
   void MenuItem2Click();

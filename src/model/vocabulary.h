@@ -20,6 +20,7 @@ inline constexpr std::string_view V_AUSFUEHRUNG_BEI = "Ausf\xC3\xBChrung bei ";
 inline constexpr std::string_view C_AUSFUEHRUNG_BEI_MAK = "AUSFUEHRUNG: ";
 inline constexpr std::string_view C_AUSFUEHRUNG_BEI_DEF = "AUSF\xC3\x9CHRUNG-BEI: ";
 inline constexpr std::string_view C_DEFINITIONEN = "DEFINITIONEN";
+// Appended to a line that starts with MAKRO or DEFINITIONEN, so that it reads as a label.
 inline constexpr std::string_view ERG1 = ": ";
 inline constexpr std::string_view K_MODUL = "MODUL";
 inline constexpr std::string_view K_OBJEKT = "OBJEKT";

@@ -12,6 +12,8 @@
 
 namespace auswerten {
 
+// size, empty, begin, end and [] as the standard containers have them, for range-for and the
+// standard algorithms; the array's own operations are named in German.
 template <class T>
 class GrossFeld {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
