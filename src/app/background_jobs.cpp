@@ -70,10 +70,10 @@ void Arbeiten(Gemeinsam& g, std::size_t anzahl,
 
 void ImHintergrundAusfuehren(std::size_t anzahl, std::size_t arbeiter,
                              const std::function<void(std::size_t, const std::function<void()>&)>& auftrag,
-                             const std::function<bool(std::size_t)>& fertig, const std::function<void()>& zwischendurch,
+                             const std::function<bool(std::size_t)>& fertig, const std::function<void()>& fensterrunde,
                              const std::function<void(std::size_t)>& vorbereiten) {
   if (arbeiter == 0) {
-    const std::function<void()> nachStueck = zwischendurch ? zwischendurch : [] {};
+    const std::function<void()> nachStueck = fensterrunde ? fensterrunde : [] {};
     for (std::size_t i = 0; i < anzahl; ++i) {
       if (vorbereiten) vorbereiten(i);
       auftrag(i, nachStueck);
@@ -130,7 +130,7 @@ void ImHintergrundAusfuehren(std::size_t anzahl, std::size_t arbeiter,
         // Making what a large job needs takes a while (an editor's loader touches its whole room):
         // the window gets a turn before each.
         hierAusfuehren([&] {
-          if (zwischendurch) zwischendurch();
+          if (fensterrunde) fensterrunde();
           vorbereiten(i);
         });
         if (!g.aufhoeren) {
@@ -147,9 +147,9 @@ void ImHintergrundAusfuehren(std::size_t anzahl, std::size_t arbeiter,
       // A turn per piece reported, and one whenever the workers took a while without reporting one.
       const std::size_t turns = gemeldet ? g.stuecke : std::max<std::size_t>(g.stuecke, 1);
       g.stuecke = 0;
-      if (turns == 0 || !zwischendurch) continue;
+      if (turns == 0 || !fensterrunde) continue;
       hierAusfuehren([&] {
-        for (std::size_t k = 0; k < turns; ++k) zwischendurch();
+        for (std::size_t k = 0; k < turns; ++k) fensterrunde();
       });
     }
   }

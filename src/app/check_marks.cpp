@@ -22,7 +22,7 @@ BefundMarken::BefundMarken(Editor& liste) : QObject(&liste), liste_(liste), weit
   liste_.setMarkerForegroundColor(QColor(0x80, 0x00, 0x00), BEFUND_MARKER);
   // They share the bookmarks' margin.
   liste_.setMarginMarkerMask(LESEZEICHEN_RAND, liste_.marginMarkerMask(LESEZEICHEN_RAND) | (1 << BEFUND_MARKER));
-  connect(&liste_, &QsciScintilla::cursorPositionChanged, this, [this](int zeile, int) { CaretBewegt(zeile); });
+  connect(&liste_, &QsciScintilla::cursorPositionChanged, this, [this](int zeile, int) { CursorBewegt(zeile); });
   connect(&liste_, &QsciScintilla::linesChanged, this, [this] { verschoben_ = true; });
   // Text about to change: the marks still to come go in first, so the editor moves them with their
   // lines as it moves the others.
@@ -107,7 +107,7 @@ QString BefundMarken::BefundeIn(int zeile) {
   return texte.join(QLatin1Char('\n'));
 }
 
-void BefundMarken::CaretBewegt(int zeile) {
+void BefundMarken::CursorBewegt(int zeile) {
   if (zeile == letzteZeile_) return;
   letzteZeile_ = zeile;
   const QString text = BefundeIn(zeile);

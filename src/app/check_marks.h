@@ -40,7 +40,7 @@ class BefundMarken final : public QObject {
   QString BefundeIn(int zeile);
 
  private:
-  void CaretBewegt(int zeile);
+  void CursorBewegt(int zeile);
   // Sets up to `hoechstens` of the marks still to come; the timer sets the rest.
   void Weitersetzen(std::size_t hoechstens);
   // The first mark at or below the line, in mark order.

@@ -23,14 +23,14 @@ constexpr std::size_t STUECK = std::size_t{1} << 20;
 
 }  // namespace
 
-void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
+void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Fensterrunde& fensterrunde) {
   if (WieLeererEditor(zeilen)) return;
   // The list's buffer is the text with every line followed by LF: it goes in as it is, in pieces.
   const std::string_view text = zeilen.Daten();
   for (std::size_t i = 0; i < text.size(); i += STUECK) {
     const std::size_t n = std::min(STUECK, text.size() - i);
     lader.Hinzufuegen(text.substr(i, n));
-    if (zwischendurch && i + n < text.size()) zwischendurch();
+    if (fensterrunde && i + n < text.size()) fensterrunde();
   }
 }
 
@@ -93,17 +93,17 @@ DokumentLader Editor::LaderFuerZeilen(const ZeilenListe& zeilen) const {
   return NeuerLader(WieLeererEditor(zeilen) ? 0 : zeilen.Daten().size());
 }
 
-void Editor::DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch) {
+void Editor::DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Fensterrunde& fensterrunde) {
   DokumentLader lader = NeuerLader(groesse);
-  if (!zwischendurch || groesse <= STUECK) {
-    fuellen(lader, zwischendurch);
+  if (!fensterrunde || groesse <= STUECK) {
+    fuellen(lader, fensterrunde);
   } else {
     // The component allocates the text and its styles at once, and on a large text the first
     // touch of those pages costs more than filling them. Filling touches nothing but the loader,
     // so it is done on a worker thread while this one gives the window its turns.
     ImHintergrundAusfuehren(
-        1, 1, [&](std::size_t, const Zwischendurch& nachStueck) { fuellen(lader, nachStueck); },
-        [](std::size_t) { return true; }, zwischendurch);
+        1, 1, [&](std::size_t, const Fensterrunde& nachStueck) { fuellen(lader, nachStueck); },
+        [](std::size_t) { return true; }, fensterrunde);
   }
   DokumentZeigen(std::move(lader));
 }
@@ -129,24 +129,24 @@ void Editor::DokumentZeigen(DokumentLader lader) {
   emit textChanged();
 }
 
-void Editor::SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch) {
+void Editor::SetzeText(std::string_view bytes, const Fensterrunde& fensterrunde) {
   DokumentLaden(
       bytes.size(),
-      [bytes](DokumentLader& lader, const Zwischendurch& nachStueck) {
+      [bytes](DokumentLader& lader, const Fensterrunde& nachStueck) {
         for (std::size_t i = 0; i < bytes.size(); i += STUECK) {
           const std::size_t n = std::min(STUECK, bytes.size() - i);
           lader.Hinzufuegen(bytes.substr(i, n));
           if (nachStueck && i + n < bytes.size()) nachStueck();
         }
       },
-      zwischendurch);
+      fensterrunde);
 }
 
-void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch) {
+void Editor::SetzeZeilen(const ZeilenListe& zeilen, const Fensterrunde& fensterrunde) {
   DokumentLaden(
       WieLeererEditor(zeilen) ? 0 : zeilen.Daten().size(),
-      [&zeilen](DokumentLader& lader, const Zwischendurch& nachStueck) { ZeilenEinfuellen(lader, zeilen, nachStueck); },
-      zwischendurch);
+      [&zeilen](DokumentLader& lader, const Fensterrunde& nachStueck) { ZeilenEinfuellen(lader, zeilen, nachStueck); },
+      fensterrunde);
 }
 
 // What belongs to the document rather than to the view, for a freshly loaded document.
@@ -161,7 +161,7 @@ void Editor::DokumentEinstellen() {
   SeitenwechselUnsichtbar(*this);
 }
 
-ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {
+ZeilenListe Editor::Zeilen(const Fensterrunde& fensterrunde) const {
   ZeilenListe liste;
   const auto laenge = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
   if (laenge == 0) return liste;
@@ -177,7 +177,7 @@ ZeilenListe Editor::Zeilen(const Zwischendurch& zwischendurch) const {
     }
     liste.TextAnhaengen(std::string_view(text + anfang, ende - anfang));
     anfang = ende;
-    if (zwischendurch && anfang < laenge) zwischendurch();
+    if (fensterrunde && anfang < laenge) fensterrunde();
   }
   return liste;
 }
@@ -199,14 +199,14 @@ std::string Editor::AuswahlText() const {
   return std::string(p, static_cast<std::size_t>(bis - von));
 }
 
-CaretPosition Editor::Caret() const {
+CursorStelle Editor::Cursor() const {
   const long pos = SendScintilla(SCI_GETCURRENTPOS);
   const long zeile = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
   const long anfang = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
   return {static_cast<int>(zeile) + 1, static_cast<int>(pos - anfang) + 1};
 }
 
-void Editor::SetzeCaret(CaretPosition p) {
+void Editor::SetzeCursor(CursorStelle p) {
   const long zeilen = SendScintilla(SCI_GETLINECOUNT);
   const long zeile = std::clamp<long>(p.zeile - 1, 0, zeilen - 1);
   const long anfang = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));

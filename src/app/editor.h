@@ -16,18 +16,18 @@ namespace auswerten::app {
 
 class HighlightLexer;
 
-struct CaretPosition {
+struct CursorStelle {
   int zeile = 1;   // from 1
   int spalte = 1;  // byte column in the UTF-8 line, from 1
 };
 
 // Called now and then while a large text goes in or out, so the window can take a turn.
-using Zwischendurch = std::function<void()>;
+using Fensterrunde = std::function<void()>;
 
 // Gives the loader the lines, each followed by LF, in pieces with a turn for the window in
 // between; a list of exactly one empty line gives the empty document. Touches nothing but the
 // loader, so it may run on a worker thread.
-void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Zwischendurch& zwischendurch);
+void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Fensterrunde& fensterrunde);
 
 class Editor final : public QsciScintilla {
   Q_OBJECT
@@ -39,14 +39,14 @@ class Editor final : public QsciScintilla {
   // The document's bytes as they are stored, and set from bytes (line ends kept as given). Setting
   // a text throws std::bad_alloc when the memory has no room for it; the old text stays then.
   std::string Text() const;
-  void SetzeText(std::string_view bytes, const Zwischendurch& zwischendurch = {});
+  void SetzeText(std::string_view bytes, const Fensterrunde& fensterrunde = {});
 
   // The line list: the document split at line breaks; an empty document has no line, and a final
-  // line break adds no line. The document must not change during zwischendurch.
-  ZeilenListe Zeilen(const Zwischendurch& zwischendurch = {}) const;
+  // line break adds no line. The document must not change during fensterrunde.
+  ZeilenListe Zeilen(const Fensterrunde& fensterrunde = {}) const;
   // Each line followed by LF, so an empty last line survives the way back through Zeilen(); a list
   // of exactly one empty line gives the empty document.
-  void SetzeZeilen(const ZeilenListe& zeilen, const Zwischendurch& zwischendurch = {});
+  void SetzeZeilen(const ZeilenListe& zeilen, const Fensterrunde& fensterrunde = {});
   // On the window's thread: an empty loader with room for the lines (filled with ZeilenEinfuellen,
   // anywhere). Throws std::bad_alloc when the memory has no room for them.
   DokumentLader LaderFuerZeilen(const ZeilenListe& zeilen) const;
@@ -61,8 +61,8 @@ class Editor final : public QsciScintilla {
   void SetzeHintergrund(std::uint32_t rgb);
 
   std::string AuswahlText() const;
-  CaretPosition Caret() const;
-  void SetzeCaret(CaretPosition p);
+  CursorStelle Cursor() const;
+  void SetzeCursor(CursorStelle p);
 
   void SetzeNurLesen(bool nurLesen);
 
@@ -77,11 +77,11 @@ class Editor final : public QsciScintilla {
   // On the window's thread: a loader with room for `groesse` bytes, or std::bad_alloc.
   DokumentLader NeuerLader(std::size_t groesse) const;
   // Puts the text into a loader, calling its second argument between pieces.
-  using Fuellen = std::function<void(DokumentLader&, const Zwischendurch&)>;
+  using Fuellen = std::function<void(DokumentLader&, const Fensterrunde&)>;
   // Fills a new document through the component's loader and shows it in place of the old one; a
   // large text is filled on a worker thread while this one gives the window its turns. When the
   // memory runs out (std::bad_alloc), the old document stays.
-  void DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Zwischendurch& zwischendurch);
+  void DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Fensterrunde& fensterrunde);
 
   // The document the component made; put back before the component goes, since it keeps a
   // handle on it.

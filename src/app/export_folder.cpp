@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 
 #include "build_info.h"
+#include "model/vocabulary.h"
 
 namespace auswerten::app {
 
@@ -15,6 +16,10 @@ namespace {
 QString MitSchraegstrich(QString pfad) {
   if (!pfad.endsWith(QLatin1Char('/'))) pfad += QLatin1Char('/');
   return pfad;
+}
+
+QString ExportUnterordner() {
+  return MitSchraegstrich(QString::fromUtf8(KVORGABEPRGPFAD.data(), static_cast<qsizetype>(KVORGABEPRGPFAD.size())));
 }
 
 bool OrdnerVorhandenOderAngelegt(const QString& pfad) {
@@ -44,12 +49,12 @@ bool InstalliertesProgramm(const QString& PRGPFAD) {
 
 QString ExportOrdnerBestimmen(const QString& PRGPFAD, const QString& dokumente) {
   const QString prg = MitSchraegstrich(PRGPFAD);
-  const QString ersatz = MitSchraegstrich(dokumente) + QStringLiteral("Export/");
+  const QString ersatz = MitSchraegstrich(dokumente) + ExportUnterordner();
   if (InstalliertesProgramm(prg)) {
     QDir().mkpath(ersatz);
     return ersatz;
   }
-  QString ordner = prg + QStringLiteral("Export/");
+  QString ordner = prg + ExportUnterordner();
   if (!OrdnerVorhandenOderAngelegt(ordner)) ordner = prg;
   if (Beschreibbar(ordner)) return ordner;
   QDir().mkpath(ersatz);

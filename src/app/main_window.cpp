@@ -124,7 +124,7 @@ void TForm1::UebernehmeBtnClick() {
   navigation_->Leeren();
   // The marks of the last run all in place, should this one fail and leave its listing.
   befundMarken_->AllesSetzen();
-  const auto zwischendurch = [this] { Zwischendurch(); };
+  const auto fensterrunde = [this] { FensterrundeGeben(); };
   const Optionen optionen = optionen_->Lesen();
   // The listing's indentation is made of the fill character and the separator: folding skips them.
   Memo(QStringLiteral("ZielMemo"))
@@ -136,7 +136,7 @@ void TForm1::UebernehmeBtnClick() {
     for (const AnsichtZeile& zeile : LaufAnsichten())
       if (zeile.bleibt) ansichten[zeile.ansicht].zeilen = Memo(NameVon(zeile.ansicht))->Zeilen();
     // The source is read-only from here on, so it may be read with turns for the window.
-    quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(zwischendurch);
+    quelle = Memo(QStringLiteral("QuellMemo"))->Zeilen(fensterrunde);
     // Room for the target listing (about one and a half lines per source line): growing a list of
     // a million lines in the middle of the run would copy it all at once.
     ansichten[Ansicht::ZielMemo].zeilen.Reservieren(2 * static_cast<std::size_t>(quelle.Count()),
@@ -149,7 +149,7 @@ void TForm1::UebernehmeBtnClick() {
     FortSchritt_->setValue(0);
     Freigeben(quelle);
 
-    AnsichtenZeigen(ansichten, zwischendurch);
+    AnsichtenZeigen(ansichten, fensterrunde);
     if (!abbrechen_) befundMarken_->Setzen(std::move(ansichten.pruefung));
   } catch (const std::bad_alloc&) {
     // Out of memory on a giant printout (deep nesting multiplies the output): the window stays
@@ -178,7 +178,7 @@ void TForm1::UebernehmeBtnClick() {
   Memo(QStringLiteral("ZielMemo"))->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& zwischendurch) {
+void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& fensterrunde) {
   // The editors' documents are filled on worker threads, while the window keeps its turns; each is
   // shown as soon as it is ready, and its list goes as soon as it is in. The loaders are made here,
   // on the window's thread, a job ahead: the workers touch nothing but their loader and their list.
@@ -202,7 +202,7 @@ void TForm1::AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& 
         editoren[i]->DokumentZeigen(std::move(lader[i]));
         return true;
       },
-      zwischendurch, [&](std::size_t i) { lader[i] = editoren[i]->LaderFuerZeilen(ansichten.inhalt[i].zeilen); });
+      fensterrunde, [&](std::size_t i) { lader[i] = editoren[i]->LaderFuerZeilen(ansichten.inhalt[i].zeilen); });
   // Loaders made but not shown (a cancelled or failed run) give their documents back as they go.
 }
 
@@ -210,7 +210,7 @@ bool TForm1::FortschrittMelden(int zeile, int) {
   if (abbrechen_) return false;
   if (uhr_.elapsed() - letzteAnzeigeMs_ < ANZEIGE_ABSTAND_MS) return true;
   FortSchritt_->setValue(zeile);
-  Zwischendurch();
+  FensterrundeGeben();
   return !abbrechen_;
 }
 
@@ -219,7 +219,7 @@ void TForm1::Freigeben(ZeilenListe& liste) {
   liste.Freigeben();
 }
 
-void TForm1::Zwischendurch() {
+void TForm1::FensterrundeGeben() {
   const qint64 jetzt = uhr_.elapsed();
   if (jetzt - letzteAnzeigeMs_ < ANZEIGE_ABSTAND_MS) return;
   letzteAnzeigeMs_ = jetzt;
@@ -275,9 +275,9 @@ bool TForm1::QuelleLaden(const QString& pfad) {
     if (gelesen && !(rahmen && abbrechen_)) {
       // A long text fills the editor with turns of the event loop, as a PDF's pages had them.
       if (zeilen.Daten().size() > LANGER_TEXT && !rahmen) rahmen.emplace(*this);
-      std::function<void()> zwischendurch;
-      if (rahmen) zwischendurch = [this] { Zwischendurch(); };
-      Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, zwischendurch);
+      std::function<void()> fensterrunde;
+      if (rahmen) fensterrunde = [this] { FensterrundeGeben(); };
+      Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, fensterrunde);
       navigation_->Leeren();  // the jumps led into the text just replaced
     }
   } catch (const std::bad_alloc&) {

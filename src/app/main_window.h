@@ -61,11 +61,13 @@ class TForm1 final : public QMainWindow {
   void SetzeLaufFunktion(LaufFunktion lauf) { lauf_ = std::move(lauf); }
 
  public slots:
+  // The Start command: the formatting run over QuellMemo, its views into the editors.
   void UebernehmeBtnClick();
-  void MenuItem4Click();
-  void MenuItem3Click();
+  void MenuItem4Click();  // "&öffnen": a printout into QuellMemo
+  void MenuItem3Click();  // "beenden": closes the window
+  // Another page shown: the find/replace dialog follows it, Label3 shows the index.
   void PageDockChange(int index);
-  void LoeVerweiseAusMakroClick();
+  void LoeVerweiseAusMakroClick();  // empties VerweiseAusMemo
   void Suchen_MenueClick();
   // The "Suchen" title: the search command.
   void MenuItem2Click();
@@ -106,9 +108,9 @@ class TForm1 final : public QMainWindow {
   void Sperren(bool aktiv);
   bool FortschrittMelden(int zeile, int max);
   // A turn for the window (repaint, events) when the last one is a few milliseconds ago.
-  void Zwischendurch();
+  void FensterrundeGeben();
   // Puts the views of a run into their editors, with turns for the window; the lists are emptied.
-  void AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& zwischendurch);
+  void AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& fensterrunde);
   // Empties the list in steps, with turns for the window in between.
   void Freigeben(ZeilenListe& liste);
   // Keeps the find/replace dialog on the page shown.

@@ -9,6 +9,7 @@ class QMenuBar;
 
 namespace auswerten::app {
 
+// Each entry is named after its caption; the comments give the form's names.
 struct Menues {
   QMenu* Datei = nullptr;             // MenuItem1
   QAction* Oeffnen = nullptr;         // MenuItem4

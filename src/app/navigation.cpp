@@ -16,7 +16,7 @@ namespace auswerten::app {
 
 namespace {
 
-std::int32_t Caretzeile(const Editor& editor) {
+std::int32_t Cursorzeile(const Editor& editor) {
   const long position = editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
   return static_cast<std::int32_t>(editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position));
 }
@@ -96,7 +96,7 @@ bool Navigation::Springen(Editor* von, std::int32_t vonZeile, Editor* nach, std:
 Navigation::Stelle Navigation::Hier() const {
   QWidget* seite = seiten_.currentWidget();
   for (const auto& [name, editor] : editoren_)
-    if (seite && seite->isAncestorOf(editor)) return {editor, Caretzeile(*editor)};
+    if (seite && seite->isAncestorOf(editor)) return {editor, Cursorzeile(*editor)};
   return {};
 }
 
@@ -129,7 +129,7 @@ void Navigation::Zeigen(const Stelle& stelle) {
   ZeilenZeigen(*e, zeile, zeile);
   const long anfang = e->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
   const long ende = e->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(zeile));
-  // Caret at the line start, so a long line is shown from its beginning.
+  // Cursor at the line start, so a long line is shown from its beginning.
   e->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(ende), anfang);
   const long sichtbar = e->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
   // Lines above may be folded: the view scrolls by the lines shown.
@@ -203,15 +203,15 @@ void Navigation::KontextmenueZeigen(Editor* editor, const QContextMenuEvent& ere
     const long caret = editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     punkt = QPoint(static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret)),
                    static_cast<int>(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret)) +
-                       editor->textHeight(Caretzeile(*editor)));
+                       editor->textHeight(Cursorzeile(*editor)));
   }
-  QMenu* menue = Kontextmenue(editor, Caretzeile(*editor));
+  QMenu* menue = Kontextmenue(editor, Cursorzeile(*editor));
   menue->setAttribute(Qt::WA_DeleteOnClose);
   menue->popup(editor->viewport()->mapToGlobal(punkt));
 }
 
 void Navigation::SprungPerTaste(Editor* editor, bool zurQuelle) {
-  const std::int32_t zeile = Caretzeile(*editor);
+  const std::int32_t zeile = Cursorzeile(*editor);
   if (zurQuelle ? ZurQuellzeile(editor, zeile) : ZurZielzeile(editor, zeile)) return;
   const std::int32_t nach = zurQuelle ? QuellzeileVon(editor, zeile) : ZielzeileVon(editor, zeile);
   const QString wohin = zurQuelle ? QStringLiteral("Quellzeile") : QStringLiteral("Zielzeile");

@@ -9,6 +9,7 @@ namespace auswerten::app {
 
 class TForm1;
 
+// The block splitting of QuellMemo into the plain memos of the hidden pages.
 void BitBtn1Click(TForm1& form, LaufZustand& zustand);
 
 }  // namespace auswerten::app

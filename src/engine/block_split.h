@@ -22,7 +22,7 @@ struct Arbeitslisten {
   Druckart druckart = Druckart::KeineKennung;
 };
 
-// The button command: counts, empties Ziel1, splits, counts again.
+// The block splitting, as the hidden button runs it: counts, empties Ziel1, splits, counts again.
 void BitBtn1Click(const ZeilenListe& QuellMemo, Arbeitslisten& listen, LaufZustand& zustand);
 
 // The whole split over the source; Ziel1 is appended to, not emptied.

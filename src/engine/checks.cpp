@@ -38,7 +38,7 @@ NamensStelle Pruefung::MerkenWieGegeben(std::string_view name) {
 }
 
 Befund& Pruefung::Melden(BefundArt art, std::int32_t quelle, std::int32_t ziel) {
-  Befund& b = befunde_.push_back(Befund{});
+  Befund& b = befunde_.Anfuegen(Befund{});
   b.art = art;
   b.quelle = quelle;
   b.ziel = ziel;
@@ -63,25 +63,25 @@ void Pruefung::Modul(std::int32_t quelle, std::int32_t ziel, std::string_view na
   BlockEnde();
   inBlock_ = true;
   const NamensStelle n = Merken(name);
-  bloecke_.push_back({n, {}});
+  bloecke_.Anfuegen({n, {}});
   block_ = static_cast<std::int32_t>(bloecke_.size() - 1);
-  if (n.laenge > 0) nennungen_.push_back({quelle, ziel, block_, makro_, n, Nennung::Modul});
+  if (n.laenge > 0) nennungen_.Anfuegen({quelle, ziel, block_, makro_, n, Nennung::Modul});
 }
 
 void Pruefung::Objekt(std::int32_t quelle, std::int32_t ziel, std::string_view name) {
   inBlock_ = true;
   const NamensStelle n = Merken(name);
   // The object stands in the module before it (in an object list, too, the module line comes first).
-  bloecke_.push_back({bloecke_[static_cast<std::size_t>(block_)].modul, n});
+  bloecke_.Anfuegen({bloecke_[static_cast<std::size_t>(block_)].modul, n});
   block_ = static_cast<std::int32_t>(bloecke_.size() - 1);
-  if (n.laenge > 0) nennungen_.push_back({quelle, ziel, block_, makro_, n, Nennung::Objekt});
+  if (n.laenge > 0) nennungen_.Anfuegen({quelle, ziel, block_, makro_, n, Nennung::Objekt});
 }
 
 void Pruefung::Makro(std::int32_t quelle, std::int32_t ziel, std::string_view zeile) {
   BlockEnde();
   makro_ = ++makros_;
   if (const std::string_view name = ZweitesWort(zeile); !name.empty())
-    nennungen_.push_back({quelle, ziel, block_, makro_, MerkenWieGegeben(name), Nennung::Makro});
+    nennungen_.Anfuegen({quelle, ziel, block_, makro_, MerkenWieGegeben(name), Nennung::Makro});
   if (!inBlock_) Melden(BefundArt::MakroOhneBlock, quelle, ziel);
 }
 
@@ -111,7 +111,7 @@ void Pruefung::Endewenn(std::int32_t quelle, std::int32_t ziel) {
 void Pruefung::Aufruf(std::int32_t quelle, std::int32_t ziel, std::string_view zeile) {
   const std::string_view name = ZweitesWort(zeile);
   if (name.empty()) return;
-  nennungen_.push_back({quelle, ziel, block_, makro_, Merken(name), Nennung::Aufruf});
+  nennungen_.Anfuegen({quelle, ziel, block_, makro_, Merken(name), Nennung::Aufruf});
 }
 
 void Pruefung::ZielEingefuegt(std::int32_t pos) {
@@ -127,7 +127,7 @@ void Pruefung::ZielEingefuegt(std::int32_t pos) {
 }
 
 Befund& Pruefung::NennungMelden(BefundArt art, const Nennung& n) {
-  Befund& b = befunde_.push_back(Befund{});
+  Befund& b = befunde_.Anfuegen(Befund{});
   b.art = art;
   b.quelle = n.quelle;
   b.ziel = n.ziel;
@@ -137,7 +137,7 @@ Befund& Pruefung::NennungMelden(BefundArt art, const Nennung& n) {
   return b;
 }
 
-void Pruefung::Beenden(bool teilausdruck) {
+void Pruefung::AusdruckEnde(bool teilausdruck) {
   BlockEnde();
   // The names are compared here, one after the other, rather than as the run reads them: the table
   // stays in the cache instead of being pushed out by the views the run writes between two names.

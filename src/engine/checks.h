@@ -51,7 +51,7 @@ struct Befund {
 
 class Pruefung {
  public:
-  Pruefung() { bloecke_.push_back(Block{}); }  // 0: before any module or object
+  Pruefung() { bloecke_.Anfuegen(Block{}); }  // 0: before any module or object
 
   // A new run over a new printout.
   void Beginnen();
@@ -76,9 +76,9 @@ class Pruefung {
 
   // The end of the printout. teilausdruck: it has no list header, so calls of names it does not
   // define and names twice may be fine in the whole printout; they become hints.
-  void Beenden(bool teilausdruck);
+  void AusdruckEnde(bool teilausdruck);
 
-  // In source line order, after Beenden.
+  // In source line order, after AusdruckEnde.
   std::span<const Befund> Befunde() const { return {befunde_.begin(), befunde_.size()}; }
   bool HatFehler() const;
   // The module and object names of a finding's block ("" where there is none), and its name.

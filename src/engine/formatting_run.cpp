@@ -16,8 +16,6 @@ namespace auswerten {
 
 namespace {
 
-constexpr std::string_view V_SCHNITTSTELLE = "SCHNITTSTELLE";
-
 // What each line is searched for, with the byte the search runs along.
 constexpr Suchtext S_NOTIZEN = MitAnker(K_NOTIZEN, ':');
 constexpr Suchtext S_DARSTELLUNG_IN_ANSICHT = MitAnker(V_DARSTELLUNG_IN_ANSICHT, ':');
@@ -71,7 +69,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   for (const AnsichtZeile& zeile : LaufAnsichten()) {
     AnsichtInhalt& ansicht = ans_[zeile.ansicht];
     if (!zeile.bleibt) ansicht.zeilen.Clear();
-    ansicht.herkunft.Clear();
+    ansicht.herkunft.Leeren();
     if (zeile.bleibt && ans_.herkunftAufzeichnen)
       ansicht.herkunft.quelle.assign(static_cast<std::size_t>(ansicht.zeilen.Count()), KEINE_ZEILE);
   }
@@ -110,7 +108,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
       break;
     }
   }
-  ans_.pruefung.Beenden(ans_.druckart == Druckart::KeineKennung);
+  ans_.pruefung.AusdruckEnde(ans_.druckart == Druckart::KeineKennung);
   for (LaufSicht& sicht : sichten_) sicht.Einloesen();
   if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();
   // The findings know their ZielMemo lines themselves. A page of many is a while in the making: the
@@ -251,8 +249,8 @@ void FormatierLauf::LabelVerteilen() {
   if (t == "AUSF\xC3\x9CHRUNG_BEI:") return AusfuehrungBeiZeile();
   if (t == "AUSFUEHRUNG:") return AusfuehrungZeile();
   if (t == "DEFINITIONEN:") return DefinitionenZeile();
-  if (t == "NOTIZEN:") return NotizOderRaumZeile("// --------Notizen--------");
-  if (t == "RAUM:") return NotizOderRaumZeile("// -------Raum---------");
+  if (t == K_NOTIZEN) return NotizOderRaumZeile("// --------Notizen--------");
+  if (t == K_RAUM) return NotizOderRaumZeile("// -------Raum---------");
   if (t == "PROJEKT:") return ProjektZeile();
   if (t == "OBJEKT:") return ObjektZeile();
   if (t == "MAKRO:") return MakroZeile();

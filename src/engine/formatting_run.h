@@ -24,6 +24,7 @@ using Fortschritt = std::function<bool(std::int32_t zeile, std::int32_t max)>;
 bool UebernehmeBtnClick(const ZeilenListe& QuellMemo, const Optionen& optionen, Ansichten& ansichten,
                         LaufZustand& zustand, const Fortschritt& fortschritt = {}, FertigeZeilenSenke* senke = nullptr);
 
+// The formatting run itself: every source line into the views.
 bool UebernehmeDatenNachZiel(const ZeilenListe& QuellenEd, const Optionen& optionen, Ansichten& ansichten,
                              LaufZustand& zustand, const Fortschritt& fortschritt = {},
                              FertigeZeilenSenke* senke = nullptr);

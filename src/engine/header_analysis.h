@@ -10,8 +10,10 @@
 
 namespace auswerten {
 
+// The kind of printout a header line announces, and the kind of block a block line opens.
 LISTENTYP WelcherListenTyp(std::string_view S);
 KENNUNGEN WelcheKennung(std::string_view S);
+// IM_MODUL, IM_OBJEKT and IM_MAKRO set to show the kind of block now open.
 void KennungAktivSchalten(KENNUNGEN AKTIVKENNUNG, LaufZustand& zustand);
 // The kind of printout its title names.
 enum class Druckart { KeineKennung, Objekt, Modul };

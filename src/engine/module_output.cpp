@@ -152,10 +152,10 @@ void FormatierLauf::ModulAdressZeile() {
 }
 
 void FormatierLauf::SchnittstelleErfassen() {
-  // The text after the word wherever it stands: cutting a fixed 13 bytes off the line start would
+  // The text after the word wherever it stands: cutting the word's length off the line start would
   // give garbage (and could split a UTF-8 character) when the word is not at the start.
-  const auto p = S.find("SCHNITTSTELLE");
-  z_.SCHNITTSTELLENBEZEICHNUNG.assign(S, p + 13);
+  const auto p = S.find(V_SCHNITTSTELLE);
+  z_.SCHNITTSTELLENBEZEICHNUNG.assign(S, p + V_SCHNITTSTELLE.size());
   if (z_.AKT_MODUL_WERTBEREICH.UMLAUTGEF) SchnittstellenNachtrag();
 }
 

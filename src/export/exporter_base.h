@@ -35,6 +35,8 @@ struct Schrift {
   std::uint32_t farbe = 0x000000;  // RGB
 };
 
+// Clear, GetFormatName and the hooks (Format..., GetHeader, GetFooter) are the exporter contract
+// the formats implement and keep its names; the base's own operations are named in German.
 class ExporterBasis {
  public:
   ExporterBasis();

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 8> UMLAUTERSATZ = {"",      "\\'e4", "\\'
 
 constexpr char HEX[] = "0123456789abcdef";
 
-void UnicodeEscape(std::string& ziel, std::uint16_t einheit) {
+void UnicodeMaskieren(std::string& ziel, std::uint16_t einheit) {
   ziel += "\\u";
   ziel += std::to_string(static_cast<std::int16_t>(einheit));
   ziel += '?';  // the reader's fallback for "\uc1"
@@ -109,11 +109,11 @@ std::string ErsetzeUmlaute(std::string_view MitUmlaute) {
       r += HEX[byte >> 4];
       r += HEX[byte & 0xF];
     } else if (cp < 0x10000) {
-      UnicodeEscape(r, static_cast<std::uint16_t>(cp));
+      UnicodeMaskieren(r, static_cast<std::uint16_t>(cp));
     } else {
       const std::uint32_t v = cp - 0x10000;
-      UnicodeEscape(r, static_cast<std::uint16_t>(0xD800 + (v >> 10)));
-      UnicodeEscape(r, static_cast<std::uint16_t>(0xDC00 + (v & 0x3FF)));
+      UnicodeMaskieren(r, static_cast<std::uint16_t>(0xD800 + (v >> 10)));
+      UnicodeMaskieren(r, static_cast<std::uint16_t>(0xDC00 + (v & 0x3FF)));
     }
   }
   return r;

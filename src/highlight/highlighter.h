@@ -54,6 +54,7 @@ class SynAnySyn {
   virtual TokenArt WortArt(std::string_view) const { return TokenArt::Bezeichner; }
 };
 
+// SynAnySyn1 colours QuellMemo, ZielMemo, ModuleMemo and UmlauteMemo; SynAnySyn2 the other lists.
 const SynAnySyn& SynAnySyn1();
 const SynAnySyn& SynAnySyn2();
 

@@ -27,6 +27,7 @@ struct LaufZustand {
   std::string MODULADRESSBEZEICHNUNG;
   std::string OBJEKTBEZEICHNUNG;
 
+  // Resets AKT_MODUL_WERTBEREICH, AKT_OBJEKT_WERTBEREICH, and the state of a run (with both records).
   void INI_MODUL();
   void INI_OBJEKT();
   void INI_DATEN();

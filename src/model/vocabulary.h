@@ -9,7 +9,6 @@ namespace auswerten {
 
 inline constexpr char BLANK = ' ';
 inline constexpr char TAB = '\t';
-inline constexpr char ERG2 = '\t';
 inline constexpr char FF = '\f';
 
 inline constexpr std::string_view ISTZUWEISUNG = ":=";
@@ -21,12 +20,15 @@ inline constexpr std::string_view V_AUSFUEHRUNG_BEI = "Ausf\xC3\xBChrung bei ";
 inline constexpr std::string_view C_AUSFUEHRUNG_BEI_MAK = "AUSFUEHRUNG: ";
 inline constexpr std::string_view C_AUSFUEHRUNG_BEI_DEF = "AUSF\xC3\x9CHRUNG-BEI: ";
 inline constexpr std::string_view C_DEFINITIONEN = "DEFINITIONEN";
+// Appended to a line that starts with MAKRO or DEFINITIONEN, so that it reads as a label.
 inline constexpr std::string_view ERG1 = ": ";
 inline constexpr std::string_view K_MODUL = "MODUL";
 inline constexpr std::string_view K_OBJEKT = "OBJEKT";
 inline constexpr std::string_view K_MAKRO = "MAKRO";
 inline constexpr std::string_view K_NOTIZEN = "NOTIZEN:";
 inline constexpr std::string_view K_RAUM = "RAUM:";
+// The word that marks a module's interface line, wherever it stands in the line.
+inline constexpr std::string_view V_SCHNITTSTELLE = "SCHNITTSTELLE";
 inline constexpr std::string_view KVORGABEPRGPFAD = "Export";
 
 enum class KENNUNGEN : std::int32_t { NIX = 0, MODUL = 1, OBJEKT = 2, MAKRO = 3, NOTIZEN = 4, RAUM = 5 };

@@ -13,7 +13,7 @@ constexpr char32_t UNGUELTIGES_BYTE = 0x110000;
 
 }  // namespace
 
-char32_t Falten(char32_t zeichen) {
+char32_t GrossKleinAngleichen(char32_t zeichen) {
   // The invalid-byte units above the Unicode range stay as they are.
   if (zeichen > QChar::LastValidCodePoint) return zeichen;
   return QChar::toCaseFolded(zeichen);
@@ -36,7 +36,7 @@ bool IstEinheitsanfang(std::string_view text, std::size_t pos) {
   return true;
 }
 
-std::string Gefaltet(std::string_view text) {
+std::string GrossKleinAngeglichen(std::string_view text) {
   std::string ergebnis;
   ergebnis.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
@@ -44,13 +44,15 @@ std::string Gefaltet(std::string_view text) {
     if (e.zeichen >= UNGUELTIGES_BYTE) {
       ergebnis += text[pos];
     } else {
-      Utf8Anhaengen(ergebnis, Falten(e.zeichen));
+      Utf8Anhaengen(ergebnis, GrossKleinAngleichen(e.zeichen));
     }
     pos += e.laenge;
   }
   return ergebnis;
 }
 
-bool GleichOhneGrossKlein(std::string_view a, std::string_view b) { return Gefaltet(a) == Gefaltet(b); }
+bool GleichOhneGrossKlein(std::string_view a, std::string_view b) {
+  return GrossKleinAngeglichen(a) == GrossKleinAngeglichen(b);
+}
 
 }  // namespace auswerten::search

@@ -9,7 +9,7 @@ namespace auswerten::search {
 
 // The Unicode simple case folding of one code point, for every script; code points without one
 // fold to themselves.
-char32_t Falten(char32_t zeichen);
+char32_t GrossKleinAngleichen(char32_t zeichen);
 
 // One unit of a UTF-8 text: a valid sequence decodes to its code point; a byte that starts no valid
 // sequence stands for itself as a code point no valid sequence can produce, so it matches only itself.
@@ -23,7 +23,7 @@ Utf8Einheit Utf8EinheitBei(std::string_view text, std::size_t pos);
 bool IstEinheitsanfang(std::string_view text, std::size_t pos);
 
 // The text with every code point folded, re-encoded as UTF-8 (for comparing whole texts).
-std::string Gefaltet(std::string_view text);
+std::string GrossKleinAngeglichen(std::string_view text);
 
 bool GleichOhneGrossKlein(std::string_view a, std::string_view b);
 

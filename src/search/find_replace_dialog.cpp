@@ -77,16 +77,16 @@ TfrmFindRplc::TfrmFindRplc(QWidget* parent)
   setObjectName(QStringLiteral("frmFindRplc"));
   setWindowTitle(QStringLiteral("Suchen"));
   setModal(false);
-  ControlsAnlegen();
+  SteuerelementeAnlegen();
   // The designed size to start with; the user may make it smaller, down to what the controls need.
   resize(QSize(BREITE, HOEHE).expandedTo(minimumSizeHint()));
-  meldung_ = [this](const QString& text) { Meldungsfenster(this, text)->exec(); };
+  meldungsausgabe = [this](const QString& text) { Meldungsfenster(this, text)->exec(); };
   FormCreate();
 }
 
 TfrmFindRplc::~TfrmFindRplc() = default;
 
-void TfrmFindRplc::ControlsAnlegen() {
+void TfrmFindRplc::SteuerelementeAnlegen() {
   imglst = {Pfeilbild(false), Pfeilbild(true)};
 
   // Rows as designed; the search and replace fields take what width the user gives the dialog.
@@ -263,8 +263,8 @@ void TfrmFindRplc::DoFindRplc(QObject* Sender) {
     sbarFelder[2]->setText(QStringLiteral(" gefunden: %1").arg(Fnd_Cnt));
     HistorieErgaenzen(Srch_For);
     TrefferFreilegen(*Srch_Cmp, *this);
-  } else if (meldung_) {
-    meldung_(QStringLiteral("Wert ---[") + Srch_For + QStringLiteral("]--- nicht gefunden."));
+  } else if (meldungsausgabe) {
+    meldungsausgabe(QStringLiteral("Wert ---[") + Srch_For + QStringLiteral("]--- nicht gefunden."));
   }
 }
 
@@ -281,7 +281,7 @@ void TfrmFindRplc::HistorieErgaenzen(const QString& text) {
   Find_Liste->lineEdit()->setCursorPosition(cursor);
 }
 
-void TfrmFindRplc::MeldungsausgabeSetzen(Meldungsausgabe ausgabe) { meldung_ = std::move(ausgabe); }
+void TfrmFindRplc::MeldungsausgabeSetzen(Meldungsausgabe ausgabe) { meldungsausgabe = std::move(ausgabe); }
 
 std::unique_ptr<QMessageBox> TfrmFindRplc::Meldungsfenster(QWidget* eltern, const QString& text) {
   auto fenster = std::make_unique<QMessageBox>(eltern);
@@ -340,7 +340,7 @@ bool TfrmFindRplc::eventFilter(QObject* objekt, QEvent* ereignis) {
       auto* taste = static_cast<QKeyEvent*>(ereignis);
       // Esc closes on release; its press must not close the dialog early.
       if (taste->key() == Qt::Key_Escape) {
-        escGedrueckt_ = true;
+        escGedrueckt = true;
         return true;
       }
       return FormKeyDown(taste->key(), taste->modifiers());
@@ -350,7 +350,7 @@ bool TfrmFindRplc::eventFilter(QObject* objekt, QEvent* ereignis) {
       auto* taste = static_cast<QKeyEvent*>(ereignis);
       if (taste->isAutoRepeat()) return false;
       // The release of an Esc whose press closed the drop-down list is not the dialog's.
-      if (taste->key() == Qt::Key_Escape && !std::exchange(escGedrueckt_, false)) return true;
+      if (taste->key() == Qt::Key_Escape && !std::exchange(escGedrueckt, false)) return true;
       return FormKeyUp(taste->key());
     }
     default:
@@ -364,10 +364,10 @@ void TfrmFindRplc::showEvent(QShowEvent* ereignis) {
   // The window system shows the window again (restored, mapped anew by a window manager): that is
   // no opening, and must not take the focus from the main window the user is working in.
   if (ereignis->spontaneous()) return;
-  escGedrueckt_ = false;
-  const QScreen* schirm = lage_ ? QGuiApplication::screenAt(lage_->center()) : nullptr;
-  if (schirm != nullptr && schirm->geometry().contains(*lage_)) {
-    setGeometry(*lage_);
+  escGedrueckt = false;
+  const QScreen* schirm = lage ? QGuiApplication::screenAt(lage->center()) : nullptr;
+  if (schirm != nullptr && schirm->geometry().contains(*lage)) {
+    setGeometry(*lage);
   } else if (QWidget* eltern = parentWidget()) {
     const QRect rahmen = eltern->window()->frameGeometry();
     move(rahmen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
@@ -378,10 +378,10 @@ void TfrmFindRplc::showEvent(QShowEvent* ereignis) {
 
 void TfrmFindRplc::hideEvent(QHideEvent* ereignis) {
   QDialog::hideEvent(ereignis);
-  if (!ereignis->spontaneous()) lage_ = geometry();
+  if (!ereignis->spontaneous()) lage = geometry();
 }
 
-std::optional<QRect> TfrmFindRplc::Lage() const { return isVisible() ? std::optional<QRect>(geometry()) : lage_; }
+std::optional<QRect> TfrmFindRplc::Lage() const { return isVisible() ? std::optional<QRect>(geometry()) : lage; }
 
 void TfrmFindRplc::closeEvent(QCloseEvent* ereignis) {
   // Hidden, never destroyed: the one dialog lives as long as the program.

@@ -31,6 +31,8 @@ class QToolButton;
 
 namespace auswerten::search {
 
+// The controls and fields keep the names the form gives them, without a suffix; the dialog's own
+// members are named the same way, so the class has one member style.
 class TfrmFindRplc : public QDialog {
   Q_OBJECT
 
@@ -38,8 +40,11 @@ class TfrmFindRplc : public QDialog {
   explicit TfrmFindRplc(QWidget* parent = nullptr);
   ~TfrmFindRplc() override;
 
+  // Binds the dialog to an editor (its caption names it) and records the page index.
   void SetSrchCmp(QsciScintilla* aSrch_Cmp, std::int32_t aSQL_Instance_ID);
+  // One search or replacement; Sender, the button pressed (or the dialog for F3), sets its options.
   void DoFindRplc(QObject* Sender);
+  // Direction forward, the down arrow on sbtnDir.
   void LoadDefaults();
 
   // Where "not found" messages go; by default a message box. Tests put an observer here.
@@ -50,7 +55,7 @@ class TfrmFindRplc : public QDialog {
 
   // Where the dialog opens: where it was last, when that is known (from the last start, too) and
   // fits a screen; else centred over the main window.
-  void LageVorgeben(const QRect& flaeche) { lage_ = flaeche; }
+  void LageVorgeben(const QRect& flaeche) { lage = flaeche; }
   // The dialog's area now, or where it was when last shown; nothing when it never was.
   std::optional<QRect> Lage() const;
 
@@ -68,14 +73,16 @@ class TfrmFindRplc : public QDialog {
   void hideEvent(QHideEvent* ereignis) override;
 
  private:
-  void ControlsAnlegen();
+  void SteuerelementeAnlegen();
   void FormCreate();
-  void btnFindFstClick(QObject* Sender);
-  void btnRplcFstClick(QObject* Sender);
-  void btnRplcFst1Click();
-  void xbxRplcClick();
-  void Find_ListeChange();
+  void btnFindFstClick(QObject* Sender);  // both find buttons
+  void btnRplcFstClick(QObject* Sender);  // the three replace buttons
+  void btnRplcFst1Click();                // "&beenden": hides the dialog
+  void xbxRplcClick();                    // the replace controls usable with the tick, or not
+  void Find_ListeChange();                // a new search text: the tick goes off
+  // VorwaertsSuchenClick, RadioButton2Click and sbtnDirClick in one: the direction from the radio buttons.
   void RichtungKlick();
+  // F3 searches on from the cursor; Esc (on release) hides the dialog. True: the key is used up.
   bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
   bool FormKeyUp(int Key);
   void HistorieErgaenzen(const QString& text);
@@ -112,10 +119,10 @@ class TfrmFindRplc : public QDialog {
   TextPunkt Start_Pnt;
   std::uint64_t Fnd_Cnt = 0;
 
-  Meldungsausgabe meldung_;
-  std::optional<QRect> lage_;
+  Meldungsausgabe meldungsausgabe;
+  std::optional<QRect> lage;
   // Esc was pressed in the dialog itself (not in its drop-down list) and not yet released.
-  bool escGedrueckt_ = false;
+  bool escGedrueckt = false;
 };
 
 }  // namespace auswerten::search

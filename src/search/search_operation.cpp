@@ -22,11 +22,11 @@ class Sucher {
       : ziel_(ziel),
         text_(text),
         suche_(suche),
-        falten_(!optionen.GrossKleinBeachten),
+        angleichen_(!optionen.GrossKleinBeachten),
         ganzeWoerter_(optionen.NurGanzeWoerter) {
     for (std::size_t pos = 0; pos < suche.size();) {
       const Utf8Einheit e = Utf8EinheitBei(suche, pos);
-      muster_.push_back(falten_ ? Falten(e.zeichen) : e.zeichen);
+      muster_.push_back(angleichen_ ? GrossKleinAngleichen(e.zeichen) : e.zeichen);
       pos += e.laenge;
     }
   }
@@ -51,10 +51,10 @@ class Sucher {
  private:
   std::optional<std::size_t> PasstBei(std::size_t pos, std::size_t grenze) const {
     std::size_t ende = pos;
-    if (falten_) {
+    if (angleichen_) {
       for (char32_t erwartet : muster_) {
         const Utf8Einheit e = Utf8EinheitBei(text_, ende);
-        if (e.laenge == 0 || Falten(e.zeichen) != erwartet) return std::nullopt;
+        if (e.laenge == 0 || GrossKleinAngleichen(e.zeichen) != erwartet) return std::nullopt;
         ende += e.laenge;
       }
     } else {
@@ -74,7 +74,7 @@ class Sucher {
   std::string_view text_;
   std::string_view suche_;
   std::u32string muster_;
-  bool falten_;
+  bool angleichen_;
   bool ganzeWoerter_;
 };
 

@@ -12,6 +12,8 @@
 
 namespace auswerten {
 
+// size, empty, begin, end and [] as the standard containers have them, for range-for and the
+// standard algorithms; the array's own operations are named in German.
 template <class T>
 class GrossFeld {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
@@ -36,7 +38,7 @@ class GrossFeld {
   T& operator[](std::size_t i) { return Daten()[i]; }
   const T& operator[](std::size_t i) const { return Daten()[i]; }
 
-  T& push_back(const T& wert) {
+  T& Anfuegen(const T& wert) {
     if ((anzahl_ + 1) * sizeof(T) > puffer_.Kapazitaet()) puffer_.Platz((anzahl_ + 1) * sizeof(T), anzahl_ * sizeof(T));
     T* const neu = Daten() + anzahl_++;
     std::memcpy(static_cast<void*>(neu), &wert, sizeof(T));

@@ -22,6 +22,8 @@
 
 namespace auswerten {
 
+// Clear, Append, Count, Get, Replace, Insert and Delete are the editor's line operations, which
+// every view offers, and keep the editor's names; the list's own operations are named in German.
 class ZeilenListe {
  public:
   ZeilenListe() = default;

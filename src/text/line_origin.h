@@ -20,7 +20,7 @@ struct ZeilenHerkunft {
   std::vector<std::int32_t> quelle;
   std::vector<std::int32_t> ziel;  // empty for ZielMemo itself
 
-  void Clear() {
+  void Leeren() {
     quelle.clear();
     ziel.clear();
   }

@@ -8,7 +8,7 @@
 
 namespace auswerten {
 
-std::uint32_t NamensTabelle::Hash(std::string_view name) {
+std::uint32_t NamensTabelle::Streuwert(std::string_view name) {
   // FNV-1a over the upper-case bytes, its bits mixed at the end: names differ in their last
   // digits, and the slot comes from the low bits.
   std::uint32_t h = 2166136261u;
@@ -29,12 +29,12 @@ bool NamensTabelle::Gleich(const Name& n, std::string_view name) const {
   return true;
 }
 
-std::size_t NamensTabelle::Suchen(std::string_view name, std::uint32_t hash) const {
+std::size_t NamensTabelle::Suchen(std::string_view name, std::uint32_t streuwert) const {
   const std::size_t maske = anzahlPlaetze_ - 1;
   const Platz* const plaetze = Plaetze();
-  for (std::size_t i = hash & maske;; i = (i + 1) & maske) {
+  for (std::size_t i = streuwert & maske;; i = (i + 1) & maske) {
     const Platz& p = plaetze[i];
-    if (p.nummer == 0 || (p.hash == hash && Gleich(namen_[p.nummer - 1], name))) return i;
+    if (p.nummer == 0 || (p.streuwert == streuwert && Gleich(namen_[p.nummer - 1], name))) return i;
   }
 }
 
@@ -48,7 +48,7 @@ void NamensTabelle::Wachsen() {
   for (std::size_t k = 0; k < anzahlPlaetze_; ++k) {
     const Platz& p = Plaetze()[k];
     if (p.nummer == 0) continue;
-    std::size_t i = p.hash & maske;
+    std::size_t i = p.streuwert & maske;
     while (plaetze[i].nummer != 0) i = (i + 1) & maske;
     plaetze[i] = p;
   }
@@ -59,19 +59,19 @@ void NamensTabelle::Wachsen() {
 std::pair<std::int32_t*, bool> NamensTabelle::Einfuegen(std::string_view name, std::int32_t wert) {
   assert(!name.empty());
   if (10 * (namen_.size() + 1) > 7 * anzahlPlaetze_) Wachsen();
-  const std::uint32_t hash = Hash(name);
-  Platz& p = Plaetze()[Suchen(name, hash)];
+  const std::uint32_t streuwert = Streuwert(name);
+  Platz& p = Plaetze()[Suchen(name, streuwert)];
   if (p.nummer != 0) return {&namen_[p.nummer - 1].wert, false};
   Name& n =
-      namen_.push_back({static_cast<std::uint32_t>(schluessel_.size()), static_cast<std::uint32_t>(name.size()), wert});
-  p = {hash, static_cast<std::uint32_t>(namen_.size())};
+      namen_.Anfuegen({static_cast<std::uint32_t>(schluessel_.size()), static_cast<std::uint32_t>(name.size()), wert});
+  p = {streuwert, static_cast<std::uint32_t>(namen_.size())};
   schluessel_.Anfuegen(name.data(), name.size());
   for (char* c = schluessel_.end() - name.size(); c != schluessel_.end(); ++c) *c = AsciiGross(*c);
   return {&n.wert, true};
 }
 
 bool NamensTabelle::Enthaelt(std::string_view name) const {
-  return anzahlPlaetze_ > 0 && Plaetze()[Suchen(name, Hash(name))].nummer != 0;
+  return anzahlPlaetze_ > 0 && Plaetze()[Suchen(name, Streuwert(name))].nummer != 0;
 }
 
 void NamensTabelle::Freigeben() {

@@ -19,14 +19,14 @@ class NamensTabelle {
   // pointer holds until the next Einfuegen.
   std::pair<std::int32_t*, bool> Einfuegen(std::string_view name, std::int32_t wert);
   bool Enthaelt(std::string_view name) const;
-  std::size_t size() const { return namen_.size(); }
+  std::size_t Anzahl() const { return namen_.size(); }
   void Freigeben();
 
  private:
   // A slot holds the hash and the name's number: small, so that more of the table stays in the
   // cache, which the slots of a printout's names, each looked up once or twice, would not.
   struct Platz {
-    std::uint32_t hash = 0;
+    std::uint32_t streuwert = 0;
     std::uint32_t nummer = 0;  // in namen_, from 1; 0: the slot is free
   };
   struct Name {
@@ -35,9 +35,9 @@ class NamensTabelle {
     std::int32_t wert;
   };
 
-  static std::uint32_t Hash(std::string_view name);
+  static std::uint32_t Streuwert(std::string_view name);
   // The slot of the name, or the free slot where it belongs.
-  std::size_t Suchen(std::string_view name, std::uint32_t hash) const;
+  std::size_t Suchen(std::string_view name, std::uint32_t streuwert) const;
   bool Gleich(const Name& n, std::string_view name) const;
   void Wachsen();
   Platz* Plaetze() const { return reinterpret_cast<Platz*>(plaetze_.Daten()); }

@@ -16,18 +16,20 @@ namespace auswerten {
 // option value must not let the prefix grow without bound).
 inline constexpr std::int32_t VORSPANN_MAX_BREITE = 4096;
 
+// The position (from 1) of an umlaut or "ß" in WERT, "ä" looked for first; 0 when it has none.
 std::int32_t UmlauteGefunden(std::string_view WERT);
 // NurAscii: QS with only ASCII letters, "-", ".", ":", "_", tabs (":" with TAB_WANDELN) and the
 // first blank of each run, then ";"; a text of blanks only stays as it is. Appended to ziel: the
 // run builds its entries in buffers it keeps.
 void NurAsciiAnhaengen(std::string& ziel, std::string_view QS, bool TAB_WANDELN);
-// Both give a part of QS itself, valid as long as QS.
+// QS after the first TRENNER, and QS before it; both a part of QS itself, valid as long as QS.
 std::string_view VorspannWeg(std::string_view QS, char TRENNER);
 std::string_view RestWeg(std::string_view QS, char TRENNER);
+// Takes the leading line number off QS (which is trimmed at its start) and gives it in ZS.
 void UeberleseZeilnNr(std::string& QS, std::string& ZS);
 // ErsetzeChar: every QC in S replaced by ZC, on the string itself.
 void ErsetzeCharDirekt(std::string& S, char QC, char ZC);
-std::string BlankWeg(std::string_view S);
+std::string BlankWeg(std::string_view S);  // S trimmed at both ends
 // MITZEICHEN is one character (possibly several UTF-8 bytes); the separator switch and text are
 // the "Trenner beim einrücken" and "Feldtrenner" options.
 std::string Vorspann(std::int32_t ZZ, std::string_view MITZEICHEN, std::int32_t ZUSCHLAG, bool EinrueckenChk,

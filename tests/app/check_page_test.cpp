@@ -36,7 +36,7 @@ class PruefSeite : public FensterTest {
     Memo("QuellMemo").SetzeText(DRUCK);
     fenster_->UebernehmeBtnClick();
   }
-  int Caretzeile(const char* memo) {
+  int Cursorzeile(const char* memo) {
     int zeile = 0, spalte = 0;
     Memo(memo).getCursorPosition(&zeile, &spalte);
     return zeile;
@@ -82,13 +82,13 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
   seiten->setCurrentWidget(seiten->widget(umlaute + 1));
   pruefung.setCursorPosition(0, 0);
   QTest::keyClick(&pruefung, Qt::Key_F12);
-  EXPECT_EQ(Caretzeile("QuellMemo"), 4);
+  EXPECT_EQ(Cursorzeile("QuellMemo"), 4);
   seiten->setCurrentWidget(seiten->widget(umlaute + 1));
   AllesFalten(ziel);
   ASSERT_EQ(ziel.SendScintilla(Sci::SCI_GETLINEVISIBLE, z), 0);
   pruefung.setCursorPosition(0, 0);
   QTest::keyClick(&pruefung, Qt::Key_F12, Qt::ShiftModifier);
-  EXPECT_EQ(Caretzeile("ZielMemo"), z);
+  EXPECT_EQ(Cursorzeile("ZielMemo"), z);
   EXPECT_NE(ziel.SendScintilla(Sci::SCI_GETLINEVISIBLE, z), 0);
   // The summary leads nowhere.
   EXPECT_EQ(fenster_->Sprungnavigation()->QuellzeileVon(&pruefung, 2), KEINE_ZEILE);

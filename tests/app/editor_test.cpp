@@ -115,7 +115,7 @@ TEST_F(EditorTest, GrosseTexteUeberStueckgrenzen) {
   zeilen.insert(zeilen.begin() + 12000, std::string(1500000, 'x'));
   zeilen.push_back("");
   int turns = 0;
-  const Zwischendurch zaehlen = [&] { ++turns; };
+  const Fensterrunde zaehlen = [&] { ++turns; };
   ed_.SetzeZeilen(ZeilenListe(zeilen), zaehlen);
   EXPECT_GT(turns, 1);
   turns = 0;
@@ -145,7 +145,7 @@ TEST_F(EditorTest, DokumentAufAnderemThreadGefuelltWaehrendDasFensterWeiterarbei
     ZeilenEinfuellen(lader, liste, [&] { ++stuecke; });
     ZeilenEinfuellen(weg, ZeilenListe(std::vector<std::string>{"weg"}), {});
   });
-  ed_.SetzeCaret({2, 1});
+  ed_.SetzeCursor({2, 1});
   QTest::keyClicks(&ed_, QStringLiteral("abc"));
   ed_.repaint();
   arbeiter.join();
@@ -159,7 +159,7 @@ TEST_F(EditorTest, DokumentAufAnderemThreadGefuelltWaehrendDasFensterWeiterarbei
   EXPECT_TRUE(ed_.isReadOnly());
   EXPECT_FALSE(ed_.isUndoAvailable());
   ed_.SetzeNurLesen(false);
-  ed_.SetzeCaret({1, 1});
+  ed_.SetzeCursor({1, 1});
   QTest::keyClicks(&ed_, QStringLiteral("x"));
   EXPECT_TRUE(ed_.isUndoAvailable());
   ed_.undo();
@@ -182,14 +182,14 @@ TEST_F(EditorTest, NeuerTextAbDerErstenZeile) {
   };
   for (const auto& weg : wege) {
     ed_.SetzeZeilen(liste);
-    ed_.SetzeCaret({2500, 290});
+    ed_.SetzeCursor({2500, 290});
     ed_.SendScintilla(QsciScintilla::SCI_SCROLLCARET);
     ASSERT_GT(ed_.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 2000);
     ASSERT_GT(ed_.SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
     weg();
     EXPECT_EQ(ed_.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0);
     EXPECT_EQ(ed_.SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0);
-    EXPECT_EQ(ed_.Caret().zeile, 1);
+    EXPECT_EQ(ed_.Cursor().zeile, 1);
   }
 }
 
@@ -237,8 +237,8 @@ TEST_F(EditorTest, CaretUndAuswahlInBytes) {
       "erste\nK\xC3\xBC"
       "che Flur\n");
   const struct {
-    CaretPosition setzen;
-    CaretPosition erwartet;
+    CursorStelle setzen;
+    CursorStelle erwartet;
   } faelle[] = {
       {{1, 1}, {1, 1}},
       {{2, 4}, {2, 4}},    // after "Kü": the umlaut counts two bytes
@@ -246,9 +246,9 @@ TEST_F(EditorTest, CaretUndAuswahlInBytes) {
       {{9, 2}, {3, 1}},    // past the last line: the empty last line
   };
   for (const auto& f : faelle) {
-    ed_.SetzeCaret(f.setzen);
-    EXPECT_EQ(ed_.Caret().zeile, f.erwartet.zeile);
-    EXPECT_EQ(ed_.Caret().spalte, f.erwartet.spalte);
+    ed_.SetzeCursor(f.setzen);
+    EXPECT_EQ(ed_.Cursor().zeile, f.erwartet.zeile);
+    EXPECT_EQ(ed_.Cursor().spalte, f.erwartet.spalte);
   }
   EXPECT_EQ(ed_.AuswahlText(), "");
   ed_.SendScintilla(QsciScintilla::SCI_SETSEL, 6UL, 11L);
@@ -262,7 +262,7 @@ TEST_F(EditorTest, EinfuegenWandeltZeilenendenInLf) {
   if (QApplication::clipboard()->text() != QStringLiteral("a\r\nb\rc")) GTEST_SKIP() << "no clipboard";
   // Also after the document was replaced by a whole new text.
   ed_.SetzeText("x\n");
-  ed_.SetzeCaret({2, 1});
+  ed_.SetzeCursor({2, 1});
   ed_.paste();
   EXPECT_EQ(ed_.Text(), "x\na\nb\nc");
   EXPECT_TRUE(ed_.isUtf8());
@@ -311,9 +311,9 @@ TEST_F(EditorTest, WortweiseWieDerHighlighterGleichWieDerTextHineinkam) {
         ed.SetzeText(text);
       }
       ASSERT_EQ(ed.Text(), text);
-      ed.SetzeCaret({1, 1});
+      ed.SetzeCursor({1, 1});
       QTest::keyClick(&ed, Qt::Key_Right, Qt::ControlModifier);
-      EXPECT_EQ(ed.Caret().spalte - 1, f.halt);
+      EXPECT_EQ(ed.Cursor().spalte - 1, f.halt);
     }
   }
 }

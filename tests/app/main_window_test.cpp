@@ -317,7 +317,7 @@ TEST_F(FensterAufbau, NachDemOeffnenLaesstSichJedeAenderungZuruecknehmen) {
   const std::string geladen = quelle.Text();
   ASSERT_FALSE(geladen.empty());
   EXPECT_FALSE(quelle.isUndoAvailable());
-  quelle.SetzeCaret({1, 1});
+  quelle.SetzeCursor({1, 1});
   QTest::keyClicks(&quelle, QStringLiteral("XYZ"));
   EXPECT_EQ(quelle.Text(), "XYZ" + geladen);
   QTest::keyClick(&quelle, Qt::Key_Z, Qt::ControlModifier);

@@ -40,7 +40,7 @@ class Sprung : public FensterTest {
 
   QString Text(const char* memo, int zeile) { return Memo(memo).text(zeile).remove(QLatin1Char('\n')); }
   QString Seite() const { return fenster_->PageDock()->currentWidget()->objectName(); }
-  int Caretzeile(const char* memo) {
+  int Cursorzeile(const char* memo) {
     int zeile = 0, spalte = 0;
     Memo(memo).getCursorPosition(&zeile, &spalte);
     return zeile;
@@ -49,7 +49,7 @@ class Sprung : public FensterTest {
   void ErwarteGezeigt(const char* seite, const char* memo, int zeile) {
     EXPECT_EQ(Seite(), QString::fromLatin1(seite));
     Editor& e = Memo(memo);
-    EXPECT_EQ(Caretzeile(memo), zeile) << memo;
+    EXPECT_EQ(Cursorzeile(memo), zeile) << memo;
     EXPECT_EQ(e.selectedText(), Text(memo, zeile)) << memo;
     const int oben = e.firstVisibleLine();
     const int sichtbar = static_cast<int>(e.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
@@ -96,7 +96,7 @@ TEST_F(Sprung, VomModulZurQuelleUndZumZielZurueckUndVorUeberDieSeiten) {
 
   QTest::keyClick(&Memo("QuellMemo"), Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(Seite(), QStringLiteral("ModuleSheet"));
-  EXPECT_EQ(Caretzeile("ModuleMemo"), 0);
+  EXPECT_EQ(Cursorzeile("ModuleMemo"), 0);
 
   QTest::keyClick(&Memo("ModuleMemo"), Qt::Key_F12, Qt::ShiftModifier);
   ErwarteGezeigt("ZielPage", "ZielMemo", zielzeile_);
@@ -222,7 +222,7 @@ TEST_F(Sprung, RechtsklickWirktAufDieGeklickteZeile) {
     SCOPED_TRACE(testing::Message() << f.zeile << " " << f.x);
     ziel.setCursorPosition(f.vorher, 0);
     EXPECT_EQ(rechtsklick(f.zeile, f.x), Eintraege("ZielMemo", f.zeile).filter(QStringLiteral("Zur ")));
-    EXPECT_EQ(Caretzeile("ZielMemo"), f.zeile);
+    EXPECT_EQ(Cursorzeile("ZielMemo"), f.zeile);
   }
   // Inside the selection the selection stays, for the menu's Copy and Cut.
   ziel.setSelection(zielzeile_, 0, zielzeile_ + 1, 0);
@@ -241,7 +241,7 @@ TEST_F(Sprung, RechtsklickWirktAufDieGeklickteZeile) {
     if (a->text().startsWith(QStringLiteral("Zur "))) texte << a->text();
   menue->close();
   EXPECT_EQ(texte, Eintraege("ZielMemo", zielzeile_).filter(QStringLiteral("Zur ")));
-  EXPECT_EQ(Caretzeile("ZielMemo"), zielzeile_);
+  EXPECT_EQ(Cursorzeile("ZielMemo"), zielzeile_);
 }
 
 }  // namespace

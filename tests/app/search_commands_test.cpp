@@ -168,9 +168,9 @@ TEST_F(SuchBefehl, SucheImGebundenenEditorMitF3UndEsc) {
   EXPECT_FALSE(ersetzen->isChecked());
   QTest::keyClick(liste->lineEdit(), Qt::Key_F3);
   EXPECT_EQ(Memo("ZielMemo").AuswahlText(), "eins");
-  EXPECT_EQ(Memo("ZielMemo").Caret().spalte, 5);
+  EXPECT_EQ(Memo("ZielMemo").Cursor().spalte, 5);
   QTest::keyClick(liste->lineEdit(), Qt::Key_F3);
-  EXPECT_EQ(Memo("ZielMemo").Caret().spalte, 15);
+  EXPECT_EQ(Memo("ZielMemo").Cursor().spalte, 15);
   QTest::keyClick(liste->lineEdit(), Qt::Key_F3);
   EXPECT_EQ(meldungen_, QStringList{QStringLiteral("Wert ---[eins]--- nicht gefunden.")});
   QTest::keyClick(liste->lineEdit(), Qt::Key_Escape);

@@ -128,7 +128,7 @@ TEST_F(StartTest, NachDemLaufLaesstSichJedeAenderungZuruecknehmen) {
     Editor& ed = Memo(std::string(ansicht.name).c_str());
     const std::string gefuellt = ed.Text();
     EXPECT_FALSE(ed.isUndoAvailable());
-    ed.SetzeCaret({1, 1});
+    ed.SetzeCursor({1, 1});
     QTest::keyClicks(&ed, QStringLiteral("XYZ"));
     EXPECT_EQ(ed.Text(), "XYZ" + gefuellt);
     QTest::keyClick(&ed, Qt::Key_Z, Qt::ControlModifier);
@@ -200,7 +200,7 @@ TEST_F(StartTest, AnsichtenNachStartUndOeffnenAbDerErstenZeile) {
   for (int i = 0; i < 2000; ++i) lang += "Modul: A" + std::to_string(i) + " Test " + std::string(200, 'x') + "\n";
   const auto weitGescrollt = [&](Editor& ed) {
     ed.SetzeText(lang);
-    ed.SetzeCaret({1500, 150});
+    ed.SetzeCursor({1500, 150});
     ed.SendScintilla(QsciScintilla::SCI_SCROLLCARET);
     ASSERT_GT(ed.SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 1000);
   };

@@ -47,11 +47,11 @@ TEST(Faltung, EinfacheFaltungDerGaengigenSchriften) {
       {U'𐐀', U'𐐨'},
   };
   for (const auto& p : paare) {
-    EXPECT_EQ(Falten(p.gross), p.klein) << static_cast<unsigned>(p.gross);
-    EXPECT_EQ(Falten(p.klein), p.klein) << static_cast<unsigned>(p.klein);
+    EXPECT_EQ(GrossKleinAngleichen(p.gross), p.klein) << static_cast<unsigned>(p.gross);
+    EXPECT_EQ(GrossKleinAngleichen(p.klein), p.klein) << static_cast<unsigned>(p.klein);
   }
   // No simple folding: sharp s, dotted capital I, the multiplication sign, digits.
-  for (char32_t gleich : {U'ß', U'İ', U'×', U'7', U'ı'}) EXPECT_EQ(Falten(gleich), gleich);
+  for (char32_t gleich : {U'ß', U'İ', U'×', U'7', U'ı'}) EXPECT_EQ(GrossKleinAngleichen(gleich), gleich);
 }
 
 TEST(Faltung, TextvergleichOhneGrossKlein) {

@@ -164,7 +164,7 @@ TEST(SuchOperation, LeererSuchtextTutNichts) {
 }
 
 TEST(SuchOperation, StartpunktZaehltSpaltenInBytes) {
-  // Caret after "ä" on the second line: column 3 (the umlaut counts two), line 2.
+  // Cursor after "ä" on the second line: column 3 (the umlaut counts two), line 2.
   TestZiel ziel(
       "x\n\xC3\xA4"
       "b",

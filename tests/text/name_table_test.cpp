@@ -28,7 +28,7 @@ TEST(NamensTabelle, BehaeltJedenNamenBeimWachsen) {
   NamensTabelle t;
   constexpr int N = 100'000;
   for (int i = 0; i < N; ++i) ASSERT_TRUE(t.Einfuegen("Aktor" + std::to_string(i), i).second) << i;
-  EXPECT_EQ(t.size(), static_cast<std::size_t>(N));
+  EXPECT_EQ(t.Anzahl(), static_cast<std::size_t>(N));
   for (int i = 0; i < N; i += 997) {
     const auto [wert, neu] = t.Einfuegen("AKTOR" + std::to_string(i), -1);
     EXPECT_FALSE(neu);
