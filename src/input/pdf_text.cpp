@@ -164,7 +164,7 @@ class Austausch {
     if (bereit > 0 && (p.revents & (POLLIN | POLLERR | POLLHUP))) {
       if (const Stand stand = Empfangen(); stand != Stand::WEITER) return stand;
     }
-    return Zwischendurch();
+    return RundeDesAufrufers();
   }
 
   void Senden() {
@@ -188,7 +188,7 @@ class Austausch {
   }
 
   // A page that takes long: the caller still gets its turn, and may stop the helper.
-  Stand Zwischendurch() {
+  Stand RundeDesAufrufers() {
     if (!fortschritt_ || Uhr::now() - letzterAufruf_ < std::chrono::milliseconds(PDF_FORTSCHRITT_MS))
       return Stand::WEITER;
     letzterAufruf_ = Uhr::now();
