@@ -21,8 +21,8 @@ enum : std::uint8_t {
 
 constexpr std::array<std::uint8_t, 256> BaueKlassen() {
   std::array<std::uint8_t, 256> k{};
-  for (int c = 0; c <= 32; ++c) k[c] |= kLeer;
-  for (int c = 0; c < 256; ++c) {
+  for (std::size_t c = 0; c <= 32; ++c) k[c] |= kLeer;
+  for (std::size_t c = 0; c < k.size(); ++c) {
     const bool buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     const bool ziffer = c >= '0' && c <= '9';
     if (buchstabe || c == '_') k[c] |= kWortAnfang | kWortFolge | kZahlFolge;
