@@ -13,9 +13,7 @@ TEST(LaufZustand, IniDatenSetztZurueckUndLaesstDieDauerwerte) {
   z.OBJEKTNR = 9;
   z.IM_MODUL = z.IM_OBJEKT = z.IM_MAKRO = z.IN_DEFINITATION = z.ISTOPJEKTLISTE = z.VORZEILEWARLEER = true;
   z.IMBLOCKTEILBEREICH = KENNUNGEN::MAKRO;
-  // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
-  // that cannot overlap (-Wrestrict).
-  z.OBJEKTBEZEICHNUNG = std::string(1, 'o');
+  z.OBJEKTBEZEICHNUNG = "o";
   z.TYPBEZEICHNUNG = "t";
   z.SCHNITTSTELLENBEZEICHNUNG = "s";
   z.MODULADRESSBEZEICHNUNG = "m";
