@@ -191,9 +191,8 @@ bool Pruefung::HatFehler() const {
 
 namespace {
 
-// Pieces written at a pointer into room made beforehand: the check page of a generated printout
-// has a line for every fifth source line, and appending to a string piece by piece cost more than
-// all the checks together.
+// Pieces written at a pointer into room made beforehand: a line or a message is built without a
+// check of room or a growing string per piece.
 class Schreiber {
  public:
   explicit Schreiber(char* p) : p_(p) {}
@@ -222,7 +221,7 @@ class Schreiber {
   char* p_;
 };
 
-// A few milliseconds of the check page's lines.
+// The check page's lines written between two calls of weiter.
 constexpr std::size_t PRUEFUNG_STUECK = 8192;
 
 // What the fixed parts of a line and of a message take at most, numbers included.
