@@ -51,10 +51,13 @@ TEST(LaufZustand, ZweiZustaendeTeilenNichts) {
   EXPECT_EQ(b.AKT_MODUL_WERTBEREICH.MODUL_NAME, "");
 }
 
-TEST(LISTENTYP_BEZ, Texte) {
-  EXPECT_EQ(LISTENTYP_BEZ(1), "OHNE");
-  EXPECT_EQ(LISTENTYP_BEZ(2), "LISTE OBJEKTE");
-  EXPECT_EQ(LISTENTYP_BEZ(3), "LISTE MODULE");
+TEST(LISTENTYP_BEZ, TextJederArtBeiIhremWertPlusEins) {
+  const std::pair<LISTENTYP, std::string_view> beschrieben[] = {
+      {LISTENTYP::OHNE, "OHNE"},
+      {LISTENTYP::LISTE_OBJEKTE, "LISTE OBJEKTE"},
+      {LISTENTYP::LISTE_MODULE, "LISTE MODULE"},
+  };
+  for (const auto& [art, text] : beschrieben) EXPECT_EQ(LISTENTYP_BEZ(static_cast<int>(art) + 1), text) << text;
 }
 
 TEST(OptionsZahl, Tabelle) {
