@@ -98,9 +98,9 @@ void Editor::DokumentLaden(std::size_t groesse, const Fuellen& fuellen, const Fe
   if (!fensterrunde || groesse <= STUECK) {
     fuellen(lader, fensterrunde);
   } else {
-    // The component allocates the text and its styles at once, and on a large text the first
-    // touch of those pages costs more than filling them. Filling touches nothing but the loader,
-    // so it is done on a worker thread while this one gives the window its turns.
+    // The component allocates the text and its styles at once, and filling them touches those
+    // pages first. Filling touches nothing but the loader, so it is done on a worker thread while
+    // this one gives the window its turns.
     ImHintergrundAusfuehren(
         1, 1, [&](std::size_t, const Fensterrunde& nachStueck) { fuellen(lader, nachStueck); },
         [](std::size_t) { return true; }, fensterrunde);

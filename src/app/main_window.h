@@ -111,7 +111,7 @@ class TForm1 final : public QMainWindow {
   void FensterrundeGeben();
   // Puts the views of a run into their editors, with turns for the window; the lists are emptied.
   void AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& fensterrunde);
-  // Empties the list in steps, with turns for the window in between.
+  // Empties the list and gives its memory back, at once: a list is two blocks.
   void Freigeben(ZeilenListe& liste);
   // Keeps the find/replace dialog on the page shown.
   void SuchdialogNeuBinden(Editor* editor, int index);

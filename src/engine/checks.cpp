@@ -65,7 +65,7 @@ void Pruefung::Modul(std::int32_t quelle, std::int32_t ziel, std::string_view na
   const NamensStelle n = Merken(name);
   bloecke_.Anfuegen({n, {}});
   block_ = static_cast<std::int32_t>(bloecke_.size() - 1);
-  if (n.laenge > 0) nennungen_.Anfuegen({quelle, ziel, block_, makro_, n, Nennung::Modul});
+  if (n.laenge > 0) nennungen_.Anfuegen({quelle, ziel, block_, makro_, n, Nennung::Art::Modul});
 }
 
 void Pruefung::Objekt(std::int32_t quelle, std::int32_t ziel, std::string_view name) {
@@ -74,14 +74,14 @@ void Pruefung::Objekt(std::int32_t quelle, std::int32_t ziel, std::string_view n
   // The object stands in the module before it (in an object list, too, the module line comes first).
   bloecke_.Anfuegen({bloecke_[static_cast<std::size_t>(block_)].modul, n});
   block_ = static_cast<std::int32_t>(bloecke_.size() - 1);
-  if (n.laenge > 0) nennungen_.Anfuegen({quelle, ziel, block_, makro_, n, Nennung::Objekt});
+  if (n.laenge > 0) nennungen_.Anfuegen({quelle, ziel, block_, makro_, n, Nennung::Art::Objekt});
 }
 
 void Pruefung::Makro(std::int32_t quelle, std::int32_t ziel, std::string_view zeile) {
   BlockEnde();
   makro_ = ++makros_;
   if (const std::string_view name = ZweitesWort(zeile); !name.empty())
-    nennungen_.Anfuegen({quelle, ziel, block_, makro_, MerkenWieGegeben(name), Nennung::Makro});
+    nennungen_.Anfuegen({quelle, ziel, block_, makro_, MerkenWieGegeben(name), Nennung::Art::Makro});
   if (!inBlock_) Melden(BefundArt::MakroOhneBlock, quelle, ziel);
 }
 
@@ -111,7 +111,7 @@ void Pruefung::Endewenn(std::int32_t quelle, std::int32_t ziel) {
 void Pruefung::Aufruf(std::int32_t quelle, std::int32_t ziel, std::string_view zeile) {
   const std::string_view name = ZweitesWort(zeile);
   if (name.empty()) return;
-  nennungen_.Anfuegen({quelle, ziel, block_, makro_, Merken(name), Nennung::Aufruf});
+  nennungen_.Anfuegen({quelle, ziel, block_, makro_, Merken(name), Nennung::Art::Aufruf});
 }
 
 void Pruefung::ZielEingefuegt(std::int32_t pos) {
@@ -146,12 +146,12 @@ void Pruefung::AusdruckEnde(bool teilausdruck) {
   auto mitte = static_cast<std::ptrdiff_t>(befunde_.size());
   for (const Nennung& n : nennungen_) {
     switch (n.art) {
-      case Nennung::Modul: {
+      case Nennung::Art::Modul: {
         const auto [erste, neu] = module_.Einfuegen(Text(n.name), n.quelle);
         if (!neu) NennungMelden(BefundArt::DoppeltesModul, n).bezug = *erste;
         break;
       }
-      case Nennung::Objekt: {
+      case Nennung::Art::Objekt: {
         const auto [erste, neu] = definiert_.Einfuegen(Text(n.name), n.quelle);
         if (neu) break;
         if (*erste == KEINE_ZEILE)
@@ -160,10 +160,10 @@ void Pruefung::AusdruckEnde(bool teilausdruck) {
           NennungMelden(BefundArt::DoppeltesObjekt, n).bezug = *erste;
         break;
       }
-      case Nennung::Makro:
+      case Nennung::Art::Makro:
         definiert_.Einfuegen(Text(n.name), KEINE_ZEILE);
         break;
-      case Nennung::Aufruf:
+      case Nennung::Art::Aufruf:
         break;
     }
   }
@@ -171,7 +171,8 @@ void Pruefung::AusdruckEnde(bool teilausdruck) {
   std::inplace_merge(befunde_.begin(), befunde_.begin() + mitte, befunde_.end(), NachZeile);
   mitte = static_cast<std::ptrdiff_t>(befunde_.size());
   for (const Nennung& n : nennungen_)
-    if (n.art == Nennung::Aufruf && !definiert_.Enthaelt(Text(n.name))) NennungMelden(BefundArt::UnbekannterAufruf, n);
+    if (n.art == Nennung::Art::Aufruf && !definiert_.Enthaelt(Text(n.name)))
+      NennungMelden(BefundArt::UnbekannterAufruf, n);
   std::inplace_merge(befunde_.begin(), befunde_.begin() + mitte, befunde_.end(), NachZeile);
   // The findings need only the names' text from here on.
   nennungen_.Freigeben();
@@ -190,9 +191,8 @@ bool Pruefung::HatFehler() const {
 
 namespace {
 
-// Pieces written at a pointer into room made beforehand: the check page of a generated printout
-// has a line for every fifth source line, and appending to a string piece by piece cost more than
-// all the checks together.
+// Pieces written at a pointer into room made beforehand: a line or a message is built without a
+// check of room or a growing string per piece.
 class Schreiber {
  public:
   explicit Schreiber(char* p) : p_(p) {}
@@ -221,7 +221,7 @@ class Schreiber {
   char* p_;
 };
 
-// A few milliseconds of the check page's lines.
+// The check page's lines written between two calls of weiter.
 constexpr std::size_t PRUEFUNG_STUECK = 8192;
 
 // What the fixed parts of a line and of a message take at most, numbers included.

@@ -106,7 +106,7 @@ class Pruefung {
   };
   // A module, object or macro that names itself, or a call of a name, as the run read it.
   struct Nennung {
-    enum Art : std::uint8_t { Modul, Objekt, Makro, Aufruf };
+    enum class Art : std::uint8_t { Modul, Objekt, Makro, Aufruf };
     std::int32_t quelle;
     std::int32_t ziel;
     std::int32_t block;

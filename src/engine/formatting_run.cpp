@@ -127,11 +127,11 @@ bool FormatierLauf::Nachreichen(std::int32_t zeile, std::int32_t letzte) {
   if (gehalten < senke_->Ab()) return true;
   // Every view is handed over even after a refusal: the sink decides what a refusal leaves.
   bool ok = true;
-  for (const AnsichtZeile& zeile : LaufAnsichten()) {
-    ZeilenListe& zeilen = ans_[zeile.ansicht].zeilen;
-    const std::int32_t bis = FertigeZeilen(ans_, zeile.ansicht);
+  for (const AnsichtZeile& reihe : LaufAnsichten()) {
+    ZeilenListe& zeilen = ans_[reihe.ansicht].zeilen;
+    const std::int32_t bis = FertigeZeilen(ans_, reihe.ansicht);
     if (bis <= zeilen.Abgegeben()) continue;
-    ok = senke_->Annehmen(zeile.ansicht, zeilen.DatenBis(bis)) && ok;
+    ok = senke_->Annehmen(reihe.ansicht, zeilen.DatenBis(bis)) && ok;
     zeilen.AnfangAbgeben(bis);
   }
   return ok;

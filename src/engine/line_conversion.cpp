@@ -6,9 +6,8 @@ namespace auswerten {
 
 namespace {
 
-// Both work on one upper-case copy of the line and build their result in it once the name and the
-// designation have been taken out: with room for what the result adds, a module or object line
-// costs one allocation.
+// An upper-case copy of the line with room for dazu more bytes: the result is built in it once the
+// name and the designation have been copied out, without growing it.
 std::string GrossMitPlatz(std::string_view S, std::size_t dazu) {
   std::string s;
   s.reserve(S.size() + dazu);

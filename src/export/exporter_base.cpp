@@ -144,28 +144,27 @@ bool ExporterBasis::Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) co
 
 void ExporterBasis::Attributwechsel(highlight::TokenArt art, bool nurLeerraum) {
   const GezeichnetesAttribut& a = attribute_[static_cast<std::size_t>(art)];
-  const std::uint32_t hintergrund = hintergrund_;
   const SchriftStile stile = nurLeerraum ? letzteStile_ : a.stile;
 
   if (erstesToken_) {
     erstesToken_ = false;
-    const bool hgGeaendert = hintergrundNutzen_ && hintergrund != hintergrund_;
+    // Tokens carry no background of their own: the first one stands on the exporter's, unchanged.
     const bool vgGeaendert = !nurLeerraum && a.vordergrund != schrift_.farbe;
-    letzterHintergrund_ = hintergrund;
+    letzterHintergrund_ = hintergrund_;
     if (!nurLeerraum) {
       letzterVordergrund_ = a.vordergrund;
       letzteArt_ = art;
     }
     letzteStile_ = stile;
-    FormatBeforeFirstAttribute(hgGeaendert, vgGeaendert, nurLeerraum ? 0 : stile);
+    FormatBeforeFirstAttribute(false, vgGeaendert, nurLeerraum ? 0 : stile);
     return;
   }
-  const bool hgGeaendert = hintergrundNutzen_ && hintergrund != letzterHintergrund_;
+  const bool hgGeaendert = hintergrundNutzen_ && hintergrund_ != letzterHintergrund_;
   const bool vgGeaendert = !nurLeerraum && a.vordergrund != letzterVordergrund_;
   const SchriftStile enden = static_cast<SchriftStile>(letzteStile_ & ~stile);
   const SchriftStile beginnen = static_cast<SchriftStile>(stile & ~letzteStile_);
   FormatAttributeDone(hgGeaendert, vgGeaendert, enden);
-  letzterHintergrund_ = hintergrund;
+  letzterHintergrund_ = hintergrund_;
   if (!nurLeerraum) {
     letzterVordergrund_ = a.vordergrund;
     letzteArt_ = art;

@@ -21,8 +21,8 @@ enum : std::uint8_t {
 
 constexpr std::array<std::uint8_t, 256> BaueKlassen() {
   std::array<std::uint8_t, 256> k{};
-  for (int c = 0; c <= 32; ++c) k[c] |= kLeer;
-  for (int c = 0; c < 256; ++c) {
+  for (std::size_t c = 0; c <= 32; ++c) k[c] |= kLeer;
+  for (std::size_t c = 0; c < k.size(); ++c) {
     const bool buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     const bool ziffer = c >= '0' && c <= '9';
     if (buchstabe || c == '_') k[c] |= kWortAnfang | kWortFolge | kZahlFolge;
@@ -35,6 +35,31 @@ constexpr std::array<std::uint8_t, 256> BaueKlassen() {
 }
 
 constexpr std::array<std::uint8_t, 256> KLASSEN = BaueKlassen();
+
+bool HatKlasse(std::string_view zeile, std::size_t i, std::uint8_t klasse) {
+  return i < zeile.size() && (KLASSEN[static_cast<unsigned char>(zeile[i])] & klasse) != 0;
+}
+
+// The end of the run of bytes of the class that goes on at i.
+std::size_t LaufEnde(std::string_view zeile, std::size_t i, std::uint8_t klasse) {
+  while (HatKlasse(zeile, i, klasse)) ++i;
+  return i;
+}
+
+// A byte that starts a token of its own rather than continuing a run of symbols.
+bool BeginntKeinSymbol(std::string_view zeile, std::size_t i) {
+  const auto c = static_cast<unsigned char>(zeile[i]);
+  if (KLASSEN[c] & (kLeer | kWortAnfang | kZiffer)) return true;
+  if (c == '"') return true;
+  if (c == '$') return HatKlasse(zeile, i + 1, kHexZiffer);
+  if (c == '#') return HatKlasse(zeile, i + 1, kZiffer);
+  return false;
+}
+
+std::size_t SymbolEnde(std::string_view zeile, std::size_t i) {
+  while (i < zeile.size() && !BeginntKeinSymbol(zeile, i)) ++i;
+  return i;
+}
 
 class SchluesselwortHighlighter final : public SynAnySyn {
  public:
@@ -51,60 +76,53 @@ class SchluesselwortHighlighter final : public SynAnySyn {
   void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const override;
 
  private:
+  // The kind of the token that starts at i; i moves to its end.
+  TokenArt NaechstesToken(std::string_view zeile, std::size_t& i) const;
+
   std::string_view name_;
   std::string_view bezeichnerzeichen_;
   std::array<Attribut, ANZAHL_TOKENARTEN> attribute_;
   WortTabelle woerter_;
 };
 
+TokenArt SchluesselwortHighlighter::NaechstesToken(std::string_view zeile, std::size_t& i) const {
+  const std::size_t start = i;
+  const auto c = static_cast<unsigned char>(zeile[i]);
+  if (KLASSEN[c] & kLeer) {
+    i = LaufEnde(zeile, i, kLeer);
+    return TokenArt::Leerraum;
+  }
+  if (KLASSEN[c] & kWortAnfang) {
+    i = LaufEnde(zeile, i + 1, kWortFolge);
+    return woerter_.Suche(zeile.substr(start, i - start));
+  }
+  if (KLASSEN[c] & kZiffer) {
+    i = LaufEnde(zeile, i + 1, kZahlFolge);
+    return TokenArt::Zahl;
+  }
+  if (c == '$' && HatKlasse(zeile, i + 1, kHexZiffer)) {
+    i = LaufEnde(zeile, i + 2, kHexZiffer);
+    return TokenArt::Zahl;
+  }
+  if (c == '"') {
+    const std::size_t ende = zeile.find('"', i + 1);
+    i = ende == std::string_view::npos ? zeile.size() : ende + 1;
+    return TokenArt::Zeichenkette;
+  }
+  if (c == '#' && HatKlasse(zeile, i + 1, kZiffer)) {
+    i = LaufEnde(zeile, i + 2, kZiffer);
+    return TokenArt::Zeichenkette;
+  }
+  i = SymbolEnde(zeile, i + 1);
+  return TokenArt::Symbol;
+}
+
 void SchluesselwortHighlighter::Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const {
   tokens.clear();
-  const std::size_t n = zeile.size();
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(zeile[i]); };
-  const auto hat = [&](std::size_t i, std::uint8_t klasse) { return i < n && (KLASSEN[byte(i)] & klasse) != 0; };
-  // A byte that starts a token of its own rather than continuing a run of symbols.
-  const auto beginntKeinSymbol = [&](std::size_t i) {
-    const unsigned char c = byte(i);
-    if (KLASSEN[c] & (kLeer | kWortAnfang | kZiffer)) return true;
-    if (c == '"') return true;
-    if (c == '$') return hat(i + 1, kHexZiffer);
-    if (c == '#') return hat(i + 1, kZiffer);
-    return false;
-  };
-
   std::size_t i = 0;
-  while (i < n) {
+  while (i < zeile.size()) {
     const std::size_t start = i;
-    const unsigned char c = byte(i);
-    TokenArt art;
-    if (KLASSEN[c] & kLeer) {
-      while (hat(i, kLeer)) ++i;
-      art = TokenArt::Leerraum;
-    } else if (KLASSEN[c] & kWortAnfang) {
-      ++i;
-      while (hat(i, kWortFolge)) ++i;
-      art = woerter_.Suche(zeile.substr(start, i - start));
-    } else if (KLASSEN[c] & kZiffer) {
-      ++i;
-      while (hat(i, kZahlFolge)) ++i;
-      art = TokenArt::Zahl;
-    } else if (c == '$' && hat(i + 1, kHexZiffer)) {
-      i += 2;
-      while (hat(i, kHexZiffer)) ++i;
-      art = TokenArt::Zahl;
-    } else if (c == '"') {
-      const std::size_t ende = zeile.find('"', i + 1);
-      i = ende == std::string_view::npos ? n : ende + 1;
-      art = TokenArt::Zeichenkette;
-    } else if (c == '#' && hat(i + 1, kZiffer)) {
-      i += 2;
-      while (hat(i, kZiffer)) ++i;
-      art = TokenArt::Zeichenkette;
-    } else {
-      ++i;
-      while (i < n && !beginntKeinSymbol(i)) ++i;
-      art = TokenArt::Symbol;
-    }
+    const TokenArt art = NaechstesToken(zeile, i);
     tokens.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start), art});
   }
 }

@@ -35,7 +35,8 @@ enum class KENNUNGEN : std::int32_t { NIX = 0, MODUL = 1, OBJEKT = 2, MAKRO = 3,
 
 enum class LISTENTYP : std::int32_t { OHNE = 0, LISTE_OBJEKTE = 1, LISTE_MODULE = 2 };
 
-// Indexed 1 to 3 like the printout's titles: LISTENTYP_BEZ(LISTENTYP::LISTE_OBJEKTE) is index 2.
+// Indexed 1 to 3 in the order of LISTENTYP, a kind's text at its value + 1: LISTENTYP_BEZ(2) is the
+// title of LISTE_OBJEKTE.
 inline constexpr std::array<std::string_view, 3> LISTENTYP_BEZ_TABELLE = {"OHNE", "LISTE OBJEKTE", "LISTE MODULE"};
 
 constexpr std::string_view LISTENTYP_BEZ(int index) {

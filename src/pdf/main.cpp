@@ -144,7 +144,7 @@ void AbsturzAbfangen() {
   ::sigaltstack(&st, nullptr);
   struct sigaction sa {};
   sa.sa_handler = Absturz;
-  sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
+  sa.sa_flags = static_cast<int>(SA_ONSTACK | SA_RESETHAND);
   ::sigemptyset(&sa.sa_mask);
   for (const int s : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::sigaction(s, &sa, nullptr);
 }

@@ -1,12 +1,11 @@
 // A growing byte buffer for the engine's large data: the bytes of a view, its line offsets, a
 // printout as it is read.
 //
-// Filling fresh memory costs a page fault per 4 KiB page, and on virtual machines those faults
-// cost more than the formatting itself. A buffer that outgrows GROSS_AB therefore lives in its own
-// mapping, aligned to 2 MiB and advised for huge pages, so a fault fills 2 MiB at once. It grows
-// by moving the page tables to a larger aligned mapping (no copy, the huge pages stay whole) and
-// is unmapped when freed, so its memory goes straight back to the system instead of staying in the
-// heap. Small buffers stay on malloc.
+// Filling fresh memory costs a page fault per 4 KiB page. A buffer that outgrows GROSS_AB therefore
+// lives in its own mapping, aligned to 2 MiB and advised for huge pages, so a fault fills 2 MiB at
+// once. It grows by moving the page tables to a larger aligned mapping (no copy, the huge pages
+// stay whole) and is unmapped when freed, so its memory goes straight back to the system instead
+// of staying in the heap. Small buffers stay on malloc.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 // Names as names compare in the checks (ASCII letters in upper case, as the run compares
-// keywords), each with a value: an open-addressing table over one text of keys. A printout has a
-// name on every tenth line; a map of strings cost an allocation for each, and more time than the
-// rest of the checks together.
+// keywords), each with a value: an open-addressing table over one text of keys, so all the names of a
+// printout take three growing blocks, not an allocation each.
 #pragma once
 
 #include <cstdint>

@@ -72,8 +72,8 @@ void CrLfSenke::Schreiben(std::string_view text) {
 
 std::size_t CrLfSenke::NurLfWeiter(std::string_view text, std::size_t ab) {
 #if defined(__SSE2__)
-  // Sixteen bytes at a time, each LF found in them by one comparison: a line of twenty bytes cost
-  // a search and a copy of its own. A piece is copied with one 16-byte move from its start, which
+  // Sixteen bytes at a time, each LF found in them by one comparison, so a short line costs no
+  // search and copy of its own. A piece is copied with one 16-byte move from its start, which
   // may read past its end (up to 15 bytes, so 16 more must stand behind the block) and write past
   // it (the room stays free, the next move overwrites it).
   constexpr std::size_t BLOCK = 16;

@@ -19,6 +19,7 @@
 #include "app/option_page.h"
 #include "app/pages.h"
 #include "app_test_support.h"
+#include "model/options.h"
 
 namespace auswerten::app::test {
 namespace {
@@ -116,59 +117,78 @@ TEST_F(FensterAufbau, MenueleisteMitEintraegenUndTrennern) {
   EXPECT_FALSE(fenster_->Menue().ExporteAutomatischOeffnen->isChecked());
 }
 
-TEST_F(FensterAufbau, OptionsseiteBeschriftungenUndVorgaben) {
-  struct Zeile {
+// What the option page shows of a control: the title of its group box, its caption (a check box's
+// own, an edit field's label) and its value, "ja" or "nein" for a check box. All empty when the page
+// has no control of that name.
+struct Angezeigt {
+  QString gruppe;
+  QString caption;
+  QString wert;
+  bool checkbox = false;
+  bool mitTab = true;  // reached by the Tab key
+};
+
+Angezeigt Anzeige(const TForm1& fenster, std::string_view name) {
+  Angezeigt a;
+  QWidget* seite = fenster.PageDock()->findChild<QWidget*>(QStringLiteral("OptionPage"));
+  QWidget* w = seite->findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  auto* box = w ? qobject_cast<QGroupBox*>(w->parentWidget()) : nullptr;
+  if (box == nullptr) return a;
+  a.gruppe = box->title();
+  if (auto* haken = qobject_cast<QCheckBox*>(w)) {
+    a.checkbox = true;
+    a.caption = haken->text();
+    a.wert = haken->isChecked() ? QStringLiteral("ja") : QStringLiteral("nein");
+  } else if (auto* feld = qobject_cast<QLineEdit*>(w)) {
+    a.wert = feld->text();
+    a.mitTab = feld->focusPolicy() != Qt::ClickFocus;
+    for (auto* l : box->findChildren<QLabel*>())
+      if (l->buddy() == feld) a.caption = l->text();
+  }
+  return a;
+}
+
+// The window builds the option page from the option table: every control in its group, with its
+// caption and the default of Optionen.
+TEST_F(FensterAufbau, OptionsseiteZeigtDieOptionsTabelle) {
+  EXPECT_EQ(fenster_->PageDock()->findChild<QWidget*>(QStringLiteral("OptionPage"))->findChildren<QGroupBox*>().size(),
+            4);
+  const Optionen vorgabe;
+  for (const OptionsSteuerelement& o : OptionsTabelle()) {
+    SCOPED_TRACE(std::string(o.name));
+    const Angezeigt a = Anzeige(*fenster_, o.name);
+    EXPECT_EQ(a.gruppe.toStdString(), o.gruppe);
+    EXPECT_EQ(a.caption.toStdString(), o.caption);
+    EXPECT_EQ(a.checkbox, o.istCheckbox);
+    EXPECT_EQ(a.wert.toStdString(), o.istCheckbox ? (vorgabe.*o.haken ? "ja" : "nein") : vorgabe.*o.text);
+    // Only the fill character is passed by the Tab key.
+    EXPECT_EQ(a.mitTab, o.name != "VorgFuellZZ_ED");
+  }
+}
+
+// Captions and defaults as the page must show them, where a slip would go unseen: the blanks
+// around the group titles and within captions, the spelling as it is, umlauts, defaults of both kinds.
+TEST_F(FensterAufbau, OptionsseiteWieBeschrieben) {
+  const struct {
     const char* gruppe;
     const char* name;
     const char* caption;
-    const char* vorgabe;  // text of an edit field, or "ja"/"nein" for a check box
-  };
-  const Zeile tabelle[] = {
-      {"   Ausgabe- Format   ", "VorgStartPosEd", "Beg. Startzeile", "7"},
+    const char* vorgabe;
+  } beschrieben[] = {
       {"   Ausgabe- Format   ", "VorgZuschlagZZ_ED", "Zuschlag ", "5"},
       {"   Ausgabe- Format   ", "VorgFuellZZ_ED", "Füllzeichen", "Blank"},
       {"   Ausgabe- Format   ", "EinrueckenChk", "Trenner beim einrücken", "nein"},
-      {"   Ausgabe- Format   ", "FeldtrennerED", "Feldtrenner", "|"},
       {"   Option   ", "ModulObjektTypAusgabeChk", "Module Okjekte Typ ausgeben", "ja"},
-      {"   Option   ", "VerbundenmitAnschluss", "Verbunden mit Anschluss", "ja"},
-      {"   Option   ", "DarstellunginAnsicht", "Darstellung in Ansicht", "ja"},
       {"   Option   ", "ModulObjektName_Lang_Chk", "Objekt-Namen  mit Modul-Namen ausgeben", "ja"},
-      {"   Option   ", "KommentarCheck", "Kommentare einfügen", "ja"},
-      {"   Makro- Bereich   ", "SchreibDateiChk", "schreib Datei", "nein"},
       {"   Makro- Bereich   ", "StarteChk", "Starte / Aufrufen", "ja"},
-      {"   Makro- Bereich   ", "StartUhrChk", "Start Uhr", "nein"},
-      {"   Makro- Bereich   ", "WarteChk", "Warte", "nein"},
-      {"   Makro- Bereich   ", "Ausfuehrenbei", "Ausführung bei", "nein"},
-      {"   Makro- Bereich   ", "WennEndewenn", "wenn/ endewenn", "nein"},
-      {"   Makro- Bereich   ", "ZuweisungenChk", "Zuweisungen", "nein"},
-      {"   Makro- Bereich   ", "DefinitationenCheck", "Definitationen", "nein"},
-      {"   Umlaute   ", "Umlaute_Filtern_Chk", "Umlaute_Filtern", "ja"},
       {"   Umlaute   ", "PruefenNameUndBezeichnungChk", "Umlaute-Prüfung bei Namen und Bezeichnungen", "nein"},
   };
-  QWidget* seite = fenster_->PageDock()->findChild<QWidget*>(QStringLiteral("OptionPage"));
-  EXPECT_EQ(seite->findChildren<QGroupBox*>().size(), 4);
-  for (const Zeile& z : tabelle) {
-    SCOPED_TRACE(z.name);
-    QWidget* w = seite->findChild<QWidget*>(QString::fromLatin1(z.name));
-    ASSERT_NE(w, nullptr);
-    auto* box = qobject_cast<QGroupBox*>(w->parentWidget());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->title(), QString::fromUtf8(z.gruppe));
-    if (auto* haken = qobject_cast<QCheckBox*>(w)) {
-      EXPECT_EQ(haken->text(), QString::fromUtf8(z.caption));
-      EXPECT_EQ(haken->isChecked(), std::string(z.vorgabe) == "ja");
-    } else {
-      auto* feld = qobject_cast<QLineEdit*>(w);
-      ASSERT_NE(feld, nullptr);
-      EXPECT_EQ(feld->text(), QString::fromUtf8(z.vorgabe));
-      QLabel* beschriftung = nullptr;
-      for (auto* l : box->findChildren<QLabel*>())
-        if (l->buddy() == feld) beschriftung = l;
-      ASSERT_NE(beschriftung, nullptr);
-      EXPECT_EQ(beschriftung->text(), QString::fromUtf8(z.caption));
-      // Only the fill character is passed by the Tab key.
-      EXPECT_EQ(feld->focusPolicy() == Qt::ClickFocus, std::string(z.name) == "VorgFuellZZ_ED");
-    }
+  for (const auto& b : beschrieben) {
+    SCOPED_TRACE(b.name);
+    const Angezeigt a = Anzeige(*fenster_, b.name);
+    EXPECT_EQ(a.gruppe, QString::fromUtf8(b.gruppe));
+    EXPECT_EQ(a.caption, QString::fromUtf8(b.caption));
+    EXPECT_EQ(a.wert, QString::fromUtf8(b.vorgabe));
   }
 }
 

@@ -146,7 +146,9 @@ TEST_F(SuchBefehl, KlickInsHauptfensterBehaeltDenFokus) {
   QShowEvent wiederGezeigt;
   QSpontaneKeyEvent::setSpontaneous(&wiederGezeigt);
   QApplication::sendEvent(dialog_, &wiederGezeigt);
-  QTest::qWait(100);
+  // A dialog that activated itself now would have queued its activation with the window system;
+  // one pass of the event loop delivers it.
+  QCoreApplication::processEvents();
   EXPECT_TRUE(dialog_->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), fenster_.get());
   EXPECT_EQ(QApplication::focusWidget(), &quelle);

@@ -61,8 +61,6 @@ TEST_F(CliKonventionen, ManSeiteKenntJedeOptionDerHilfe) {
   const Optionen vorgabe;
   for (const auto& o : OptionsTabelle()) {
     const std::string wert = o.istCheckbox ? (vorgabe.*(o.haken) ? "1" : "0") : vorgabe.*(o.text);
-    // Appended piece by piece: `"\n" + std::string(...)` makes GCC 12 at -O3 warn of overlapping
-    // copies that cannot happen (-Wrestrict).
     std::string eintrag(1, '\n');
     eintrag += o.name;
     eintrag += '=';

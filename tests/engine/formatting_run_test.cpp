@@ -191,9 +191,7 @@ TEST(Formatierlauf, OptionenGeltenWieBeimStart) {
   Ansichten a;
   LaufZustand z;
   UebernehmeBtnClick(ZeilenListe({"WENN a", "WENN b"}), o, a, z, [&](std::int32_t, std::int32_t) {
-    // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
-    // that cannot overlap (-Wrestrict).
-    o.VorgFuellZZ_ED = std::string(1, '#');
+    o.VorgFuellZZ_ED = "#";
     o.EinrueckenChk = true;
     return true;
   });

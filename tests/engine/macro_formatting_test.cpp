@@ -63,9 +63,7 @@ TEST(Makroformatierung, ZuweisungenBekommenZweiBlanks) {
   };
   for (const auto& f : faelle) {
     Optionen o;
-    // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
-    // that cannot overlap (-Wrestrict).
-    o.VorgFuellZZ_ED = std::string(1, '#');
+    o.VorgFuellZZ_ED = "#";
     const auto e = Starte({"Objekt: A B", f.zeile, "y"}, o);
     EXPECT_EQ(Ende(e.Ziel(), 2), (Zeilen{f.ziel, "#####y"})) << f.zeile;  // the width stays
   }
@@ -90,9 +88,7 @@ TEST(Makroformatierung, BenannteAnweisungen) {
   };
   for (const auto& f : faelle) {
     Optionen o;
-    // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
-    // that cannot overlap (-Wrestrict).
-    o.VorgFuellZZ_ED = std::string(1, '#');
+    o.VorgFuellZZ_ED = "#";
     EXPECT_EQ(Starte({"Objekt: A B", f.zeile}, o).Ziel().back(), f.ziel) << f.zeile;
   }
 }

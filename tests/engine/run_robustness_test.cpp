@@ -53,9 +53,7 @@ TEST(Robustheit, BreiteBleibtInZweiunddreissigBit) {
   Optionen o;
   o.VorgStartPosEd = std::to_string(std::numeric_limits<std::int32_t>::max());
   o.VorgZuschlagZZ_ED = std::to_string(std::numeric_limits<std::int32_t>::max());
-  // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
-  // that cannot overlap (-Wrestrict).
-  o.VorgFuellZZ_ED = std::string(1, '#');
+  o.VorgFuellZZ_ED = "#";
   const auto e = Starte({"WENN a", "WENN b", "SONST", "ENDEWENN", "ENDEWENN", "ENDEWENN"}, o);
   EXPECT_EQ(e.Ziel()[1], std::string(VORSPANN_MAX_BREITE, '#') + "WENN b");
   EXPECT_EQ(e.Ziel()[2], "SONST");  // max - max

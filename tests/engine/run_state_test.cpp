@@ -13,9 +13,7 @@ TEST(LaufZustand, IniDatenSetztZurueckUndLaesstDieDauerwerte) {
   z.OBJEKTNR = 9;
   z.IM_MODUL = z.IM_OBJEKT = z.IM_MAKRO = z.IN_DEFINITATION = z.ISTOPJEKTLISTE = z.VORZEILEWARLEER = true;
   z.IMBLOCKTEILBEREICH = KENNUNGEN::MAKRO;
-  // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
-  // that cannot overlap (-Wrestrict).
-  z.OBJEKTBEZEICHNUNG = std::string(1, 'o');
+  z.OBJEKTBEZEICHNUNG = "o";
   z.TYPBEZEICHNUNG = "t";
   z.SCHNITTSTELLENBEZEICHNUNG = "s";
   z.MODULADRESSBEZEICHNUNG = "m";
@@ -49,10 +47,13 @@ TEST(LaufZustand, ZweiZustaendeTeilenNichts) {
   EXPECT_EQ(b.AKT_MODUL_WERTBEREICH.MODUL_NAME, "");
 }
 
-TEST(LISTENTYP_BEZ, Texte) {
-  EXPECT_EQ(LISTENTYP_BEZ(1), "OHNE");
-  EXPECT_EQ(LISTENTYP_BEZ(2), "LISTE OBJEKTE");
-  EXPECT_EQ(LISTENTYP_BEZ(3), "LISTE MODULE");
+TEST(LISTENTYP_BEZ, TextJederArtBeiIhremWertPlusEins) {
+  const std::pair<LISTENTYP, std::string_view> beschrieben[] = {
+      {LISTENTYP::OHNE, "OHNE"},
+      {LISTENTYP::LISTE_OBJEKTE, "LISTE OBJEKTE"},
+      {LISTENTYP::LISTE_MODULE, "LISTE MODULE"},
+  };
+  for (const auto& [art, text] : beschrieben) EXPECT_EQ(LISTENTYP_BEZ(static_cast<int>(art) + 1), text) << text;
 }
 
 TEST(OptionsZahl, Tabelle) {

@@ -42,8 +42,6 @@ std::string Zerlegung(const SynAnySyn& h, std::string_view zeile) {
   for (const Token& t : tokens) {
     EXPECT_EQ(t.start, pos) << zeile;
     EXPECT_GT(t.laenge, 0u) << zeile;
-    // Appended piece by piece: `"[" + std::string(...)` makes GCC 12 at -O3 warn of overlapping
-    // copies that cannot happen (-Wrestrict).
     s += '[';
     s += zeile.substr(t.start, t.laenge);
     s += ']';
