@@ -33,19 +33,18 @@ std::string Optionsnamen(bool nurZahlen = false) {
   return Aufzaehlung(namen);
 }
 
-bool FormateLesen(std::string_view wert, CliAufruf& aufruf, std::string& fehler) {
+Ergebnis FormateLesen(std::string_view wert, CliAufruf& aufruf) {
   std::size_t anfang = 0;
   for (;;) {
     const auto komma = wert.find(',', anfang);
     const std::string_view name =
         wert.substr(anfang, komma == std::string_view::npos ? std::string_view::npos : komma - anfang);
     if (std::find(FORMATE.begin(), FORMATE.end(), name) == FORMATE.end()) {
-      fehler = "unbekanntes Format \"" + std::string(name) + "\"; erlaubt: " + Aufzaehlung(FORMATE);
-      return false;
+      return Ergebnis::Fehler("unbekanntes Format \"" + std::string(name) + "\"; erlaubt: " + Aufzaehlung(FORMATE));
     }
     if (std::find(aufruf.formate.begin(), aufruf.formate.end(), name) == aufruf.formate.end())
       aufruf.formate.emplace_back(name);
-    if (komma == std::string_view::npos) return true;
+    if (komma == std::string_view::npos) return {};
     anfang = komma + 1;
   }
 }
@@ -62,63 +61,56 @@ bool HakenLesen(std::string_view wert, bool& haken) {
   return false;
 }
 
-bool OptionSetzen(std::string_view zuweisung, Optionen& optionen, std::string& fehler) {
+Ergebnis OptionSetzen(std::string_view zuweisung, Optionen& optionen) {
   const auto gleich = zuweisung.find('=');
   const std::string_view name = zuweisung.substr(0, gleich);
   const OptionsSteuerelement* option = FindeOption(name);
   if (!option) {
-    fehler = "unbekannte Option \"" + std::string(name) + "\" in --set NAME=WERT; erlaubt: " + Optionsnamen();
-    return false;
+    return Ergebnis::Fehler("unbekannte Option \"" + std::string(name) +
+                            "\" in --set NAME=WERT; erlaubt: " + Optionsnamen());
   }
   if (gleich == std::string_view::npos) {
-    fehler = "--set " + std::string(name) + ": \"=WERT\" fehlt (--set NAME=WERT)";
-    return false;
+    return Ergebnis::Fehler("--set " + std::string(name) + ": \"=WERT\" fehlt (--set NAME=WERT)");
   }
   const std::string_view wert = zuweisung.substr(gleich + 1);
   // The window falls back to a default for a field that holds no number; a command line says so.
   if (option->istZahl && !OptionsZahl(wert)) {
-    fehler = "ung\xC3\xBCltiger Wert \"" + std::string(wert) + "\" f\xC3\xBCr " + std::string(name) +
-             ": eine ganze Zahl erwartet (Zahlen nehmen " + Optionsnamen(true) + ")";
-    return false;
+    return Ergebnis::Fehler("ung\xC3\xBCltiger Wert \"" + std::string(wert) + "\" f\xC3\xBCr " + std::string(name) +
+                            ": eine ganze Zahl erwartet (Zahlen nehmen " + Optionsnamen(true) + ")");
   }
   if (!option->istCheckbox) {
     FeldwertSetzen(*option, wert, optionen);
-    return true;
+    return {};
   }
   if (!HakenLesen(wert, optionen.*(option->haken))) {
-    fehler = "ung\xC3\xBCltiger Wert \"" + std::string(wert) + "\" f\xC3\xBCr " + std::string(name) +
-             "; erlaubt: " + std::string(HAKENWERTE);
-    return false;
+    return Ergebnis::Fehler("ung\xC3\xBCltiger Wert \"" + std::string(wert) + "\" f\xC3\xBCr " + std::string(name) +
+                            "; erlaubt: " + std::string(HAKENWERTE));
   }
-  return true;
+  return {};
 }
 
-bool AusgabeOrdnerSetzen(const std::string& wert, CliAufruf& aufruf, std::string& fehler) {
+Ergebnis AusgabeOrdnerSetzen(const std::string& wert, CliAufruf& aufruf) {
   if (wert.empty()) {
-    fehler = "--out braucht einen Ordner";
-    return false;
+    return Ergebnis::Fehler("--out braucht einen Ordner");
   }
   if (wert == "-") {
-    fehler =
+    return Ergebnis::Fehler(
         "--out - ist nicht m\xC3\xB6glich: das Programm schreibt mehrere Dateien (eine je Ansicht und Format) "
-        "und braucht daf\xC3\xBCr einen Ordner";
-    return false;
+        "und braucht daf\xC3\xBCr einen Ordner");
   }
   aufruf.ausgabeOrdner = wert;
-  return true;
+  return {};
 }
 
-bool EingabeSetzen(const std::string& arg, CliAufruf& aufruf, std::string& fehler) {
+Ergebnis EingabeSetzen(const std::string& arg, CliAufruf& aufruf) {
   if (!aufruf.eingabe.empty()) {
-    fehler = "mehr als eine Eingabedatei: \"" + aufruf.eingabe + "\" und \"" + arg + "\"";
-    return false;
+    return Ergebnis::Fehler("mehr als eine Eingabedatei: \"" + aufruf.eingabe + "\" und \"" + arg + "\"");
   }
   if (arg.empty()) {
-    fehler = "leerer Name der Eingabedatei";
-    return false;
+    return Ergebnis::Fehler("leerer Name der Eingabedatei");
   }
   aufruf.eingabe = arg;
-  return true;
+  return {};
 }
 
 enum LangeOption : int { OPT_SET = 256, OPT_SPLIT, OPT_CHECK };
@@ -209,7 +201,7 @@ std::string Hilfe() {
   return h;
 }
 
-bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf, std::string& fehler) {
+Ergebnis ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf) {
   // getopt_long wants a writable argv and keeps its position in globals: a private copy, and a full
   // restart (optind 0) so that the parser can be used more than once in a process.
   std::vector<std::string> kopie;
@@ -229,14 +221,14 @@ bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf
     if (kennung == -1) break;
     switch (kennung) {
       case 'o':
-        if (!AusgabeOrdnerSetzen(optarg, aufruf, fehler)) return false;
+        if (Ergebnis e = AusgabeOrdnerSetzen(optarg, aufruf); !e) return e;
         ordnerGesetzt = true;
         break;
       case 'f':
-        if (!FormateLesen(optarg, aufruf, fehler)) return false;
+        if (Ergebnis e = FormateLesen(optarg, aufruf); !e) return e;
         break;
       case OPT_SET:
-        if (!OptionSetzen(optarg, aufruf.optionen, fehler)) return false;
+        if (Ergebnis e = OptionSetzen(optarg, aufruf.optionen); !e) return e;
         break;
       case OPT_SPLIT:
         aufruf.aufteilen = true;
@@ -251,28 +243,24 @@ bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf
         aufruf.version = true;
         break;
       case ':':
-        fehler = Optionsname(argv.data()) + " braucht einen Wert";
-        return false;
+        return Ergebnis::Fehler(Optionsname(argv.data()) + " braucht einen Wert");
       default:
-        fehler = "unbekanntes Argument \"" + AbgelehntesArgument(argv.data()) + "\"";
-        return false;
+        return Ergebnis::Fehler("unbekanntes Argument \"" + AbgelehntesArgument(argv.data()) + "\"");
     }
   }
   // What is left, moved to the end by getopt_long, are the inputs.
   for (int i = optind; i < argc; ++i)
-    if (!EingabeSetzen(argv[static_cast<std::size_t>(i)], aufruf, fehler)) return false;
+    if (Ergebnis e = EingabeSetzen(argv[static_cast<std::size_t>(i)], aufruf); !e) return e;
 
-  if (aufruf.hilfe || aufruf.version) return true;
+  if (aufruf.hilfe || aufruf.version) return {};
   if (aufruf.eingabe.empty()) {
-    fehler = "keine Eingabedatei angegeben";
-    return false;
+    return Ergebnis::Fehler("keine Eingabedatei angegeben");
   }
   if (aufruf.pruefen && (aufruf.aufteilen || !aufruf.formate.empty() || ordnerGesetzt)) {
-    fehler = "--check schreibt keine Dateien: --out, --format und --split passen nicht dazu";
-    return false;
+    return Ergebnis::Fehler("--check schreibt keine Dateien: --out, --format und --split passen nicht dazu");
   }
   if (aufruf.formate.empty()) aufruf.formate.emplace_back("txt");
-  return true;
+  return {};
 }
 
 }  // namespace auswerten

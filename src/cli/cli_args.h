@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/options.h"
+#include "text/result.h"
 
 namespace auswerten {
 
@@ -22,9 +23,9 @@ struct CliAufruf {
 // The name of the input that stands for standard input.
 inline constexpr const char* STANDARDEINGABE = "-";
 
-// Fills `aufruf` from the arguments (without the program name). False and a message naming the
-// allowed names or values when an argument is wrong.
-bool ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf, std::string& fehler);
+// Fills `aufruf` from the arguments (without the program name). When an argument is wrong, the
+// reason names the allowed names or values.
+Ergebnis ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& aufruf);
 
 // The one-line synopsis shown with every usage error.
 std::string Verwendung();

@@ -128,9 +128,8 @@ int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");
   std::setlocale(LC_MESSAGES, "");
   CliAufruf aufruf;
-  std::string fehler;
-  if (!ArgumenteLesen(std::vector<std::string>(argv + 1, argv + argc), aufruf, fehler)) {
-    std::cerr << "auswerten-cli: " << fehler << '\n' << Verwendung();
+  if (const Ergebnis gelesen = ArgumenteLesen(std::vector<std::string>(argv + 1, argv + argc), aufruf); !gelesen) {
+    std::cerr << "auswerten-cli: " << gelesen.Grund() << '\n' << Verwendung();
     return FALSCHER_AUFRUF;
   }
   if (aufruf.hilfe || aufruf.version) return Ausgeben(aufruf.hilfe ? Hilfe() : Version()) ? ERFOLG : FEHLER;
