@@ -2,6 +2,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "files/messages.h"
@@ -9,14 +10,16 @@
 namespace auswerten {
 
 std::string AusnahmeGrund() {
+  // An empty reason would read as success: an exception that says nothing still failed.
   try {
     throw;
   } catch (const std::bad_alloc&) {
     return std::string(SPEICHER_FEHLT);
   } catch (const std::exception& e) {
-    return e.what();
+    const std::string_view text = e.what();
+    return std::string(text.empty() ? UNBEKANNTER_FEHLER : text);
   } catch (...) {
-    return "unbekannter Fehler";
+    return std::string(UNBEKANNTER_FEHLER);
   }
 }
 

@@ -8,7 +8,7 @@ namespace auswerten {
 
 Ergebnis Ergebnis::Fehler(std::string grund) {
   Ergebnis e;
-  e.grund_ = grund.empty() ? std::string("unbekannter Fehler") : std::move(grund);
+  e.grund_ = grund.empty() ? std::string(UNBEKANNTER_FEHLER) : std::move(grund);
   return e;
 }
 

@@ -12,6 +12,9 @@
 
 namespace auswerten {
 
+// The reason of a failure that gave none.
+inline constexpr std::string_view UNBEKANNTER_FEHLER = "unbekannter Fehler";
+
 class [[nodiscard]] Ergebnis {
  public:
   // Done.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 #include "export/export_file.h"
 #include "export/export_stream.h"
@@ -17,6 +18,7 @@
 #include "files/atomic_file.h"
 #include "files/file_io.h"
 #include "files/messages.h"
+#include "files/target_file.h"
 #include "text/text_sink.h"
 
 namespace auswerten {
@@ -256,6 +258,27 @@ TEST_F(Writer, RtfRumpfWartetImGenanntenOrdner) {
   EXPECT_TRUE(grund.starts_with("Zwischendatei \"" + ablage + "/.")) << grund;
   EXPECT_TRUE(grund.ends_with(std::string("\": ") + std::strerror(ENOENT))) << grund;
   EXPECT_EQ(Inhalt(pfad), "alt");
+}
+
+// A target that fails with an exception saying nothing: the write still counts as failed.
+class StummScheiterndesZiel final : public Zieldatei {
+ public:
+  void Schreiben(std::string_view) override { throw std::runtime_error(""); }
+  void Anstossen() override {}
+  Ergebnis Beenden() override { return {}; }
+  Ergebnis Einsetzen() override { return {}; }
+  bool Fehlgeschlagen() const override { return false; }
+};
+
+TEST_F(Writer, AusnahmeOhneTextIstEinFehlschlag) {
+  zeilen_.Append("WENN a DANN");
+  ExportDatei datei(ExportFormat::Text, Quelle(highlight::SynAnySyn1()), std::make_unique<StummScheiterndesZiel>(),
+                    "t.TXT", Pfad(""));
+  datei.Schreiben(zeilen_.Daten());
+  EXPECT_FALSE(datei.Ok());
+  const Ergebnis eingesetzt = datei.Einsetzen();
+  EXPECT_FALSE(eingesetzt.Ok());
+  EXPECT_EQ(eingesetzt.Grund(), "unbekannter Fehler");
 }
 
 // HTML writes its header first and passes every piece of the body on as it comes: nothing of a
