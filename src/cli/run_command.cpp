@@ -1,0 +1,109 @@
+#include "cli/run_command.h"
+
+#include <filesystem>
+#include <iostream>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli/cli_export.h"
+#include "cli/cli_input.h"
+#include "engine/block_split.h"
+#include "engine/formatting_run.h"
+#include "export/export_format.h"
+#include "files/messages.h"
+#include "files/standard_output.h"
+#include "files/stop_signals.h"
+
+namespace auswerten {
+
+namespace {
+
+int Fehler(const std::string& text, int code) {
+  std::cerr << "auswerten-cli: " << text << '\n';
+  return code;
+}
+
+// --check: the run, kept in memory, and its findings in the form editors and build logs jump to.
+int Pruefen(const CliAufruf& aufruf, const ZeilenListe& QuellMemo, Ansichten& ansichten, LaufZustand& zustand) {
+  UebernehmeBtnClick(QuellMemo, aufruf.optionen, ansichten, zustand);
+  const Pruefung& pruefung = ansichten.pruefung;
+  std::string text;
+  for (const Befund& b : pruefung.Befunde())
+    text += aufruf.eingabe + ':' + std::to_string(b.quelle + 1) + ": " + pruefung.Meldung(b) + '\n';
+  if (!Ausgeben(text)) return FEHLER;
+  return pruefung.HatFehler() ? BEFUNDE : ERFOLG;
+}
+
+}  // namespace
+
+bool Ausgeben(const std::string& text) {
+  const Ergebnis ausgegeben = StandardAusgabe(text);
+  if (ausgegeben) return true;
+  Fehler("kann nicht auf die Standardausgabe schreiben: " + ausgegeben.Grund(), FEHLER);
+  return false;
+}
+
+int Ausfuehren(const CliAufruf& aufruf) {
+  const char* schritt = "Lesen von";
+  try {
+    ZeilenListe QuellMemo;
+    Ansichten ansichten;
+    LaufZustand zustand;
+    Arbeitslisten listen;
+    ansichten.herkunftAufzeichnen = false;  // navigation only: nothing of it is written
+    const Ergebnis gelesen = EingabeLesen(aufruf.eingabe, QuellMemo);
+    if (StopSignal() != 0) return StopCode(StopSignal());
+    if (!gelesen)
+      return Fehler("kann die Eingabe nicht lesen: " + gelesen.MitPfad(EingabeName(aufruf.eingabe)), FEHLER);
+
+    if (aufruf.pruefen) {
+      schritt =
+          "Pr\xC3\xBC"
+          "fen von";
+      return Pruefen(aufruf, QuellMemo, ansichten, zustand);
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);
+    if (ec || !std::filesystem::is_directory(aufruf.ausgabeOrdner, ec))
+      return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen" + (ec ? ": " + ec.message() : ""),
+                    FEHLER);
+
+    std::vector<ExportFormat> formate;
+    for (const auto& name : aufruf.formate) formate.push_back(ExportFormatAusName(name).value_or(ExportFormat::Text));
+    CliAusgabe ausgabe(aufruf.ausgabeOrdner, std::move(formate), aufruf.eingabe);
+    bool ok = ausgabe.Beginnen(QuellMemo, ansichten);
+
+    // The views go to their files while the run goes on; a file that fails stops it.
+    schritt = "Formatieren von";
+    UebernehmeBtnClick(
+        QuellMemo, aufruf.optionen, ansichten, zustand,
+        [&](std::int32_t, std::int32_t) { return ok = ok && StopSignal() == 0; }, &ausgabe);
+    if (StopSignal() != 0) return StopCode(StopSignal());
+
+    // The caption the window's HW_Panel would show: the run's kind of printout, or the split's.
+    Druckart druckart = ansichten.druckart;
+    if (aufruf.aufteilen) {
+      schritt = "Aufteilen von";
+      BitBtn1Click(QuellMemo, listen, zustand);
+      druckart = listen.druckart;
+    }
+
+    schritt = "Export von";
+    ok = ausgabe.SeitenBeenden(ansichten, DruckartKennung(druckart));
+    if (ok && aufruf.aufteilen) ok = ausgabe.ArbeitslistenSchreiben(listen);
+    if (ok && StopSignal() == 0) ok = ausgabe.Uebernehmen();
+    if (StopSignal() != 0) return StopCode(StopSignal());
+    if (!ok) return Fehler(ausgabe.Fehler(), FEHLER);
+    std::string liste = DruckartKennung(ansichten.druckart) + '\n';
+    for (const auto& pfad : ausgabe.Geschrieben()) liste += pfad + '\n';
+    return Ausgeben(liste) ? ERFOLG : FEHLER;
+  } catch (const std::bad_alloc&) {
+    if (StopSignal() != 0) return StopCode(StopSignal());
+    return Fehler(SpeicherFehlt(schritt, aufruf.eingabe), FEHLER);
+  }
+}
+
+}  // namespace auswerten
