@@ -77,10 +77,8 @@ std::vector<OptionenFall> Optionssaetze() {
   wenig.VerbundenmitAnschluss = false;
   wenig.DarstellunginAnsicht = false;
   wenig.ModulObjektName_Lang_Chk = false;
-  // Moved in, not copied from a literal: that copy makes GCC 12 at -O3 warn of overlapping bytes
-  // that cannot overlap (-Wrestrict).
-  wenig.VorgStartPosEd = std::string(1, '2');
-  wenig.VorgZuschlagZZ_ED = std::string(1, '1');
+  wenig.VorgStartPosEd = "2";
+  wenig.VorgZuschlagZZ_ED = "1";
   return {{"Vorgabe", {}}, {"alles", alles}, {"wenig", wenig}};
 }
 
