@@ -155,7 +155,8 @@ Ergebnis NebenDasZiel(Ziel& z) {
 
 // A device or FIFO takes its content in place; it cannot be taken back.
 Ergebnis GeraetBeschreiben(const Ziel& z) {
-  const int fd = ::open(z.angabe.pfad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  // Where the links led, checked: a link put there since is not followed.
+  const int fd = ::open(z.angabe.pfad.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return Ergebnis::Systemfehler(StopSignal() != 0 ? EINTR : errno);
   const Ergebnis kopiert = Kopieren(z.zwischen, fd);
   ::close(fd);

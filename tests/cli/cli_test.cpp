@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
+#include "../files/other_user.h"
 #include "cli_run.h"
 #include "engine/formatting_run.h"
 #include "engine/views.h"
@@ -404,6 +406,60 @@ TEST_F(Cli, GeraeteUndFifosWerdenAnOrtBeschrieben) {
   EXPECT_TRUE(fs::is_character_file(null));
   EXPECT_EQ(DateiInhalt(ordner_ / "o/k_ModuleMemo.TXT"), "");
   EXPECT_TRUE(fs::is_regular_file(ordner_ / "o/k_ModuleMemo.TXT"));
+}
+
+// Links and a FIFO that another user planted in a shared output folder (mode 1777, as /tmp) stop
+// the run before anything moves: root's file keeps its content, no file appears where a link
+// points, and the run does not wait for a reader of the FIFO.
+TEST_F(Cli, FremdeVerknuepfungenImGeteiltenOrdnerHaltenDenLauf) {
+  const FremderBenutzer fremd;
+  if (!fremd.Da()) GTEST_SKIP() << fremd.Grund();
+  DateiSchreiben(ordner_ / "d.txt", "x\n");
+  DateiSchreiben(ordner_ / "geheim", "alt");
+  fs::create_directory(ordner_ / "o");
+  ASSERT_EQ(::chmod((ordner_ / "o").c_str(), 01777), 0);
+  ASSERT_EQ(Aufruf({"--out", "o", "d.txt"}).code, 0);
+  const auto fremdesAnlegen = [&](const std::string& name, const std::function<int(const fs::path&)>& machen) {
+    fs::remove(ordner_ / "o" / name);
+    ASSERT_EQ(machen(ordner_ / "o" / name), 0);
+    ASSERT_EQ(::lchown((ordner_ / "o" / name).c_str(), fremd.Uid(), fremd.Gid()), 0);
+  };
+  const std::string geteilt =
+      " des Benutzers " + fremd.Name() + " in einem Ordner, in den auch andere schreiben d\xC3\xBCrfen; ";
+  struct Fall {
+    const char* name;
+    std::string datei;
+    std::function<int(const fs::path&)> machen;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      {"Verkn\xC3\xBCpfung", "k_QuellMemo.TXT",
+       [&](const fs::path& p) { return ::symlink((ordner_ / "geheim").c_str(), p.c_str()); },
+       "auswerten-cli: kann \"o/k_QuellMemo.TXT\" nicht schreiben: die Datei ist eine symbolische "
+       "Verkn\xC3\xBCpfung" +
+           geteilt + "ihr wird nicht gefolgt; die Dateien in \"o\" sind unver\xC3\xA4ndert\n"},
+      {"ins Leere", "k_ZielMemo.TXT",
+       [&](const fs::path& p) { return ::symlink((ordner_ / "neu").c_str(), p.c_str()); },
+       "auswerten-cli: kann \"o/k_ZielMemo.TXT\" nicht schreiben: die Datei ist eine symbolische "
+       "Verkn\xC3\xBCpfung" +
+           geteilt + "ihr wird nicht gefolgt; die Dateien in \"o\" sind unver\xC3\xA4ndert\n"},
+      {"FIFO", "k_AufrufMemo.TXT", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666); },
+       "auswerten-cli: kann \"o/k_AufrufMemo.TXT\" nicht schreiben: die Datei ist eine FIFO" + geteilt +
+           "sie wird nicht ge\xC3\xB6"
+           "ffnet; die Dateien in \"o\" sind unver\xC3\xA4ndert\n"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fremdesAnlegen(f.datei, f.machen);
+    const auto vorher = OrdnerInhalt(ordner_ / "o");
+    const auto e = Aufruf({"--out", "o", "d.txt"});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.fehler, f.meldung);
+    EXPECT_EQ(OrdnerInhalt(ordner_ / "o"), vorher);
+    EXPECT_EQ(DateiInhalt(ordner_ / "geheim"), "alt");
+    EXPECT_FALSE(fs::exists(ordner_ / "neu"));
+    fs::remove(ordner_ / "o" / f.datei);
+  }
 }
 
 // Fixture for a tool that is held while it writes: its source view goes to a FIFO, which the test
