@@ -253,7 +253,8 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
        "d.txt",
        "kann \"o/k_AufrufMemo.RTF\" nicht schreiben: \"o/k_AufrufMemo.RTF\" ist ein Socket"},
       {"Speicher beim Lesen",
-       "truncate -s 1G gross.txt",
+       // Text in the first 64 KiB, which decide that it is read on; sparse after them.
+       "yes x | head -c 65536 > gross.txt && truncate -s 1G gross.txt",
        {{"prlimit", "--as=402653184"}, false, "", "", {}, {}},
        "gross.txt",
        "nicht genug Arbeitsspeicher beim Lesen von \"gross.txt\"",
