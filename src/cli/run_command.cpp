@@ -45,8 +45,11 @@ bool Ausgeben(const std::string& text) {
   return false;
 }
 
-int Ausfuehren(const CliAufruf& aufruf) {
+namespace {
+
+int Laufen(const CliAufruf& aufruf) {
   const char* schritt = "Lesen von";
+  bool uebernommen = false;
   try {
     ZeilenListe QuellMemo;
     Ansichten ansichten;
@@ -95,15 +98,25 @@ int Ausfuehren(const CliAufruf& aufruf) {
     ok = ausgabe.SeitenBeenden(ansichten, DruckartKennung(druckart));
     if (ok && aufruf.aufteilen) ok = ausgabe.ArbeitslistenSchreiben(listen);
     if (ok && StopSignal() == 0) ok = ausgabe.Uebernehmen();
-    if (StopSignal() != 0) return StopCode(StopSignal());
+    // Once the new set is in place a stop signal changes nothing: the run is done.
+    uebernommen = ok;
+    if (StopSignal() != 0 && !uebernommen) return StopCode(StopSignal());
     if (!ok) return Fehler(ausgabe.Fehler(), FEHLER);
     std::string liste = DruckartKennung(ansichten.druckart) + '\n';
     for (const auto& pfad : ausgabe.Geschrieben()) liste += pfad + '\n';
     return Ausgeben(liste) ? ERFOLG : FEHLER;
   } catch (const std::bad_alloc&) {
-    if (StopSignal() != 0) return StopCode(StopSignal());
+    if (StopSignal() != 0 && !uebernommen) return StopCode(StopSignal());
     return Fehler(SpeicherFehlt(schritt, aufruf.eingabe), FEHLER);
   }
+}
+
+}  // namespace
+
+int Ausfuehren(const CliAufruf& aufruf) {
+  const int code = Laufen(aufruf);
+  if (StopSignal() != 0 && code == StopCode(StopSignal())) std::cerr << "auswerten-cli: abgebrochen\n";
+  return code;
 }
 
 }  // namespace auswerten

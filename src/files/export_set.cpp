@@ -192,7 +192,8 @@ void VerwaisteSaetzeAufraeumen(const std::string& ordner) {
     std::vector<SatzEintrag> eintraege;
     bool ganz = true;
     if (JournalLesen(zwischen, eintraege)) {
-      if (UebernahmeVermerkt(zwischen)) {
+      // A run killed after its last rename and before its note: the new set is whole, it stays.
+      if (UebernahmeVermerkt(zwischen) || AlleUmbenannt(eintraege)) {
         SicherungenLoeschen(eintraege);
       } else {
         ganz = Zuruecknehmen(eintraege);

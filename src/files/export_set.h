@@ -8,7 +8,8 @@
 // move before anything changed). A journal in the hidden folder names every target, the file that
 // replaces it and a hard link that keeps its old content; then the files are renamed one by one.
 // A failure puts every old file back. The hidden folder is locked while its run lives: a later run
-// into the same folder removes the hidden folders of dead runs, putting a half-moved set back.
+// into the same folder removes the hidden folders of dead runs, putting a half-moved set back (a
+// set whose every file had moved stays). A stop signal once the set is in place changes nothing.
 #pragma once
 
 #include <cstddef>

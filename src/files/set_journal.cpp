@@ -85,6 +85,12 @@ Ergebnis UebernahmeVermerken(const std::string& zwischen) {
 
 bool UebernahmeVermerkt(const std::string& zwischen) { return Vorhanden(zwischen + UEBERNOMMEN); }
 
+bool AlleUmbenannt(const std::vector<SatzEintrag>& eintraege) {
+  for (const auto& e : eintraege)
+    if (Vorhanden(e.neu) || !Vorhanden(e.ziel) || (!e.alt.empty() && !Vorhanden(e.alt))) return false;
+  return true;
+}
+
 bool Zuruecknehmen(const std::vector<SatzEintrag>& eintraege) {
   bool ganz = true;
   for (auto e = eintraege.rbegin(); e != eintraege.rend(); ++e) {

@@ -26,6 +26,12 @@ bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintrae
 Ergebnis UebernahmeVermerken(const std::string& zwischen);
 bool UebernahmeVermerkt(const std::string& zwischen);
 
+// Whether every file of the set was renamed into place, as a run killed after its last rename and
+// before UebernahmeVermerken leaves it: no new file is left to rename, every target is there, and
+// every old file is kept by its link. A run killed earlier leaves a new file that is still to be
+// renamed, or an old file not yet kept.
+bool AlleUmbenannt(const std::vector<SatzEintrag>& eintraege);
+
 // Puts every old file back and removes what the set put in place of a file that did not exist, in
 // reverse order; the files that replace them outside the hidden folder go. False when an old file
 // could not be put back (its link stays for another try).
