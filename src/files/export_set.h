@@ -42,8 +42,8 @@ class ExportSatz {
   // where it points; an existing file's owner, group and permissions kept). The output folder is
   // locked meanwhile, so a second run moves its set before or after, never in between. On failure
   // the reason (SCHREIBGESCHUETZT for a write-protected file), `datei` names the file it concerns
-  // (empty when it concerns the set as a whole), and `unveraendert` says whether every old file is
-  // back.
+  // (a file of the set, or the journal or note in the hidden folder; empty when the move was
+  // stopped), and `unveraendert` says whether every old file is back.
   Ergebnis Uebernehmen(std::string& datei, bool& unveraendert);
 
   // Drops the hidden folder and everything in it.

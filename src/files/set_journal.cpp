@@ -34,6 +34,9 @@ void Feld(std::string& text, std::string_view feld) {
 
 }  // namespace
 
+std::string JournalDatei(const std::string& zwischen) { return zwischen + JOURNAL; }
+std::string VermerkDatei(const std::string& zwischen) { return zwischen + UEBERNOMMEN; }
+
 Ergebnis JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege) {
   std::string text;
   Feld(text, KOPF);

@@ -17,6 +17,10 @@ struct SatzEintrag {
   std::string alt;   // the old file's hard link; empty when there was no old file
 };
 
+// The journal's and the note's files in the hidden folder `zwischen`, for messages.
+std::string JournalDatei(const std::string& zwischen);
+std::string VermerkDatei(const std::string& zwischen);
+
 // Writes the journal into the hidden folder `zwischen` (ends with "/") and flushes it to disk.
 Ergebnis JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege);
 // False when there is no complete journal: then nothing outside the hidden folder was touched.

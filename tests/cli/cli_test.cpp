@@ -1,5 +1,6 @@
 // The batch tool: arguments, the files it writes, its output and its exit codes.
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "../files/other_user.h"
@@ -259,6 +261,12 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
        "gross.txt",
        "nicht genug Arbeitsspeicher beim Lesen von \"gross.txt\"",
        false},
+      {"Speicher beim Lesen der Standardeingabe",
+       "yes x | head -c 65536 > gross.txt && truncate -s 1G gross.txt",
+       {{"prlimit", "--as=402653184"}, false, "", "gross.txt", {}, {}},
+       "-",
+       "nicht genug Arbeitsspeicher beim Lesen von \"Standardeingabe\"",
+       false},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -407,6 +415,123 @@ TEST_F(Cli, GeraeteUndFifosWerdenAnOrtBeschrieben) {
   EXPECT_TRUE(fs::is_character_file(null));
   EXPECT_EQ(DateiInhalt(ordner_ / "o/k_ModuleMemo.TXT"), "");
   EXPECT_TRUE(fs::is_regular_file(ordner_ / "o/k_ModuleMemo.TXT"));
+}
+
+// Each failure is named by what failed: the journal of a full disk, the output folder where the
+// hidden folder cannot be made (a read-only folder, no descriptor left), the link that leads
+// nowhere, the bound a number passes. Nothing is left behind.
+TEST_F(Cli, MeldungenNennenWasScheiterte) {
+  DateiSchreiben(ordner_ / "d.txt", "x\n");
+  fs::create_symlink("nirgends", ordner_ / "insleere");
+  const auto einhaengen = [&](const char* name, const std::string& optionen) {
+    fs::create_directory(ordner_ / name);
+    return ::mount("tmpfs", (ordner_ / name).c_str(), "tmpfs", 0, optionen.c_str()) == 0;
+  };
+  const std::string unveraendert = " sind unver\xC3\xA4ndert\n";
+  struct Fall {
+    const char* name;
+    std::function<bool()> vorbereiten;  // false: cannot be set up here
+    std::vector<std::string> argumente;
+    Startart art;
+    int code;
+    std::string meldung;  // a regular expression for standard error
+    const char* ordner;   // left empty, when given
+  };
+  const Fall faelle[] = {
+      {"Journal",
+       // Inodes for the folder itself, the hidden folder and the views: none for the journal.
+       [&] { return einhaengen("voll", "size=1m,nr_inodes=" + std::to_string(ANZAHL_ANSICHTEN + 2)); },
+       {"--out", "voll", "d.txt"},
+       {},
+       1,
+       "auswerten-cli: kann \"voll/\\.auswerten-cli-[A-Za-z0-9]{6}/\\.journal\" nicht schreiben: " +
+           std::string(std::strerror(ENOSPC)) + "; die Dateien in \"voll\"" + unveraendert,
+       "voll"},
+      {"schreibgesch\xC3\xBCtzter Ordner",
+       [&] { return einhaengen("nurlesen", "ro,size=64k"); },
+       {"--out", "nurlesen", "d.txt"},
+       {},
+       1,
+       "auswerten-cli: kann in \"nurlesen\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: " +
+           std::string(std::strerror(EROFS)) + "; die Dateien in \"nurlesen\"" + unveraendert,
+       "nurlesen"},
+      {"nur neue Eintr\xC3\xA4ge",
+       [&] {
+         fs::create_directory(ordner_ / "anhaengen");
+         return std::system(("chattr +a '" + (ordner_ / "anhaengen").string() + "' 2>/dev/null").c_str()) == 0;
+       },
+       {"--out", "anhaengen", "d.txt"},
+       {},
+       1,
+       "auswerten-cli: kann in \"anhaengen\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: der Ordner nimmt nur "
+       "neue Eintr\xC3\xA4ge an \\(append-only\\), nichts darin lie\xC3\x9F"
+       "e sich ersetzen oder wieder entfernen; die Dateien in \"anhaengen\"" +
+           unveraendert,
+       "anhaengen"},
+      {"keine Deskriptoren",
+       [] { return true; },
+       {"--out", "o", "d.txt"},
+       HoechstensDeskriptoren(4),
+       1,
+       "auswerten-cli: kann in \"o\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: " +
+           std::string(std::strerror(EMFILE)) + "; die Dateien in \"o\"" + unveraendert,
+       "o"},
+      {"Verkn\xC3\xBCpfung ins Leere",
+       [] { return true; },
+       {"--out", "insleere/unter", "d.txt"},
+       {},
+       1,
+       "auswerten-cli: kann den Ordner \"insleere/unter\" nicht anlegen: \"insleere\" ist eine symbolische "
+       "Verkn\xC3\xBCpfung auf \"nirgends\", das es nicht gibt\n",
+       nullptr},
+      {"Zahl zu gro\xC3\x9F",
+       [] { return true; },
+       {"--set", "VorgStartPosEd=99999999999", "d.txt"},
+       {},
+       2,
+       "auswerten-cli: ung\xC3\xBCltiger Wert \"99999999999\" f\xC3\xBCr VorgStartPosEd: die Zahl ist zu gro\xC3\x9F "
+       "\\(h\xC3\xB6"
+       "chstens 2147483647\\)\n(.|\n)*",
+       nullptr},
+      {"Zahl zu klein",
+       [] { return true; },
+       {"--set", "VorgStartPosEd= -2147483649", "d.txt"},
+       {},
+       2,
+       "auswerten-cli: ung\xC3\xBCltiger Wert \" -2147483649\" f\xC3\xBCr VorgStartPosEd: die Zahl ist zu klein "
+       "\\(mindestens -2147483648\\)\n(.|\n)*",
+       nullptr},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (!f.vorbereiten()) {
+      std::cout << "skipped (no tmpfs or chattr here): " << f.name << '\n';
+      continue;
+    }
+    const auto e = Aufruf(f.argumente, f.art);
+    EXPECT_EQ(e.code, f.code);
+    EXPECT_TRUE(std::regex_match(e.fehler, std::regex(f.meldung))) << e.fehler;
+    EXPECT_EQ(e.aus, "");
+    if (f.ordner) {
+      EXPECT_TRUE(OrdnerInhalt(ordner_ / f.ordner).empty());
+      ::umount2((ordner_ / f.ordner).c_str(), MNT_DETACH);
+      std::system(("chattr -a '" + (ordner_ / f.ordner).string() + "' 2>/dev/null").c_str());
+    }
+    EXPECT_FALSE(fs::exists(ordner_ / "nirgends"));
+  }
+}
+
+// A name with a newline in the list of written files and in the lines of --check is quoted as a
+// shell reads it back, so every line still names one file; other names stay as they are.
+TEST_F(Cli, NamenMitZeilenumbruchWerdenZitiert) {
+  DateiSchreiben(ordner_ / "zeile\nzwei's.txt", "ENDEWENN\n");
+  const auto pruefung = Aufruf({"--check", "zeile\nzwei's.txt"});
+  EXPECT_EQ(pruefung.code, 3);
+  EXPECT_EQ(pruefung.aus, "'zeile'$'\\n''zwei'\\''s.txt':1: Fehler: ENDEWENN ohne offenes WENN\n");
+  const auto lauf = Aufruf({"--out", "a\tb\nc", "zeile\nzwei's.txt"});
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler;
+  EXPECT_EQ(Zeilen(lauf.aus), Mit({"[keine Kennung]"}, Pfade("'a'$'\\t''b'$'\\n''c", "k_", Editoren(), ".TXT'")));
+  EXPECT_EQ(DateiInhalt(ordner_ / "a\tb\nc/k_QuellMemo.TXT"), "ENDEWENN\r\n");
 }
 
 // Links and a FIFO that another user planted in a shared output folder (mode 1777, as /tmp) stop
