@@ -9,7 +9,6 @@
 #include <cstring>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "../files/other_user.h"
@@ -434,7 +433,7 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
     std::vector<std::string> argumente;
     Startart art;
     int code;
-    std::string meldung;  // a regular expression for standard error
+    std::string meldung;  // the first line of standard error, a hidden folder's random part as XXXXXX
     const char* ordner;   // left empty, when given
   };
   const Fall faelle[] = {
@@ -444,7 +443,7 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
        {"--out", "voll", "d.txt"},
        {},
        1,
-       "auswerten-cli: kann \"voll/\\.auswerten-cli-[A-Za-z0-9]{6}/\\.journal\" nicht schreiben: " +
+       "auswerten-cli: kann \"voll/.auswerten-cli-XXXXXX/.journal\" nicht schreiben: " +
            std::string(std::strerror(ENOSPC)) + "; die Dateien in \"voll\"" + unveraendert,
        "voll"},
       {"schreibgesch\xC3\xBCtzter Ordner",
@@ -464,7 +463,7 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
        {},
        1,
        "auswerten-cli: kann in \"anhaengen\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: der Ordner nimmt nur "
-       "neue Eintr\xC3\xA4ge an \\(append-only\\), nichts darin lie\xC3\x9F"
+       "neue Eintr\xC3\xA4ge an (append-only), nichts darin lie\xC3\x9F"
        "e sich ersetzen oder wieder entfernen; die Dateien in \"anhaengen\"" +
            unveraendert,
        "anhaengen"},
@@ -490,8 +489,8 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
        {},
        2,
        "auswerten-cli: ung\xC3\xBCltiger Wert \"99999999999\" f\xC3\xBCr VorgStartPosEd: die Zahl ist zu gro\xC3\x9F "
-       "\\(h\xC3\xB6"
-       "chstens 2147483647\\)\n(.|\n)*",
+       "(h\xC3\xB6"
+       "chstens 2147483647)\n",
        nullptr},
       {"Zahl zu klein",
        [] { return true; },
@@ -499,7 +498,7 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
        {},
        2,
        "auswerten-cli: ung\xC3\xBCltiger Wert \" -2147483649\" f\xC3\xBCr VorgStartPosEd: die Zahl ist zu klein "
-       "\\(mindestens -2147483648\\)\n(.|\n)*",
+       "(mindestens -2147483648)\n",
        nullptr},
   };
   for (const auto& f : faelle) {
@@ -510,7 +509,10 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
     }
     const auto e = Aufruf(f.argumente, f.art);
     EXPECT_EQ(e.code, f.code);
-    EXPECT_TRUE(std::regex_match(e.fehler, std::regex(f.meldung))) << e.fehler;
+    std::string zeile = e.fehler.substr(0, e.fehler.find('\n') + 1);
+    if (const auto zufall = zeile.find(".auswerten-cli-"); zufall != std::string::npos)
+      zeile.replace(zufall + 15, 6, "XXXXXX");
+    EXPECT_EQ(zeile, f.meldung);
     EXPECT_EQ(e.aus, "");
     if (f.ordner) {
       EXPECT_TRUE(OrdnerInhalt(ordner_ / f.ordner).empty());
