@@ -435,6 +435,8 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
     int code;
     std::string meldung;  // the first line of standard error, a hidden folder's random part as XXXXXX
     const char* ordner;   // left empty, when given
+    // The sanitizers' runtime needs descriptors of its own (its pointer checks fail without them).
+    bool unterSanitizern = true;
   };
   const Fall faelle[] = {
       {"Journal",
@@ -474,7 +476,8 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
        1,
        "auswerten-cli: kann in \"o\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: " +
            std::string(std::strerror(EMFILE)) + "; die Dateien in \"o\"" + unveraendert,
-       "o"},
+       "o",
+       false},
       {"Verkn\xC3\xBCpfung ins Leere",
        [] { return true; },
        {"--out", "insleere/unter", "d.txt"},
@@ -503,6 +506,9 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
+#if defined(__SANITIZE_ADDRESS__)
+    if (!f.unterSanitizern) continue;
+#endif
     if (!f.vorbereiten()) {
       std::cout << "skipped (no tmpfs or chattr here): " << f.name << '\n';
       continue;
