@@ -61,6 +61,20 @@ bool HakenLesen(std::string_view wert, bool& haken) {
   return false;
 }
 
+// For a whole number that an option cannot hold: which bound it passes ("groß (höchstens
+// 2147483647)"); null for anything that is no whole number.
+const char* Zahlgrenze(std::string_view wert) {
+  while (!wert.empty() && static_cast<unsigned char>(wert.front()) <= 32) wert.remove_prefix(1);
+  while (!wert.empty() && static_cast<unsigned char>(wert.back()) <= 32) wert.remove_suffix(1);
+  const bool negativ = wert.starts_with('-');
+  if (negativ || wert.starts_with('+')) wert.remove_prefix(1);
+  if (wert.empty() || !std::all_of(wert.begin(), wert.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return nullptr;
+  return negativ ? "klein (mindestens -2147483648)"
+                 : "gro\xC3\x9F (h\xC3\xB6"
+                   "chstens 2147483647)";
+}
+
 Ergebnis OptionSetzen(std::string_view zuweisung, Optionen& optionen) {
   const auto gleich = zuweisung.find('=');
   const std::string_view name = zuweisung.substr(0, gleich);
@@ -75,6 +89,10 @@ Ergebnis OptionSetzen(std::string_view zuweisung, Optionen& optionen) {
   const std::string_view wert = zuweisung.substr(gleich + 1);
   // The window falls back to a default for a field that holds no number; a command line says so.
   if (option->istZahl && !OptionsZahl(wert)) {
+    if (const char* grenze = Zahlgrenze(wert)) {
+      return Ergebnis::Fehler("ung\xC3\xBCltiger Wert \"" + std::string(wert) + "\" f\xC3\xBCr " + std::string(name) +
+                              ": die Zahl ist zu " + grenze);
+    }
     return Ergebnis::Fehler("ung\xC3\xBCltiger Wert \"" + std::string(wert) + "\" f\xC3\xBCr " + std::string(name) +
                             ": eine ganze Zahl erwartet (Zahlen nehmen " + Optionsnamen(true) + ")");
   }

@@ -80,8 +80,14 @@ std::string CliAusgabe::Ziel(ExportFormat art, const std::string& name) const {
   return ExportDateiName(ordner_, kennung_, name, Endung(art));
 }
 
+std::string CliAusgabe::ZwischenordnerFehler(const Ergebnis& fehler) const {
+  return "kann in \"" + AusgabeOrdner() + "\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: " + fehler.Grund();
+}
+
+std::string CliAusgabe::AusgabeOrdner() const { return ordner_.empty() ? "." : ordner_.substr(0, ordner_.size() - 1); }
+
 void CliAusgabe::Melden(std::string meldung, bool unveraendert) {
-  const std::string ordner = ordner_.empty() ? "." : ordner_.substr(0, ordner_.size() - 1);
+  const std::string ordner = AusgabeOrdner();
   meldung += unveraendert ? "; die Dateien in \"" + ordner + "\" sind unver\xC3\xA4ndert"
                           : "; der n\xC3\xA4"
                             "chste Lauf in \"" +
@@ -135,8 +141,7 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
   assert(kennung_.empty() || kennung == kennung_);
   kennung_ = kennung;
   if (!zwischenordner_) {
-    // The first file of the set is the one that failed.
-    Fehlschlag(formate_.front(), Name(SEITENREIHENFOLGE.front()), zwischenordner_);
+    Melden(ZwischenordnerFehler(zwischenordner_), true);
     return false;
   }
   // A file that failed while the run went on is named first: the others are not needed then.
@@ -164,18 +169,17 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
 }
 
 bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
-  const Ergebnis angelegt = satz_.ZwischenordnerAnlegen();
+  if (const Ergebnis angelegt = satz_.ZwischenordnerAnlegen(); !angelegt) {
+    Melden(ZwischenordnerFehler(angelegt), true);
+    return false;
+  }
   const std::string& zwischen = satz_.Zwischenordner();
   for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN) {
     const std::string datei = Ziel(ExportFormat::Text, std::string(name));
     const std::string dateiName = datei.substr(ordner_.size());
-    Ergebnis geschrieben = angelegt;
-    if (angelegt) {
-      ExportDatei text = DateiImZwischenordner(ExportFormat::Text, {}, zwischen + dateiName, {}, zwischen);
-      text.Schreiben(WieEditor(l.*liste).Daten());
-      geschrieben = text.Einsetzen();
-    }
-    if (!geschrieben) {
+    ExportDatei text = DateiImZwischenordner(ExportFormat::Text, {}, zwischen + dateiName, {}, zwischen);
+    text.Schreiben(WieEditor(l.*liste).Daten());
+    if (const Ergebnis geschrieben = text.Einsetzen(); !geschrieben) {
       Fehlschlag(ExportFormat::Text, name, geschrieben);
       return false;
     }

@@ -55,6 +55,10 @@ class CliAusgabe final : public FertigeZeilenSenke {
   // Names a file in a message by its place in the output folder.
   std::string Ziel(ExportFormat art, const std::string& name) const;
   void Melden(std::string meldung, bool unveraendert);
+  // The output folder as messages name it.
+  std::string AusgabeOrdner() const;
+  // The message when the hidden folder cannot be made: it names the output folder.
+  std::string ZwischenordnerFehler(const Ergebnis& fehler) const;
   void Fehlschlag(ExportFormat art, std::string_view name, const Ergebnis& fehler);
 
   std::string ordner_;

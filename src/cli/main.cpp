@@ -24,7 +24,5 @@ int main(int argc, char** argv) {
   }
   if (aufruf.hilfe || aufruf.version) return Ausgeben(aufruf.hilfe ? Hilfe() : Version()) ? ERFOLG : FEHLER;
 
-  const int code = Ausfuehren(aufruf);
-  if (StopSignal() != 0) std::cerr << "auswerten-cli: abgebrochen\n";
-  return code;
+  return Ausfuehren(aufruf);
 }

@@ -1,5 +1,6 @@
 #include "cli/run_command.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <new>
@@ -9,6 +10,7 @@
 
 #include "cli/cli_export.h"
 #include "cli/cli_input.h"
+#include "cli/quoted_name.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
 #include "export/export_format.h"
@@ -31,9 +33,31 @@ int Pruefen(const CliAufruf& aufruf, const ZeilenListe& QuellMemo, Ansichten& an
   const Pruefung& pruefung = ansichten.pruefung;
   std::string text;
   for (const Befund& b : pruefung.Befunde())
-    text += aufruf.eingabe + ':' + std::to_string(b.quelle + 1) + ": " + pruefung.Meldung(b) + '\n';
+    text += NameFuerZeile(aufruf.eingabe) + ':' + std::to_string(b.quelle + 1) + ": " + pruefung.Meldung(b) + '\n';
   if (!Ausgeben(text)) return FEHLER;
   return pruefung.HatFehler() ? BEFUNDE : ERFOLG;
+}
+
+// The output folder, made with the folders above it where they are missing. The reason names a
+// link on the way that leads nowhere (the system would only say that it exists).
+Ergebnis OrdnerAnlegen(const std::string& ordner) {
+  std::error_code ec;
+  std::filesystem::create_directories(ordner, ec);
+  if (!ec && std::filesystem::is_directory(ordner, ec)) return {};
+  if (ec && ec != std::errc::file_exists) return Ergebnis::Fehler(ec.message());
+  std::filesystem::path bisher;
+  for (const auto& teil : std::filesystem::path(ordner)) {
+    bisher /= teil;
+    std::error_code fehler;
+    if (!std::filesystem::is_symlink(bisher, fehler) || std::filesystem::exists(bisher, fehler)) continue;
+    std::string grund = "\"";
+    grund += bisher.string();
+    grund += "\" ist eine symbolische Verkn\xC3\xBCpfung auf \"";
+    grund += std::filesystem::read_symlink(bisher, fehler).string();
+    grund += "\", das es nicht gibt";
+    return Ergebnis::Fehler(std::move(grund));
+  }
+  return ec ? Ergebnis::Fehler(ec.message()) : Ergebnis::Systemfehler(ENOTDIR);
 }
 
 }  // namespace
@@ -45,8 +69,11 @@ bool Ausgeben(const std::string& text) {
   return false;
 }
 
-int Ausfuehren(const CliAufruf& aufruf) {
+namespace {
+
+int Laufen(const CliAufruf& aufruf) {
   const char* schritt = "Lesen von";
+  bool uebernommen = false;
   try {
     ZeilenListe QuellMemo;
     Ansichten ansichten;
@@ -65,11 +92,8 @@ int Ausfuehren(const CliAufruf& aufruf) {
       return Pruefen(aufruf, QuellMemo, ansichten, zustand);
     }
 
-    std::error_code ec;
-    std::filesystem::create_directories(aufruf.ausgabeOrdner, ec);
-    if (ec || !std::filesystem::is_directory(aufruf.ausgabeOrdner, ec))
-      return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen" + (ec ? ": " + ec.message() : ""),
-                    FEHLER);
+    if (Ergebnis angelegt = OrdnerAnlegen(aufruf.ausgabeOrdner); !angelegt)
+      return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen: " + angelegt.Grund(), FEHLER);
 
     std::vector<ExportFormat> formate;
     for (const auto& name : aufruf.formate) formate.push_back(ExportFormatAusName(name).value_or(ExportFormat::Text));
@@ -95,15 +119,25 @@ int Ausfuehren(const CliAufruf& aufruf) {
     ok = ausgabe.SeitenBeenden(ansichten, DruckartKennung(druckart));
     if (ok && aufruf.aufteilen) ok = ausgabe.ArbeitslistenSchreiben(listen);
     if (ok && StopSignal() == 0) ok = ausgabe.Uebernehmen();
-    if (StopSignal() != 0) return StopCode(StopSignal());
+    // Once the new set is in place a stop signal changes nothing: the run is done.
+    uebernommen = ok;
+    if (StopSignal() != 0 && !uebernommen) return StopCode(StopSignal());
     if (!ok) return Fehler(ausgabe.Fehler(), FEHLER);
     std::string liste = DruckartKennung(ansichten.druckart) + '\n';
-    for (const auto& pfad : ausgabe.Geschrieben()) liste += pfad + '\n';
+    for (const auto& pfad : ausgabe.Geschrieben()) liste += NameFuerZeile(pfad) + '\n';
     return Ausgeben(liste) ? ERFOLG : FEHLER;
   } catch (const std::bad_alloc&) {
-    if (StopSignal() != 0) return StopCode(StopSignal());
-    return Fehler(SpeicherFehlt(schritt, aufruf.eingabe), FEHLER);
+    if (StopSignal() != 0 && !uebernommen) return StopCode(StopSignal());
+    return Fehler(SpeicherFehlt(schritt, EingabeName(aufruf.eingabe)), FEHLER);
   }
+}
+
+}  // namespace
+
+int Ausfuehren(const CliAufruf& aufruf) {
+  const int code = Laufen(aufruf);
+  if (StopSignal() != 0 && code == StopCode(StopSignal())) std::cerr << "auswerten-cli: abgebrochen\n";
+  return code;
 }
 
 }  // namespace auswerten

@@ -17,7 +17,8 @@ bool Ausgeben(const std::string& text);
 
 // Reads the input, runs, and writes the views (or, with --check, the findings); gives the exit
 // code. Out of memory ends it with a message naming the input and the step; the files of the
-// output folder stay as they were. A stop signal ends it at the next step.
+// output folder stay as they were. A stop signal ends it at the next step ("abgebrochen" on
+// standard error, 128 + the signal); once the new set is in place it changes nothing.
 int Ausfuehren(const CliAufruf& aufruf);
 
 }  // namespace auswerten

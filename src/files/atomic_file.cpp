@@ -21,7 +21,7 @@ AtomareDatei::AtomareDatei(const std::string& pfad) {
   if (ziel.art == ZielArt::Geraet) {
     // A FIFO nobody reads is refused at once (the window must not wait for a reader that never
     // comes); once open, the writing waits for the reader as usual.
-    fd = ::open(ziel_.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+    fd = ::open(ziel_.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 || ::fcntl(fd, F_SETFL, O_WRONLY) != 0) {
       grund_ = std::strerror(errno);
       if (fd >= 0) ::close(fd);

@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,7 +157,8 @@ Ergebnis NebenDasZiel(Ziel& z) {
 
 // A device or FIFO takes its content in place; it cannot be taken back.
 Ergebnis GeraetBeschreiben(const Ziel& z) {
-  const int fd = ::open(z.angabe.pfad.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  // Where the links led, checked: a link put there since is not followed.
+  const int fd = ::open(z.angabe.pfad.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return Ergebnis::Systemfehler(StopSignal() != 0 ? EINTR : errno);
   const Ergebnis kopiert = Kopieren(z.zwischen, fd);
   ::close(fd);
@@ -191,7 +194,8 @@ void VerwaisteSaetzeAufraeumen(const std::string& ordner) {
     std::vector<SatzEintrag> eintraege;
     bool ganz = true;
     if (JournalLesen(zwischen, eintraege)) {
-      if (UebernahmeVermerkt(zwischen)) {
+      // A run killed after its last rename and before its note: the new set is whole, it stays.
+      if (UebernahmeVermerkt(zwischen) || AlleUmbenannt(eintraege)) {
         SicherungenLoeschen(eintraege);
       } else {
         ganz = Zuruecknehmen(eintraege);
@@ -217,8 +221,27 @@ void ExportSatz::Verwerfen() {
   sperre_ = -1;
 }
 
+namespace {
+
+// In a folder that only takes new entries (chattr +a) a hidden folder, once made, could never be
+// removed again, nor any old file replaced: refused before anything is made there.
+Ergebnis NimmtNichtNurNeues(const std::string& ordner) {
+  const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return {};  // the hidden folder's making names the reason
+  int merkmale = 0;
+  const bool nurNeues = ::ioctl(fd, FS_IOC_GETFLAGS, &merkmale) == 0 && (merkmale & FS_APPEND_FL) != 0;
+  ::close(fd);
+  if (!nurNeues) return {};
+  return Ergebnis::Fehler(
+      "der Ordner nimmt nur neue Eintr\xC3\xA4ge an (append-only), nichts darin lie\xC3\x9F"
+      "e sich ersetzen oder wieder entfernen");
+}
+
+}  // namespace
+
 Ergebnis ExportSatz::ZwischenordnerAnlegen() {
   if (!zwischen_.empty()) return {};
+  if (Ergebnis erlaubt = NimmtNichtNurNeues(OrdnerOderPunkt(ordner_)); !erlaubt) return erlaubt;
   // Under the output folder's lock, so no other run takes the new folder for a dead one before it
   // is locked.
   const OrdnerSperre sperre(OrdnerOderPunkt(ordner_));
@@ -228,8 +251,8 @@ Ergebnis ExportSatz::ZwischenordnerAnlegen() {
   sperre_ = ::open(vorlage.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (sperre_ < 0 || ::flock(sperre_, LOCK_EX | LOCK_NB) != 0) {
     const Ergebnis gescheitert = Ergebnis::Systemfehler(errno);
-    std::error_code ec;
-    std::filesystem::remove_all(vorlage, ec);
+    // Still empty: rmdir needs no descriptor, which may be what ran out.
+    ::rmdir(vorlage.c_str());
     if (sperre_ >= 0) ::close(sperre_);
     sperre_ = -1;
     return gescheitert;
@@ -259,7 +282,11 @@ class ExportSatz::Umzug {
     return {};
   }
 
-  Ergebnis JournalAnlegen() const { return JournalSchreiben(satz_.zwischen_, journal_); }
+  Ergebnis JournalAnlegen() {
+    Ergebnis angelegt = JournalSchreiben(satz_.zwischen_, journal_);
+    if (!angelegt) gescheitert_ = JournalDatei(satz_.zwischen_);
+    return angelegt;
+  }
 
   // The new files beside their targets, the old ones kept.
   Ergebnis Vorbereiten() {
@@ -291,15 +318,17 @@ class ExportSatz::Umzug {
   }
 
   // The renames on disk before the note that they are complete.
-  Ergebnis Vermerken() const {
+  Ergebnis Vermerken() {
     ZielordnerSichern(journal_);
-    return UebernahmeVermerken(satz_.zwischen_);
+    Ergebnis vermerkt = UebernahmeVermerken(satz_.zwischen_);
+    if (!vermerkt) gescheitert_ = VermerkDatei(satz_.zwischen_);
+    return vermerkt;
   }
 
   // After a failure once the journal is written: false when an old file could not be put back.
   bool Zuruecknehmen() const { return auswerten::Zuruecknehmen(journal_); }
   void SicherungenLoeschen() const { auswerten::SicherungenLoeschen(journal_); }
-  // The file a failed phase names; empty for a failure of the set as a whole.
+  // The file a failed phase names: a file of the set, or the journal or the note.
   const std::string& Gescheitert() const { return gescheitert_; }
 
  private:
@@ -346,7 +375,10 @@ Ergebnis ExportSatz::Uebernehmen(std::string& datei, bool& unveraendert) {
     return geprueft;
   }
   Schritt(satz_probe::Schritt::Geprueft);
-  if (Ergebnis angelegt = umzug.JournalAnlegen(); !angelegt) return angelegt;
+  if (Ergebnis angelegt = umzug.JournalAnlegen(); !angelegt) {
+    datei = umzug.Gescheitert();
+    return angelegt;
+  }
 
   // From here on a failure puts every old file back.
   Ergebnis ergebnis = umzug.Vorbereiten();

@@ -8,7 +8,8 @@
 // move before anything changed). A journal in the hidden folder names every target, the file that
 // replaces it and a hard link that keeps its old content; then the files are renamed one by one.
 // A failure puts every old file back. The hidden folder is locked while its run lives: a later run
-// into the same folder removes the hidden folders of dead runs, putting a half-moved set back.
+// into the same folder removes the hidden folders of dead runs, putting a half-moved set back (a
+// set whose every file had moved stays). A stop signal once the set is in place changes nothing.
 #pragma once
 
 #include <cstddef>
@@ -41,8 +42,8 @@ class ExportSatz {
   // where it points; an existing file's owner, group and permissions kept). The output folder is
   // locked meanwhile, so a second run moves its set before or after, never in between. On failure
   // the reason (SCHREIBGESCHUETZT for a write-protected file), `datei` names the file it concerns
-  // (empty when it concerns the set as a whole), and `unveraendert` says whether every old file is
-  // back.
+  // (a file of the set, or the journal or note in the hidden folder; empty when the move was
+  // stopped), and `unveraendert` says whether every old file is back.
   Ergebnis Uebernehmen(std::string& datei, bool& unveraendert);
 
   // Drops the hidden folder and everything in it.

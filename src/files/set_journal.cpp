@@ -34,6 +34,9 @@ void Feld(std::string& text, std::string_view feld) {
 
 }  // namespace
 
+std::string JournalDatei(const std::string& zwischen) { return zwischen + JOURNAL; }
+std::string VermerkDatei(const std::string& zwischen) { return zwischen + UEBERNOMMEN; }
+
 Ergebnis JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege) {
   std::string text;
   Feld(text, KOPF);
@@ -84,6 +87,12 @@ Ergebnis UebernahmeVermerken(const std::string& zwischen) {
 }
 
 bool UebernahmeVermerkt(const std::string& zwischen) { return Vorhanden(zwischen + UEBERNOMMEN); }
+
+bool AlleUmbenannt(const std::vector<SatzEintrag>& eintraege) {
+  for (const auto& e : eintraege)
+    if (Vorhanden(e.neu) || !Vorhanden(e.ziel) || (!e.alt.empty() && !Vorhanden(e.alt))) return false;
+  return true;
+}
 
 bool Zuruecknehmen(const std::vector<SatzEintrag>& eintraege) {
   bool ganz = true;

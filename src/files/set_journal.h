@@ -17,6 +17,10 @@ struct SatzEintrag {
   std::string alt;   // the old file's hard link; empty when there was no old file
 };
 
+// The journal's and the note's files in the hidden folder `zwischen`, for messages.
+std::string JournalDatei(const std::string& zwischen);
+std::string VermerkDatei(const std::string& zwischen);
+
 // Writes the journal into the hidden folder `zwischen` (ends with "/") and flushes it to disk.
 Ergebnis JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege);
 // False when there is no complete journal: then nothing outside the hidden folder was touched.
@@ -25,6 +29,12 @@ bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintrae
 // Notes, on disk, that every file was moved; from then on the new set stays.
 Ergebnis UebernahmeVermerken(const std::string& zwischen);
 bool UebernahmeVermerkt(const std::string& zwischen);
+
+// Whether every file of the set was renamed into place, as a run killed after its last rename and
+// before UebernahmeVermerken leaves it: no new file is left to rename, every target is there, and
+// every old file is kept by its link. A run killed earlier leaves a new file that is still to be
+// renamed, or an old file not yet kept.
+bool AlleUmbenannt(const std::vector<SatzEintrag>& eintraege);
 
 // Puts every old file back and removes what the set put in place of a file that did not exist, in
 // reverse order; the files that replace them outside the hidden folder go. False when an old file

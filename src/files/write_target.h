@@ -29,7 +29,9 @@ struct Zielangabe {
 // Looks at the file that writing to `pfad` replaces. A failure when it must not be written: a
 // folder (the system's reason), a socket or block device (the reason names where the links led),
 // or a file the user may not write (SCHREIBGESCHUETZT). A file without any write bit counts as
-// write-protected for root too, as the owner's own "chmod a-w" asks.
+// write-protected for root too, as the owner's own "chmod a-w" asks. In a folder others may write
+// into (sticky, or writable for group or others), a link, FIFO or device of anyone but the user
+// and the folder's owner is neither followed nor opened: the reason names it and its owner.
 Ergebnis ZielPruefen(const std::string& pfad, Zielangabe& ziel);
 
 // Creates `pfad` + a random suffix as a new, empty file opened for writing: its descriptor into

@@ -15,6 +15,13 @@ Ergebnis KeineTextdatei() { return Ergebnis::Fehler("die Datei ist keine Textdat
 
 bool IstPdf(std::string_view roh) { return roh.starts_with("%PDF-"); }
 
+Ergebnis EingabeAnfangPruefen(std::string_view anfang) {
+  if (IstPdf(anfang)) return {};
+  std::string platz;
+  if (!SiehtNachTextAus(EingabeTextAlsUtf8(anfang, platz))) return KeineTextdatei();
+  return {};
+}
+
 Ergebnis EingabeTextLesen(std::string_view roh, std::string& text, const PdfFortschritt& fortschritt) {
   if (IstPdf(roh)) return PdfTextLesen(roh, text, fortschritt);
   std::string gelesen = EingabeTextNachUtf8(roh);
@@ -25,7 +32,7 @@ Ergebnis EingabeTextLesen(std::string_view roh, std::string& text, const PdfFort
 
 Ergebnis EingabeDateiLesen(const std::string& pfad, std::string& text, const PdfFortschritt& fortschritt) {
   std::string roh;
-  if (Ergebnis gelesen = DateiLesen(pfad, roh); !gelesen) return gelesen;
+  if (Ergebnis gelesen = DateiLesen(pfad, roh, EingabeAnfangPruefen); !gelesen) return gelesen;
   return EingabeTextLesen(roh, text, fortschritt);
 }
 
@@ -34,7 +41,7 @@ Ergebnis EingabeDateiLesen(const std::string& pfad, ZeilenListe& zeilen, const P
   // they are the list's text as they are, the buffer is not even copied.
   GrossPuffer puffer;
   std::size_t groesse = 0;
-  if (Ergebnis gelesen = DateiLesen(pfad, puffer, groesse); !gelesen) return gelesen;
+  if (Ergebnis gelesen = DateiLesen(pfad, puffer, groesse, EingabeAnfangPruefen); !gelesen) return gelesen;
   const std::string_view roh(puffer.Daten(), groesse);
   std::string text;
   if (!IstPdf(roh)) {

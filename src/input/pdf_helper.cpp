@@ -32,6 +32,13 @@ Festgelegt& FestgelegterHelfer() {
   return festgelegt;
 }
 
+// Why the helper cannot be started: missing, or there and failing for the system's reason `err`;
+// `was` names its place or the step that failed.
+Ergebnis NichtStartbar(const std::string& was, int err) {
+  return Ergebnis::Fehler(std::string(err == ENOENT ? "das Programm dazu fehlt" : "das Programm dazu startet nicht") +
+                          " (" + MitPfad(was, std::strerror(err)) + ")");
+}
+
 // The helper to start, or the reason why there is none.
 Ergebnis HelferFinden(std::string& pfad) {
   {
@@ -42,17 +49,24 @@ Ergebnis HelferFinden(std::string& pfad) {
   if (!pfad.empty()) return {};
   std::error_code ec;
   const fs::path programm = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return Ergebnis::Fehler(MitPfad("/proc/self/exe", ec.message()));
+  if (ec) return NichtStartbar("/proc/self/exe", ec.value());
   const fs::path ordner = programm.parent_path();
   const fs::path installiert = (ordner / PDF_HELFER_ORDNER / PDF_HELFER_NAME).lexically_normal();
+  // Where neither is there, the installed place is named; a helper that is there but may not be
+  // run is named by its own place and reason.
+  fs::path genannt = installiert;
+  int grund = ENOENT;
   for (const fs::path& p : {installiert, ordner / PDF_HELFER_NAME}) {
     if (::access(p.c_str(), X_OK) == 0) {
       pfad = p.string();
       return {};
     }
+    if (errno != ENOENT && grund == ENOENT) {
+      grund = errno;
+      genannt = p;
+    }
   }
-  ::access(installiert.c_str(), X_OK);
-  return Ergebnis::Fehler(MitPfad(installiert.string(), std::strerror(errno)));
+  return NichtStartbar(genannt.string(), grund);
 }
 
 }  // namespace
@@ -72,8 +86,7 @@ Ergebnis PdfHelferProzess::Starten() {
   std::string pfad;
   if (Ergebnis gefunden = HelferFinden(pfad); !gefunden) return gefunden;
   int paar[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0)
-    return Ergebnis::Fehler(std::string("socketpair: ") + std::strerror(errno));
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, paar) != 0) return NichtStartbar("socketpair", errno);
   // Only the socket, as standard input and output; standard error stays the program's. Every
   // other descriptor is closed, and signals start with their default actions.
   posix_spawn_file_actions_t aktionen;
@@ -99,7 +112,7 @@ Ergebnis PdfHelferProzess::Starten() {
   if (ergebnis != 0) {
     pid_ = -1;
     ::close(paar[0]);
-    return Ergebnis::Fehler(MitPfad(pfad, std::strerror(ergebnis)));
+    return NichtStartbar(pfad, ergebnis);
   }
   fd_ = paar[0];
   return {};

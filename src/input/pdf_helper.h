@@ -25,7 +25,8 @@ class PdfHelferProzess {
   PdfHelferProzess& operator=(const PdfHelferProzess&) = delete;
   ~PdfHelferProzess();
 
-  // The helper's path and the system's reason when it cannot be started.
+  // Why it cannot be started: "das Programm dazu fehlt" or "... startet nicht", with the helper's
+  // path (or the step that failed) and the system's reason.
   Ergebnis Starten();
   int Fd() const { return fd_; }
   // Waits for the helper's end and gives its wait status.

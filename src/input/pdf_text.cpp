@@ -33,7 +33,9 @@ Ergebnis AlsErgebnis(PdfErgebnis ergebnis) {
     case PdfErgebnis::KENNWORT:
       return Ergebnis::Fehler("die PDF-Datei ist mit einem Kennwort geschützt");
     case PdfErgebnis::KEINE_SEITEN:
-      return Ergebnis::Fehler("die PDF-Datei enthält keine Seiten");
+      // The PDF library finds no page also where the page tree's count is wrong.
+      return Ergebnis::Fehler(
+          "die PDF-Datei enthält keine lesbaren Seiten (oder ihr Seitenverzeichnis ist beschädigt)");
     case PdfErgebnis::KEIN_TEXT:
       return Ergebnis::Fehler("die PDF-Datei enthält keinen Text");
     case PdfErgebnis::ZU_GROSS:
@@ -47,7 +49,7 @@ Ergebnis AlsErgebnis(PdfErgebnis ergebnis) {
 }
 
 Ergebnis OhneLeser(const Ergebnis& start) {
-  return Ergebnis::Fehler("PDF-Dateien können nicht gelesen werden, das Programm dazu fehlt (" + start.Grund() + ")");
+  return Ergebnis::Fehler("PDF-Dateien können nicht gelesen werden, " + start.Grund());
 }
 
 // What the helper said so far.

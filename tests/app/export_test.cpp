@@ -1,4 +1,6 @@
 // The "Export" menu: file names, pages, the written bytes, failures, auto-open and the folder rule.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "../files/other_user.h"
 #include "app/export_commands.h"
 #include "app/export_folder.h"
 #include "app/pages.h"
@@ -305,6 +308,30 @@ TEST_F(ExportTest, SchreibgeschuetzteDateiBleibtUndWirdGemeldet) {
   EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("\"%1\" ist schreibgesch\u00fctzt").arg(datei)))
       << meldungen_[0].toStdString();
   EXPECT_EQ(Inhalt(datei), QByteArray("alt"));
+}
+
+// In an export folder others may write into, another user's link is not followed: the file it
+// points to keeps its content and the message names the link and its owner.
+TEST_F(ExportTest, FremdeVerknuepfungImGeteiltenOrdnerWirdNichtBeschrieben) {
+  const auswerten::test::FremderBenutzer fremd;
+  if (!fremd.Da()) GTEST_SKIP() << fremd.Grund();
+  const QString ordner = fenster_->TMPPFAD();
+  const QString geheim = ordner + QStringLiteral("../geheim-") + QString::number(::getpid());
+  ASSERT_TRUE(DateiSchreiben(geheim, "alt"));
+  ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 01777), 0);
+  const QString datei = ordner + QStringLiteral("ZielMemo.TXT");
+  ASSERT_TRUE(QFile::link(geheim, datei));
+  ASSERT_EQ(::lchown(QFile::encodeName(datei).constData(), fremd.Uid(), fremd.Gid()), 0);
+  fenster_->PageDock()->setCurrentIndex(1);
+  fenster_->Menue().exporte[4]->trigger();  // aktuelles nach Text
+  ASSERT_EQ(meldungen_.size(), 1);
+  EXPECT_TRUE(meldungen_[0].contains(
+      QStringLiteral("\"%1\": die Datei ist eine symbolische Verkn\u00fcpfung des Benutzers %2 in einem Ordner, in den "
+                     "auch andere schreiben d\u00fcrfen; ihr wird nicht gefolgt")
+          .arg(datei, QString::fromStdString(fremd.Name()))))
+      << meldungen_[0].toStdString();
+  EXPECT_EQ(Inhalt(geheim), QByteArray("alt"));
+  QFile::remove(geheim);
 }
 
 // Memory running out while a view is exported: a message naming the step and the file instead of a

@@ -388,7 +388,9 @@ TEST_F(FensterAufbau, OeffnenOhneGenugSpeicherMeldetUndBleibtBenutzbar) {
   {
     QFile f(gross);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(qint64{1} << 31));  // sparse: takes no room on disk
+    // Text in the first 64 KiB, which decide that it is read on; sparse after them: no room on disk.
+    ASSERT_EQ(f.write(QByteArray(32 << 10, 'x').replace(1, 1, "\n").repeated(2)), qint64{64} << 10);
+    ASSERT_TRUE(f.resize(qint64{1} << 31));
   }
   ASSERT_TRUE(DateiSchreiben(klein, "neu\n"));
   {

@@ -82,7 +82,7 @@ TEST_F(PdfOeffnen, PdfOhneAusdruckMeldetUndBehaeltDieQuelle) {
       {kaputt, "ist beschädigt"},
       {Quelle("tests/fixtures/pdf/password.pdf"), "ist mit einem Kennwort geschützt"},
       {Quelle("tests/fixtures/pdf/scanned.pdf"), "enthält keinen Text"},
-      {Quelle("tests/fixtures/pdf/no_pages.pdf"), "enthält keine Seiten"},
+      {Quelle("tests/fixtures/pdf/no_pages.pdf"), "enthält keine lesbaren Seiten"},
   };
   for (const auto& [pfad, grund] : faelle) {
     SCOPED_TRACE(pfad.toStdString());

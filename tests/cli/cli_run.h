@@ -51,6 +51,16 @@ struct Startart {
   std::vector<int> geschlossen;
 };
 
+// A start with at most `n` descriptors: every one above the standard three that the test runner
+// lets the tests inherit is closed first, so the tool gets the same room under any runner.
+inline Startart HoechstensDeskriptoren(int n) {
+  Startart art;
+  art.vorspann = {"bash", "-c",
+                  "for fd in $(seq 3 255); do eval \"exec $fd>&-\"; done; exec prlimit --nofile=" + std::to_string(n) +
+                      " \"$0\" \"$@\""};
+  return art;
+}
+
 // The environment of this process with the given NAME=VALUE entries in place of their names.
 inline std::vector<std::string> UmgebungMit(const std::vector<std::string>& eintraege) {
   std::vector<std::string> umgebung;

@@ -1,14 +1,17 @@
 // The batch tool: arguments, the files it writes, its output and its exit codes.
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
+#include "../files/other_user.h"
 #include "cli_run.h"
 #include "engine/formatting_run.h"
 #include "engine/views.h"
@@ -251,10 +254,17 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
        "d.txt",
        "kann \"o/k_AufrufMemo.RTF\" nicht schreiben: \"o/k_AufrufMemo.RTF\" ist ein Socket"},
       {"Speicher beim Lesen",
-       "truncate -s 1G gross.txt",
+       // Text in the first 64 KiB, which decide that it is read on; sparse after them.
+       "yes x | head -c 65536 > gross.txt && truncate -s 1G gross.txt",
        {{"prlimit", "--as=402653184"}, false, "", "", {}, {}},
        "gross.txt",
        "nicht genug Arbeitsspeicher beim Lesen von \"gross.txt\"",
+       false},
+      {"Speicher beim Lesen der Standardeingabe",
+       "yes x | head -c 65536 > gross.txt && truncate -s 1G gross.txt",
+       {{"prlimit", "--as=402653184"}, false, "", "gross.txt", {}, {}},
+       "-",
+       "nicht genug Arbeitsspeicher beim Lesen von \"Standardeingabe\"",
        false},
   };
   for (const auto& f : faelle) {
@@ -404,6 +414,186 @@ TEST_F(Cli, GeraeteUndFifosWerdenAnOrtBeschrieben) {
   EXPECT_TRUE(fs::is_character_file(null));
   EXPECT_EQ(DateiInhalt(ordner_ / "o/k_ModuleMemo.TXT"), "");
   EXPECT_TRUE(fs::is_regular_file(ordner_ / "o/k_ModuleMemo.TXT"));
+}
+
+// Each failure is named by what failed: the journal of a full disk, the output folder where the
+// hidden folder cannot be made (a read-only folder, no descriptor left), the link that leads
+// nowhere, the bound a number passes. Nothing is left behind.
+TEST_F(Cli, MeldungenNennenWasScheiterte) {
+  DateiSchreiben(ordner_ / "d.txt", "x\n");
+  fs::create_symlink("nirgends", ordner_ / "insleere");
+  const auto einhaengen = [&](const char* name, const std::string& optionen) {
+    fs::create_directory(ordner_ / name);
+    return ::mount("tmpfs", (ordner_ / name).c_str(), "tmpfs", 0, optionen.c_str()) == 0;
+  };
+  const std::string unveraendert = " sind unver\xC3\xA4ndert\n";
+  struct Fall {
+    const char* name;
+    std::function<bool()> vorbereiten;  // false: cannot be set up here
+    std::vector<std::string> argumente;
+    Startart art;
+    int code;
+    std::string meldung;  // the first line of standard error, a hidden folder's random part as XXXXXX
+    const char* ordner;   // left empty, when given
+    // The sanitizers' runtime needs descriptors of its own (its pointer checks fail without them).
+    bool unterSanitizern = true;
+  };
+  const Fall faelle[] = {
+      {"Journal",
+       // Inodes for the folder itself, the hidden folder and the views: none for the journal.
+       [&] { return einhaengen("voll", "size=1m,nr_inodes=" + std::to_string(ANZAHL_ANSICHTEN + 2)); },
+       {"--out", "voll", "d.txt"},
+       {},
+       1,
+       "auswerten-cli: kann \"voll/.auswerten-cli-XXXXXX/.journal\" nicht schreiben: " +
+           std::string(std::strerror(ENOSPC)) + "; die Dateien in \"voll\"" + unveraendert,
+       "voll"},
+      {"schreibgesch\xC3\xBCtzter Ordner",
+       [&] { return einhaengen("nurlesen", "ro,size=64k"); },
+       {"--out", "nurlesen", "d.txt"},
+       {},
+       1,
+       "auswerten-cli: kann in \"nurlesen\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: " +
+           std::string(std::strerror(EROFS)) + "; die Dateien in \"nurlesen\"" + unveraendert,
+       "nurlesen"},
+      {"nur neue Eintr\xC3\xA4ge",
+       [&] {
+         fs::create_directory(ordner_ / "anhaengen");
+         return std::system(("chattr +a '" + (ordner_ / "anhaengen").string() + "' 2>/dev/null").c_str()) == 0;
+       },
+       {"--out", "anhaengen", "d.txt"},
+       {},
+       1,
+       "auswerten-cli: kann in \"anhaengen\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: der Ordner nimmt nur "
+       "neue Eintr\xC3\xA4ge an (append-only), nichts darin lie\xC3\x9F"
+       "e sich ersetzen oder wieder entfernen; die Dateien in \"anhaengen\"" +
+           unveraendert,
+       "anhaengen"},
+      {"keine Deskriptoren",
+       [] { return true; },
+       {"--out", "o", "d.txt"},
+       HoechstensDeskriptoren(4),
+       1,
+       "auswerten-cli: kann in \"o\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: " +
+           std::string(std::strerror(EMFILE)) + "; die Dateien in \"o\"" + unveraendert,
+       "o",
+       false},
+      {"Verkn\xC3\xBCpfung ins Leere",
+       [] { return true; },
+       {"--out", "insleere/unter", "d.txt"},
+       {},
+       1,
+       "auswerten-cli: kann den Ordner \"insleere/unter\" nicht anlegen: \"insleere\" ist eine symbolische "
+       "Verkn\xC3\xBCpfung auf \"nirgends\", das es nicht gibt\n",
+       nullptr},
+      {"Zahl zu gro\xC3\x9F",
+       [] { return true; },
+       {"--set", "VorgStartPosEd=99999999999", "d.txt"},
+       {},
+       2,
+       "auswerten-cli: ung\xC3\xBCltiger Wert \"99999999999\" f\xC3\xBCr VorgStartPosEd: die Zahl ist zu gro\xC3\x9F "
+       "(h\xC3\xB6"
+       "chstens 2147483647)\n",
+       nullptr},
+      {"Zahl zu klein",
+       [] { return true; },
+       {"--set", "VorgStartPosEd= -2147483649", "d.txt"},
+       {},
+       2,
+       "auswerten-cli: ung\xC3\xBCltiger Wert \" -2147483649\" f\xC3\xBCr VorgStartPosEd: die Zahl ist zu klein "
+       "(mindestens -2147483648)\n",
+       nullptr},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+#if defined(__SANITIZE_ADDRESS__)
+    if (!f.unterSanitizern) continue;
+#endif
+    if (!f.vorbereiten()) {
+      std::cout << "skipped (no tmpfs or chattr here): " << f.name << '\n';
+      continue;
+    }
+    const auto e = Aufruf(f.argumente, f.art);
+    EXPECT_EQ(e.code, f.code);
+    std::string zeile = e.fehler.substr(0, e.fehler.find('\n') + 1);
+    if (const auto zufall = zeile.find(".auswerten-cli-"); zufall != std::string::npos)
+      zeile.replace(zufall + 15, 6, "XXXXXX");
+    EXPECT_EQ(zeile, f.meldung);
+    EXPECT_EQ(e.aus, "");
+    if (f.ordner) {
+      EXPECT_TRUE(OrdnerInhalt(ordner_ / f.ordner).empty());
+      ::umount2((ordner_ / f.ordner).c_str(), MNT_DETACH);
+      std::system(("chattr -a '" + (ordner_ / f.ordner).string() + "' 2>/dev/null").c_str());
+    }
+    EXPECT_FALSE(fs::exists(ordner_ / "nirgends"));
+  }
+}
+
+// A name with a newline in the list of written files and in the lines of --check is quoted as a
+// shell reads it back, so every line still names one file; other names stay as they are.
+TEST_F(Cli, NamenMitZeilenumbruchWerdenZitiert) {
+  DateiSchreiben(ordner_ / "zeile\nzwei's.txt", "ENDEWENN\n");
+  const auto pruefung = Aufruf({"--check", "zeile\nzwei's.txt"});
+  EXPECT_EQ(pruefung.code, 3);
+  EXPECT_EQ(pruefung.aus, "'zeile'$'\\n''zwei'\\''s.txt':1: Fehler: ENDEWENN ohne offenes WENN\n");
+  const auto lauf = Aufruf({"--out", "a\tb\nc", "zeile\nzwei's.txt"});
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler;
+  EXPECT_EQ(Zeilen(lauf.aus), Mit({"[keine Kennung]"}, Pfade("'a'$'\\t''b'$'\\n''c", "k_", Editoren(), ".TXT'")));
+  EXPECT_EQ(DateiInhalt(ordner_ / "a\tb\nc/k_QuellMemo.TXT"), "ENDEWENN\r\n");
+}
+
+// Links and a FIFO that another user planted in a shared output folder (mode 1777, as /tmp) stop
+// the run before anything moves: root's file keeps its content, no file appears where a link
+// points, and the run does not wait for a reader of the FIFO.
+TEST_F(Cli, FremdeVerknuepfungenImGeteiltenOrdnerHaltenDenLauf) {
+  const FremderBenutzer fremd;
+  if (!fremd.Da()) GTEST_SKIP() << fremd.Grund();
+  DateiSchreiben(ordner_ / "d.txt", "x\n");
+  DateiSchreiben(ordner_ / "geheim", "alt");
+  fs::create_directory(ordner_ / "o");
+  ASSERT_EQ(::chmod((ordner_ / "o").c_str(), 01777), 0);
+  ASSERT_EQ(Aufruf({"--out", "o", "d.txt"}).code, 0);
+  const auto fremdesAnlegen = [&](const std::string& name, const std::function<int(const fs::path&)>& machen) {
+    fs::remove(ordner_ / "o" / name);
+    ASSERT_EQ(machen(ordner_ / "o" / name), 0);
+    ASSERT_EQ(::lchown((ordner_ / "o" / name).c_str(), fremd.Uid(), fremd.Gid()), 0);
+  };
+  const std::string geteilt =
+      " des Benutzers " + fremd.Name() + " in einem Ordner, in den auch andere schreiben d\xC3\xBCrfen; ";
+  struct Fall {
+    const char* name;
+    std::string datei;
+    std::function<int(const fs::path&)> machen;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      {"Verkn\xC3\xBCpfung", "k_QuellMemo.TXT",
+       [&](const fs::path& p) { return ::symlink((ordner_ / "geheim").c_str(), p.c_str()); },
+       "auswerten-cli: kann \"o/k_QuellMemo.TXT\" nicht schreiben: die Datei ist eine symbolische "
+       "Verkn\xC3\xBCpfung" +
+           geteilt + "ihr wird nicht gefolgt; die Dateien in \"o\" sind unver\xC3\xA4ndert\n"},
+      {"ins Leere", "k_ZielMemo.TXT",
+       [&](const fs::path& p) { return ::symlink((ordner_ / "neu").c_str(), p.c_str()); },
+       "auswerten-cli: kann \"o/k_ZielMemo.TXT\" nicht schreiben: die Datei ist eine symbolische "
+       "Verkn\xC3\xBCpfung" +
+           geteilt + "ihr wird nicht gefolgt; die Dateien in \"o\" sind unver\xC3\xA4ndert\n"},
+      {"FIFO", "k_AufrufMemo.TXT", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0666); },
+       "auswerten-cli: kann \"o/k_AufrufMemo.TXT\" nicht schreiben: die Datei ist eine FIFO" + geteilt +
+           "sie wird nicht ge\xC3\xB6"
+           "ffnet; die Dateien in \"o\" sind unver\xC3\xA4ndert\n"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fremdesAnlegen(f.datei, f.machen);
+    const auto vorher = OrdnerInhalt(ordner_ / "o");
+    const auto e = Aufruf({"--out", "o", "d.txt"});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.fehler, f.meldung);
+    EXPECT_EQ(OrdnerInhalt(ordner_ / "o"), vorher);
+    EXPECT_EQ(DateiInhalt(ordner_ / "geheim"), "alt");
+    EXPECT_FALSE(fs::exists(ordner_ / "neu"));
+    fs::remove(ordner_ / "o" / f.datei);
+  }
 }
 
 // Fixture for a tool that is held while it writes: its source view goes to a FIFO, which the test

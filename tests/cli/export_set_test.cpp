@@ -18,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_args.h"
+#include "cli/run_command.h"
 #include "cli_run.h"
+#include "engine/views.h"
 #include "files/messages.h"
 #include "files/stop_signals.h"
 
@@ -136,7 +139,8 @@ TEST_F(Satz, GanzerSatzKommtMitRechtenUndVerknuepfungen) {
 }
 
 // A kill at every step, then the next run's clean-up: the old set, or the new one once every
-// file has moved. A stop signal at a step: the old set at once.
+// file has moved. A stop signal at a step: the old set at once, or, from the last rename on, the
+// new set and no failure.
 TEST_F(Satz, AbbruchInJedemSchrittLaesstEinenGanzenSatz) {
   const mode_t maske = ::umask(022);
   const auto alt = Schnappschuss();
@@ -153,11 +157,13 @@ TEST_F(Satz, AbbruchInJedemSchrittLaesstEinenGanzenSatz) {
       {"vorbereitet", Schritt::Vorbereitet, 0, SIGKILL, false},
       {"erste umbenannt", Schritt::Umbenannt, 0, SIGKILL, false},
       {"zweite umbenannt", Schritt::Umbenannt, 1, SIGKILL, false},
-      {"alle umbenannt", Schritt::Umbenannt, 3, SIGKILL, false},
+      {"alle umbenannt", Schritt::Umbenannt, 3, SIGKILL, true},
       {"uebernommen", Schritt::Uebernommen, 0, SIGKILL, true},
       {"SIGTERM vorbereitet", Schritt::Vorbereitet, 0, SIGTERM, false},
       {"SIGINT nach der ersten", Schritt::Umbenannt, 0, SIGINT, false},
       {"SIGHUP nach der dritten", Schritt::Umbenannt, 2, SIGHUP, false},
+      {"SIGINT nach der letzten", Schritt::Umbenannt, 3, SIGINT, true},
+      {"SIGTERM uebernommen", Schritt::Uebernommen, 0, SIGTERM, true},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -173,9 +179,9 @@ TEST_F(Satz, AbbruchInJedemSchrittLaesstEinenGanzenSatz) {
       ASSERT_TRUE(WIFSIGNALED(status));
       VerwaisteSaetzeAufraeumen((ordner_ / "o").string() + "/");
     } else {
-      // Stopped: every old file back, the hidden folder gone, nothing left for a later run.
+      // Stopped: every old file back, or the new set in place; the hidden folder gone either way.
       ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), 1);
+      EXPECT_EQ(WEXITSTATUS(status), f.neuerSatz ? 0 : 1);
     }
     EXPECT_EQ(Schnappschuss(), f.neuerSatz ? neu : alt);
     if (f.neuerSatz) {
@@ -190,6 +196,66 @@ TEST_F(Satz, AbbruchInJedemSchrittLaesstEinenGanzenSatz) {
     }
   }
   ::umask(maske);
+}
+
+// The whole run of the tool with a stop signal at a step: before the set is in place it stops the
+// run (the old set stays, "abgebrochen", 128 + the signal); once the set is in place the run ends
+// as if none had come, with its list of files and exit 0.
+TEST_F(Satz, StopsignalNachDemUebernehmenAendertNichts) {
+  DateiSchreiben(ordner_ / "d.txt", "x\n");
+  struct Fall {
+    Schritt schritt;
+    std::size_t nummer;
+    int signal;
+    int code;
+    const char* fehler;
+  };
+  const Fall faelle[] = {
+      {Schritt::Vorbereitet, 0, SIGTERM, 128 + SIGTERM, "auswerten-cli: abgebrochen\n"},
+      {Schritt::Umbenannt, 0, SIGHUP, 128 + SIGHUP, "auswerten-cli: abgebrochen\n"},
+      {Schritt::Umbenannt, ANZAHL_ANSICHTEN - 1, SIGINT, 0, ""},  // after the last rename
+      {Schritt::Uebernommen, 0, SIGINT, 0, ""},
+      {Schritt::Uebernommen, 0, SIGTERM, 0, ""},
+      {Schritt::Uebernommen, 0, SIGHUP, 0, ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.signal);
+    fs::remove_all(ordner_ / "aus");
+    haltSchritt = f.schritt;
+    haltNummer = f.nummer;
+    haltSignal = f.signal;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+      ::chdir(ordner_.c_str());
+      ::close(1);
+      ::close(2);
+      ::open("aus.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::open("fehler.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      StopSignaleAbfangen();
+      satz_probe::BeiSchritt = [](Schritt s, std::size_t n) {
+        if (s == haltSchritt && n == haltNummer) ::raise(haltSignal);
+      };
+      CliAufruf aufruf;
+      if (!ArgumenteLesen({"--out", "aus", "d.txt"}, aufruf).Ok()) ::_exit(99);
+      ::_exit(Ausfuehren(aufruf));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), f.code);
+    EXPECT_EQ(DateiInhalt(ordner_ / "fehler.txt"), f.fehler);
+    std::vector<std::string> versteckt;
+    for (const auto& e : fs::directory_iterator(ordner_ / "aus"))
+      if (e.path().filename().string().starts_with(".")) versteckt.push_back(e.path().filename().string());
+    EXPECT_TRUE(versteckt.empty());
+    if (f.code == 0) {
+      EXPECT_EQ(Zeilen(DateiInhalt(ordner_ / "aus.txt")).front(), "[keine Kennung]");
+      EXPECT_EQ(DateiInhalt(ordner_ / "aus/k_QuellMemo.TXT"), "x\r\n");
+    } else {
+      EXPECT_EQ(DateiInhalt(ordner_ / "aus.txt"), "");
+      EXPECT_FALSE(fs::exists(ordner_ / "aus/k_QuellMemo.TXT"));
+    }
+  }
 }
 
 // A rename that fails (an immutable file, another user's file in a sticky folder) at any place:

@@ -2,6 +2,8 @@
 // file that is no printout at all.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "cli_run.h"
 
 namespace auswerten::test {
@@ -86,6 +88,57 @@ TEST_F(CliKodierung, BinaerdateiEndetMitEinsUndSchreibtNichts) {
     EXPECT_TRUE(e.aus.empty());
     EXPECT_FALSE(fs::exists(ordner_ / "aus"));
   }
+}
+
+// An endless or huge input is judged by its first 64 KiB before more is read, so it costs no more
+// memory than they do (a 200 MiB address space): a device other than a terminal is refused outright,
+// NUL bytes from a file, a FIFO or standard input are no text. Standard input from /dev/null stays
+// an empty printout.
+TEST_F(CliKodierung, ErsteBytesEntscheidenVorDemRest) {
+  DateiSchreiben(ordner_ / "null.txt", "");
+  ASSERT_EQ(::truncate((ordner_ / "null.txt").c_str(), off_t{8} << 30), 0);  // sparse: no room on disk
+  ASSERT_EQ(::mkfifo((ordner_ / "fifo.txt").c_str(), 0600), 0);
+  // A writer that never ends: NUL bytes until the reader goes.
+  const pid_t schreiber = ::fork();
+  if (schreiber == 0) {
+    ::signal(SIGPIPE, SIG_DFL);
+    const int fd = ::open((ordner_ / "fifo.txt").c_str(), O_WRONLY);
+    const std::string nullen(std::size_t{1} << 16, '\0');
+    while (::write(fd, nullen.data(), nullen.size()) > 0) {
+    }
+    ::_exit(0);
+  }
+  Startart grenze;
+#if !defined(__SANITIZE_ADDRESS__)  // AddressSanitizer needs more address space than that
+  grenze.vorspann = {"prlimit", "--as=" + std::to_string(200 << 20)};
+#endif
+  const std::string geraet = "das ist ein Ger\xC3\xA4t, keine Datei";
+  const std::string keinText = "die Datei ist keine Textdatei";
+  struct Fall {
+    std::string eingabe;
+    std::string standardeingabe;
+    std::string meldung;  // empty: read
+  };
+  const Fall faelle[] = {
+      {"/dev/zero", "", "/dev/zero: " + geraet},          {"/dev/urandom", "", "/dev/urandom: " + geraet},
+      {"null.txt", "", "null.txt: " + keinText},          {"fifo.txt", "", "fifo.txt: " + keinText},
+      {"-", "/dev/zero", "Standardeingabe: " + keinText}, {"-", "/dev/null", ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.eingabe + " " + f.standardeingabe);
+    Startart art = grenze;
+    art.eingabe = f.standardeingabe;
+    const auto e = Aufruf({"--out", "aus", f.eingabe}, art);
+    if (f.meldung.empty()) {
+      EXPECT_EQ(e.code, 0) << e.fehler;
+      continue;
+    }
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(e.fehler, "auswerten-cli: kann die Eingabe nicht lesen: " + f.meldung + "\n");
+    EXPECT_FALSE(fs::exists(ordner_ / "aus"));
+  }
+  ::kill(schreiber, SIGKILL);
+  ::waitpid(schreiber, nullptr, 0);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // before any file is written.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "../pdf/raw_pdf.h"
 #include "cli_run.h"
 
@@ -31,7 +34,7 @@ TEST_F(CliPdf, PdfOhneAusdruckEndetMitEinsUndSchreibtNichts) {
   const std::pair<const char*, const char*> faelle[] = {
       {"tests/fixtures/pdf/password.pdf", "ist mit einem Kennwort geschützt"},
       {"tests/fixtures/pdf/scanned.pdf", "enthält keinen Text"},
-      {"tests/fixtures/pdf/no_pages.pdf", "enthält keine Seiten"},
+      {"tests/fixtures/pdf/no_pages.pdf", "enthält keine lesbaren Seiten"},
   };
   DateiSchreiben(ordner_ / "kaputt.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\nnichts als Rauschen\n");
   std::vector<std::pair<std::string, std::string>> eingaben = {{(ordner_ / "kaputt.pdf").string(), "ist beschädigt"}};
@@ -79,11 +82,46 @@ TEST_F(CliPdf, HelferNebenDemInstalliertenProgramm) {
       << ohne.fehler;
   EXPECT_FALSE(fs::exists(ordner_ / "a"));
 
+  // There but not executable: the message says so, with the system's reason.
   fs::create_directories(helfer.parent_path());
   fs::copy_file(AUSWERTEN_PDF_HELFER, helfer);
+  fs::permissions(helfer, fs::perms::owner_read | fs::perms::owner_write);
+  const CliErgebnis gesperrt = Aufruf({"--out", "a", Quelle("examples/modulliste.pdf")}, kopie);
+  EXPECT_EQ(gesperrt.code, 1);
+  EXPECT_NE(gesperrt.fehler.find("PDF-Dateien können nicht gelesen werden, das Programm dazu startet nicht (" +
+                                 helfer.string() + ": " + std::strerror(EACCES) + ")"),
+            std::string::npos)
+      << gesperrt.fehler;
+
+  fs::permissions(helfer, fs::perms::owner_all);
   const CliErgebnis mit = Aufruf({"--out", "a", Quelle("examples/modulliste.pdf")}, kopie);
   EXPECT_EQ(mit.code, 0) << mit.fehler;
   EXPECT_TRUE(DateiInhalt(ordner_ / "a" / "M_QuellMemo.TXT").starts_with("Projektdruck vom 12.03.2023"));
+}
+
+// Failures around the helper that are not the PDF's: no descriptor left for the socket to the
+// helper, and a page tree whose count is wrong (the library then sees no page).
+TEST_F(CliPdf, MeldungenNennenDenWahrenGrund) {
+  std::string pdf = DateiInhalt(Quelle("examples/modulliste.pdf"));
+  const auto zahl = pdf.find("/Count 7");
+  ASSERT_NE(zahl, std::string::npos);
+  pdf.replace(zahl, 8, "/Count 2000000000");
+  DateiSchreiben(ordner_ / "luege.pdf", pdf);
+  // The three standard ones and the input's, closed before the helper starts: none for the socket.
+  const Startart wenigeDeskriptoren = HoechstensDeskriptoren(4);
+  const auto ohneDeskriptor = Aufruf({"--out", "a", Quelle("examples/modulliste.pdf")}, wenigeDeskriptoren);
+  EXPECT_EQ(ohneDeskriptor.code, 1);
+  EXPECT_NE(ohneDeskriptor.fehler.find(
+                "das Programm dazu startet nicht (socketpair: " + std::string(std::strerror(EMFILE)) + ")"),
+            std::string::npos)
+      << ohneDeskriptor.fehler;
+  const auto luege = Aufruf({"--out", "a", "luege.pdf"});
+  EXPECT_EQ(luege.code, 1);
+  EXPECT_NE(luege.fehler.find("luege.pdf: die PDF-Datei enthält keine lesbaren Seiten (oder ihr Seitenverzeichnis ist "
+                              "beschädigt)"),
+            std::string::npos)
+      << luege.fehler;
+  EXPECT_FALSE(fs::exists(ordner_ / "a"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "files/file_io.h"
 #include "files/messages.h"
+#include "other_user.h"
 
 namespace auswerten {
 namespace {
@@ -177,6 +178,101 @@ TEST_F(AtomarSchreiben, GeraeteUndFifosWerdenAnOrtBeschrieben) {
   EXPECT_FALSE(ohneLeser.Ok());
   EXPECT_EQ(ohneLeser.Grund(), std::strerror(ENXIO));
   EXPECT_EQ(Eintraege(ordner_), 3u);
+}
+
+// In a folder others may write into, another user's link or FIFO is neither followed nor opened
+// (the kernel's protected_symlinks and protected_fifos rules, which do not help a program that
+// follows links itself); the user's own, the folder owner's, and any in a folder of the user's
+// alone are taken.
+TEST_F(AtomarSchreiben, FremdeVerknuepfungInGeteiltemOrdner) {
+  const test::FremderBenutzer fremd;
+  if (!fremd.Da()) GTEST_SKIP() << fremd.Grund();
+  Schreibe(ordner_ / "ziele/geheim", "alt");
+  const auto ordnerMit = [&](const char* name, mode_t rechte, uid_t eigner) {
+    fs::create_directory(ordner_ / name);
+    EXPECT_EQ(::chmod((ordner_ / name).c_str(), rechte), 0);
+    EXPECT_EQ(::chown((ordner_ / name).c_str(), eigner, 0), 0);
+  };
+  ordnerMit("geteilt", 01777, 0);
+  ordnerMit("gruppe", 0770, 0);
+  ordnerMit("seiner", 01777, fremd.Uid());
+  ordnerMit("privat", 0755, 0);
+  const auto fremdeVerknuepfung = [&](const fs::path& ziel, const fs::path& link) {
+    fs::create_symlink(ziel, link);
+    EXPECT_EQ(::lchown(link.c_str(), fremd.Uid(), fremd.Gid()), 0);
+  };
+  const std::string gesperrt = " des Benutzers " + fremd.Name() +
+                               " in einem Ordner, in den auch andere schreiben d\xC3\xBCrfen; ihr wird nicht gefolgt";
+  struct Fall {
+    const char* name;
+    std::function<fs::path()> pflanzen;  // the path written to
+    std::string grund;                   // empty: written through the link
+  };
+  const Fall faelle[] = {
+      {"fremd in 1777",
+       [&] {
+         fremdeVerknuepfung(ordner_ / "ziele/geheim", ordner_ / "geteilt/M_QuellMemo.TXT");
+         return ordner_ / "geteilt/M_QuellMemo.TXT";
+       },
+       "die Datei ist eine symbolische Verkn\xC3\xBCpfung" + gesperrt},
+      {"fremd ins Leere",
+       [&] {
+         fremdeVerknuepfung(ordner_ / "ziele/neu", ordner_ / "geteilt/M_ZielMemo.TXT");
+         return ordner_ / "geteilt/M_ZielMemo.TXT";
+       },
+       "die Datei ist eine symbolische Verkn\xC3\xBCpfung" + gesperrt},
+      {"fremd in 0770",
+       [&] {
+         fremdeVerknuepfung(ordner_ / "ziele/geheim", ordner_ / "gruppe/a");
+         return ordner_ / "gruppe/a";
+       },
+       "die Datei ist eine symbolische Verkn\xC3\xBCpfung" + gesperrt},
+      {"eigene auf fremde",
+       [&] {
+         fremdeVerknuepfung(ordner_ / "ziele/geheim", ordner_ / "geteilt/b");
+         fs::create_symlink(ordner_ / "geteilt/b", ordner_ / "geteilt/eigene");
+         return ordner_ / "geteilt/eigene";
+       },
+       "\"" + (ordner_ / "geteilt/b").string() + "\" ist eine symbolische Verkn\xC3\xBCpfung" + gesperrt},
+      {"eigene in 1777",
+       [&] {
+         fs::create_symlink(ordner_ / "ziele/geheim", ordner_ / "geteilt/c");
+         return ordner_ / "geteilt/c";
+       },
+       ""},
+      {"des Ordnereigners",
+       [&] {
+         fremdeVerknuepfung(ordner_ / "ziele/geheim", ordner_ / "seiner/d");
+         return ordner_ / "seiner/d";
+       },
+       ""},
+      {"fremd in 0755",
+       [&] {
+         fremdeVerknuepfung(ordner_ / "ziele/geheim", ordner_ / "privat/e");
+         return ordner_ / "privat/e";
+       },
+       ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Schreibe(ordner_ / "ziele/geheim", "alt");
+    const Ergebnis eingesetzt = Einsetzen(f.pflanzen(), "Ausdruck");
+    EXPECT_EQ(eingesetzt.Grund(), f.grund);
+    EXPECT_EQ(Lies(ordner_ / "ziele/geheim"), f.grund.empty() ? "Ausdruck" : "alt");
+    EXPECT_FALSE(fs::exists(ordner_ / "ziele/neu"));
+  }
+
+  // Another user's FIFO in the shared folder is not opened: no wait for a reader, no text given.
+  ASSERT_EQ(::mkfifo((ordner_ / "geteilt/fifo").c_str(), 0666), 0);
+  ASSERT_EQ(::chown((ordner_ / "geteilt/fifo").c_str(), fremd.Uid(), fremd.Gid()), 0);
+  const int leser = ::open((ordner_ / "geteilt/fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  const Ergebnis fifo = Einsetzen(ordner_ / "geteilt/fifo", "Ausdruck");
+  char puffer[16];
+  EXPECT_LE(::read(leser, puffer, sizeof puffer), 0);
+  ::close(leser);
+  EXPECT_EQ(fifo.Grund(), "die Datei ist eine FIFO des Benutzers " + fremd.Name() +
+                              " in einem Ordner, in den auch andere schreiben d\xC3\xBCrfen; sie wird nicht ge\xC3\xB6"
+                              "ffnet");
 }
 
 }  // namespace

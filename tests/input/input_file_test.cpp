@@ -111,7 +111,8 @@ TEST_F(Scratch, PdfOhneLesbarenTextMeldetUndLaesstDenTextStehen) {
       {Schreibe("nur_kopf.pdf", "%PDF-"), "die PDF-Datei ist beschädigt"},
       {Pfad("tests/fixtures/pdf/password.pdf"), "die PDF-Datei ist mit einem Kennwort geschützt"},
       {Pfad("tests/fixtures/pdf/scanned.pdf"), "die PDF-Datei enthält keinen Text"},
-      {Pfad("tests/fixtures/pdf/no_pages.pdf"), "die PDF-Datei enthält keine Seiten"},
+      {Pfad("tests/fixtures/pdf/no_pages.pdf"),
+       "die PDF-Datei enthält keine lesbaren Seiten (oder ihr Seitenverzeichnis ist beschädigt)"},
   };
   for (const auto& [pfad, grund] : faelle) {
     SCOPED_TRACE(pfad);
