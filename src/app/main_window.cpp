@@ -130,6 +130,7 @@ void TForm1::UebernehmeBtnClick() {
 
   Laufrahmen rahmen(*this);
   navigation_->Leeren();
+  status_->Leeren();  // the export note spoke of the views this run replaces
   // The marks of the last run all in place, should this one fail and leave its listing.
   befundMarken_->AllesSetzen();
   const auto fensterrunde = [this] { FensterrundeGeben(); };
@@ -287,6 +288,7 @@ bool TForm1::QuelleLaden(const QString& pfad) {
       if (rahmen) fensterrunde = [this] { FensterrundeGeben(); };
       Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, fensterrunde);
       navigation_->Leeren();  // the jumps led into the text just replaced
+      status_->Leeren();
       QuelleFokussieren();
     }
   } catch (const std::bad_alloc&) {

@@ -39,6 +39,15 @@ void StatusZeile::ExportZeigen(int anzahl, const QString& ordner) {
   Darstellen();
 }
 
+void StatusZeile::Leeren() {
+  vorn_.clear();
+  ordner_.clear();
+  hinten_.clear();
+  hinweis_.clear();
+  hinweisEnde_.stop();
+  Darstellen();
+}
+
 void StatusZeile::Zeigen(const QString& text) {
   hinweis_ = text;
   hinweisEnde_.start();

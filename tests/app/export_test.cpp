@@ -136,6 +136,24 @@ TEST_F(ExportTest, StatustextNenntAnzahlUndOrdner) {
   EXPECT_TRUE(status.text().endsWith(QStringLiteral("Export geschrieben</a>"))) << status.text().toStdString();
 }
 
+// The note describes the views written: the next file opened and the next run make them other
+// views, and take it away (a link to the folder stays no more either).
+TEST_F(ExportTest, StatustextGehtMitDemNaechstenOeffnenUndStart) {
+  StatusZeile& status = *fenster_->Statuszeile();
+  const QString datei = prg_.path() + QStringLiteral("/quelle.txt");
+  ASSERT_TRUE(DateiSchreiben(datei, "Modul: A1 Test\n"));
+  const std::function<void()> weiter[] = {[&] { ASSERT_TRUE(fenster_->QuelleLaden(datei)); },
+                                          [&] { fenster_->UebernehmeBtnClick(); }};
+  for (const auto& danach : weiter) {
+    fenster_->Menue().exporte[5]->trigger();  // alles nach Text
+    ASSERT_FALSE(status.Meldung().isEmpty());
+    danach();
+    EXPECT_EQ(status.Meldung(), QString());
+    EXPECT_EQ(status.Ordner(), QString());
+    EXPECT_FALSE(status.text().contains(QStringLiteral("<a "))) << status.text().toStdString();
+  }
+}
+
 // Without a program to open documents or folders: one message names what was written and not opened.
 TEST_F(ExportTest, OeffnerFehltGibtEineMeldung) {
   oeffnerStartet_ = false;
