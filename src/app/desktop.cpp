@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace auswerten::app {
@@ -15,6 +17,49 @@ DokumentOeffner& Oeffner() {
   static DokumentOeffner oeffner;
   return oeffner;
 }
+// What the desktop's opener says by its exit status (its own words, English, follow in brackets).
+QString OeffnerGrund(int status, const QString& ausgabe) {
+  QString grund;
+  switch (status) {
+    case 2:
+      grund = QStringLiteral("das Programm zum Öffnen findet es nicht");
+      break;
+    case 3:
+      grund = QStringLiteral("auf diesem Desktop ist kein Programm für diese Art Dokument eingerichtet");
+      break;
+    case 4:
+      grund = QStringLiteral("das Programm zum Öffnen ist gescheitert");
+      break;
+    default:
+      grund = QStringLiteral("das Programm zum Öffnen endete mit dem Fehler %1").arg(status);
+      break;
+  }
+  const QString zeile = ausgabe.trimmed().section(QLatin1Char('\n'), -1).left(300);
+  return zeile.isEmpty() ? grund : QStringLiteral("%1 (%2)").arg(grund, zeile);
+}
+
+// The desktop's opener, watched until it ends: it stays on (the document's program may run in it
+// until closed) when the window goes, and tells when it could not open the document.
+bool MitXdgOpen(const QString& programm, const QString& pfad, const OeffnenGescheitert& gescheitert) {
+  auto* oeffner = new QProcess();
+  oeffner->setProgram(programm);
+  // As a URL, so no path can pass for an option.
+  oeffner->setArguments({QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded)});
+  oeffner->setStandardOutputFile(QProcess::nullDevice());
+  oeffner->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(oeffner, &QProcess::finished, oeffner, [oeffner, gescheitert](int status, QProcess::ExitStatus art) {
+    if (gescheitert && (art != QProcess::NormalExit || status != 0))
+      gescheitert(art != QProcess::NormalExit
+                      ? OeffnerFehlt()
+                      : OeffnerGrund(status, QString::fromLocal8Bit(oeffner->readAllStandardError())));
+    oeffner->deleteLater();
+  });
+  oeffner->start();
+  if (oeffner->waitForStarted()) return true;
+  delete oeffner;
+  return false;
+}
+
 }  // namespace
 
 void ZeigeMeldung(QWidget* eltern, const QString& titel, const QString& text) {
@@ -27,9 +72,12 @@ void ZeigeMeldung(QWidget* eltern, const QString& titel, const QString& text) {
 
 QString OeffnerFehlt() { return QStringLiteral("das Programm des Desktops zum Öffnen lässt sich nicht starten"); }
 
-bool OeffneDokument(const QString& pfad) {
+bool OeffneDokument(const QString& pfad, const OeffnenGescheitert& gescheitert) {
   if (Oeffner()) return Oeffner()(pfad);
-  // The desktop's default program, started without a shell; the call does not wait for it.
+  // The desktop's default program, started without a shell; the call does not wait for it. The
+  // toolkit would start the same opener but forget it, and a failure would go unseen.
+  if (const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open")); !xdgOpen.isEmpty())
+    return MitXdgOpen(xdgOpen, pfad, gescheitert);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -171,6 +172,39 @@ TEST_F(ExportTest, OeffnerFehltGibtEineMeldung) {
   EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Der Ordner \"%1\" kann nicht geöffnet werden: ")
                                            .arg(QDir::toNativeSeparators(QDir::cleanPath(fenster_->TMPPFAD())))))
       << meldungen_[0].toStdString();
+}
+
+// The desktop's opener starts but finds no program (a bare desktop): the window says what was not
+// opened and why, for the folder of the note and for the files opened after an export.
+TEST_F(ExportTest, OeffnerOhneProgrammGibtEineMeldung) {
+  QTemporaryDir bin;
+  const QString skript = bin.path() + QStringLiteral("/xdg-open");
+  ASSERT_TRUE(
+      DateiSchreiben(skript, "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"));
+  QFile::setPermissions(skript, QFile::ReadOwner | QFile::ExeOwner);
+  const QByteArray pfadVorher = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin.path()) + ':' + pfadVorher);
+  SetzeDokumentOeffner({});
+  const QString ordner = QDir::toNativeSeparators(QDir::cleanPath(fenster_->TMPPFAD()));
+
+  fenster_->Menue().ExporteAutomatischOeffnen->trigger();
+  fenster_->Menue().exporte[5]->trigger();  // alles nach Text
+  EXPECT_TRUE(meldungen_.isEmpty());        // the openers have started
+  QTRY_COMPARE_WITH_TIMEOUT(meldungen_.size(), 1, 10000);
+  QTest::qWait(500);
+  ASSERT_EQ(meldungen_.size(), 1) << meldungen_.join('\n').toStdString();
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("nicht geöffnet"))) << meldungen_[0].toStdString();
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("kein Programm"))) << meldungen_[0].toStdString();
+  for (const char* name : Editoren())
+    EXPECT_TRUE(meldungen_[0].contains(Export(name) + QStringLiteral(".TXT"))) << name;
+
+  meldungen_.clear();
+  fenster_->Statuszeile()->OrdnerOeffnen();
+  QTRY_COMPARE_WITH_TIMEOUT(meldungen_.size(), 1, 10000);
+  EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Der Ordner \"%1\" kann nicht geöffnet werden: ").arg(ordner)))
+      << meldungen_[0].toStdString();
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("no method available"))) << meldungen_[0].toStdString();
+  qputenv("PATH", pfadVorher);
 }
 
 // Each entry of the menu runs its own named command: the page shown or all pages, in its format.
