@@ -17,23 +17,20 @@ DokumentOeffner& Oeffner() {
   static DokumentOeffner oeffner;
   return oeffner;
 }
-// What the desktop's opener says by its exit status (its own words, English, follow in brackets).
+// What the desktop's opener says by its exit status; for a status it does not document, its own
+// last words (English) follow in brackets.
 QString OeffnerGrund(int status, const QString& ausgabe) {
-  QString grund;
   switch (status) {
     case 2:
-      grund = QStringLiteral("das Programm zum Öffnen findet es nicht");
-      break;
+      return QStringLiteral("das Programm zum Öffnen findet es nicht");
     case 3:
-      grund = QStringLiteral("auf diesem Desktop ist kein Programm für diese Art Dokument eingerichtet");
-      break;
+      return QStringLiteral("auf diesem Desktop ist kein Programm für diese Art Dokument eingerichtet");
     case 4:
-      grund = QStringLiteral("das Programm zum Öffnen ist gescheitert");
-      break;
+      return QStringLiteral("das Programm zum Öffnen ist gescheitert");
     default:
-      grund = QStringLiteral("das Programm zum Öffnen endete mit dem Fehler %1").arg(status);
       break;
   }
+  const QString grund = QStringLiteral("das Programm zum Öffnen endete mit dem Fehler %1").arg(status);
   const QString zeile = ausgabe.trimmed().section(QLatin1Char('\n'), -1).left(300);
   return zeile.isEmpty() ? grund : QStringLiteral("%1 (%2)").arg(grund, zeile);
 }

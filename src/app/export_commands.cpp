@@ -27,7 +27,8 @@ class SpaetNichtGeoeffnet final : public QObject {
     return da != nullptr ? *static_cast<SpaetNichtGeoeffnet*>(da) : *new SpaetNichtGeoeffnet(form);
   }
   void Dazu(const QString& datei, const QString& grund) {
-    zeilen_ << QStringLiteral("%1: %2").arg(datei, grund);
+    dateien_ << datei;
+    gruende_ << grund;
     warten_.start();
   }
 
@@ -38,15 +39,24 @@ class SpaetNichtGeoeffnet final : public QObject {
     setObjectName(NAME);
     warten_.setSingleShot(true);
     warten_.setInterval(WARTEN_MS);
-    connect(&warten_, &QTimer::timeout, this, [this] {
-      ZeigeMeldung(&form_, QStringLiteral("Export"),
-                   QStringLiteral("Diese Dateien wurden geschrieben, können aber nicht geöffnet werden:\n") +
-                       zeilen_.join(QLatin1Char('\n')));
-      zeilen_.clear();
-    });
+    connect(&warten_, &QTimer::timeout, this, &SpaetNichtGeoeffnet::Melden);
+  }
+  // One reason for all (the usual case) is said once.
+  void Melden() {
+    const bool einGrund = gruende_.count(gruende_.constFirst()) == gruende_.size();
+    QStringList zeilen = dateien_;
+    if (!einGrund)
+      for (qsizetype i = 0; i < zeilen.size(); ++i) zeilen[i] += QStringLiteral(": ") + gruende_[i];
+    ZeigeMeldung(&form_, QStringLiteral("Export"),
+                 QStringLiteral("Diese Dateien wurden geschrieben, können aber nicht geöffnet werden%1:\n")
+                         .arg(einGrund ? QStringLiteral(" (%1)").arg(gruende_.constFirst()) : QString()) +
+                     zeilen.join(QLatin1Char('\n')));
+    dateien_.clear();
+    gruende_.clear();
   }
   TForm1& form_;
-  QStringList zeilen_;
+  QStringList dateien_;
+  QStringList gruende_;
   QTimer warten_;
 };
 

@@ -203,7 +203,7 @@ TEST_F(ExportTest, OeffnerOhneProgrammGibtEineMeldung) {
   QTRY_COMPARE_WITH_TIMEOUT(meldungen_.size(), 1, 10000);
   EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Der Ordner \"%1\" kann nicht geöffnet werden: ").arg(ordner)))
       << meldungen_[0].toStdString();
-  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("no method available"))) << meldungen_[0].toStdString();
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("kein Programm"))) << meldungen_[0].toStdString();
   qputenv("PATH", pfadVorher);
 }
 
