@@ -94,8 +94,9 @@ void VerwaisteZeigen(QsciScintilla& e, long zeile) {
 constexpr long VIELE_ZEILEN = 100000;
 
 // Around a command that folds or unfolds many blocks: the busy cursor while it runs, and
-// afterwards the caret's line (or the folded block that holds it) in the middle of the view, where
-// the component would otherwise keep a first line that may now lie past the end.
+// afterwards the caret's line (or the folded block that holds it, where the caret goes) in the
+// middle of the view, where the component would otherwise keep a first line that may now lie past
+// the end.
 class Faltrahmen {
  public:
   explicit Faltrahmen(QsciScintilla& e)
@@ -114,6 +115,11 @@ class Faltrahmen {
       if (eltern < 0 || eltern >= zeile) break;
       zeile = eltern;
     }
+    // A caret left in a hidden line would act on lines nobody sees: it goes to the line of the
+    // folded block that holds it.
+    if (zeile != zeile_)
+      Senden(e_, Sci::SCI_SETEMPTYSELECTION,
+             static_cast<unsigned long>(Senden(e_, Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile))));
     const long anzeige = Senden(e_, Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(zeile));
     const long oben = std::max(0L, anzeige - Senden(e_, Sci::SCI_LINESONSCREEN) / 2);
     Senden(e_, Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(oben));

@@ -96,7 +96,7 @@ TEST(Falten, AllesFaltenAuchWeitUnterDemBildschirm) {
 }
 
 // Folding or unfolding everything keeps the caret's line in view: its own, or the folded block
-// that holds it, never the end of the text.
+// that holds it (where the caret goes then), never the end of the text.
 TEST(Falten, AllesFaltenBehaeltDieZeileDesCursorsImBlick) {
   App();
   Editor e(QStringLiteral("QuellMemo"), highlight::SynAnySyn1());
@@ -117,6 +117,8 @@ TEST(Falten, AllesFaltenBehaeltDieZeileDesCursorsImBlick) {
   };
   AllesFalten(e);
   imBlick(modul);
+  EXPECT_EQ(e.Cursor().zeile, modul + 1);
+  e.SetzeCursor({static_cast<int>(modul + 3), 1});
   AllesEntfalten(e);
   imBlick(modul + 2);
 }

@@ -5,9 +5,12 @@
 #   - the find dialog leaves its match visible (Enter in "Suchtext" searches);
 #   - an opener that starts but finds no program (xdg-open on a bare desktop) is reported in the
 #     window, for the folder of the export note and for files opened after an export;
-#   - the export note goes with the next Start.
+#   - the export note goes with the next Start;
+#   - with --large: folding everything in a source of a million lines keeps the caret's line in
+#     view (the caret goes to the folded block's line), and typing there keeps up.
 #
 #   tests/manual/window_habits.sh [--display :93] [--program build/auswerten] [--scale 1.5] [--shots DIR]
+#                                 [--large]
 #
 # Starts its own Xvfb (1280 x 720) and openbox on the display, with a settings folder of its own
 # and an xdg-open that finds no program, and ends them afterwards. Needs xvfb, xdotool,
@@ -19,12 +22,14 @@ display=:93
 program=build/auswerten
 scale=1
 shots=
+large=0
 while (($#)); do
   case "$1" in
     --display) display=$2; shift ;;
     --program) program=$2; shift ;;
     --scale) scale=$2; shift ;;
     --shots) shots=$2; shift ;;
+    --large) large=1 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
   shift
@@ -142,4 +147,32 @@ sleep 1.5
 shot habits_after_start
 echo "look: no export note beside the kind of printout after Start"
 quit
+
+if ((large)); then
+  # A million lines, "Mitte" in line 500,000: found, then everything folded.
+  awk 'BEGIN { print "LISTE MODULE"; for (i = 1; i < 1000000; i++) {
+    if (i % 8 == 1) print "Modul: M" i " Keller"; else if (i == 499999) print "  Mitte"; else print "  Zeile " i } }' \
+    >"$work/gross.txt"
+  start "$work/config3" "$work/gross.txt"
+  for _ in $(seq 100); do [ -n "$(visible '^Auswerten Brix-Daten')" ] && break; sleep 0.2; done
+  sleep 3
+  xdotool windowactivate --sync "$window" key ctrl+f
+  wait_for '^ Suchen in: ' || true
+  xdotool type --delay 30 'Mitte'
+  xdotool key Return
+  sleep 1
+  xdotool key Escape
+  sleep 0.5
+  xdotool key alt+shift+minus
+  sleep 4
+  shot habits_large_folded
+  echo "look: the folded module that holds line 500,000 is in view, not the text's end"
+  xdotool key End
+  begin=$(date +%s%N)
+  xdotool type --delay 0 'tippen tippen tippen'
+  sleep 0.3
+  shot habits_large_typed
+  echo "typing 20 keys into the folded block's line (about line 500,000) took $(( ($(date +%s%N) - begin) / 1000000 )) ms"
+  quit
+fi
 exit $failed
