@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <memory>
 
 namespace auswerten::app {
 
@@ -17,6 +18,8 @@ DokumentOeffner& Oeffner() {
   static DokumentOeffner oeffner;
   return oeffner;
 }
+constexpr qsizetype FEHLERAUSGABE_BYTES = 4096;
+
 // What the desktop's opener says by its exit status; for a status it does not document, its own
 // last words (English) follow in brackets.
 QString OeffnerGrund(int status, const QString& ausgabe) {
@@ -44,13 +47,22 @@ bool MitXdgOpen(const QString& programm, const QString& pfad, const OeffnenGesch
   oeffner->setArguments({QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded)});
   oeffner->setStandardOutputFile(QProcess::nullDevice());
   oeffner->setStandardInputFile(QProcess::nullDevice());
-  QObject::connect(oeffner, &QProcess::finished, oeffner, [oeffner, gescheitert](int status, QProcess::ExitStatus art) {
-    if (gescheitert && (art != QProcess::NormalExit || status != 0))
-      gescheitert(art != QProcess::NormalExit
-                      ? OeffnerFehlt()
-                      : OeffnerGrund(status, QString::fromLocal8Bit(oeffner->readAllStandardError())));
-    oeffner->deleteLater();
+  // Only the end of what it writes on standard error is kept: a document's program may run in it
+  // for hours and talk all the time.
+  auto fehlerausgabe = std::make_shared<QByteArray>();
+  QObject::connect(oeffner, &QProcess::readyReadStandardError, oeffner, [oeffner, fehlerausgabe] {
+    *fehlerausgabe += oeffner->readAllStandardError();
+    if (fehlerausgabe->size() > FEHLERAUSGABE_BYTES) *fehlerausgabe = fehlerausgabe->right(FEHLERAUSGABE_BYTES);
   });
+  QObject::connect(oeffner, &QProcess::finished, oeffner,
+                   [oeffner, gescheitert, fehlerausgabe](int status, QProcess::ExitStatus art) {
+                     *fehlerausgabe += oeffner->readAllStandardError();
+                     if (gescheitert && (art != QProcess::NormalExit || status != 0))
+                       gescheitert(art != QProcess::NormalExit
+                                       ? OeffnerFehlt()
+                                       : OeffnerGrund(status, QString::fromLocal8Bit(*fehlerausgabe)));
+                     oeffner->deleteLater();
+                   });
   oeffner->start();
   if (oeffner->waitForStarted()) return true;
   delete oeffner;
