@@ -9,6 +9,7 @@
 #include "app/folding.h"
 #include "app/lexer.h"
 #include "app/page_break.h"
+#include "app/typing.h"
 
 namespace auswerten::app {
 
@@ -32,6 +33,14 @@ void ZeilenEinfuellen(DokumentLader& lader, const ZeilenListe& zeilen, const Fen
     lader.Hinzufuegen(text.substr(i, n));
     if (fensterrunde && i + n < text.size()) fensterrunde();
   }
+}
+
+void Editor::keyPressEvent(QKeyEvent* taste) {
+  if (!BleibtInDerZeile(*this, *taste)) {
+    QsciScintilla::keyPressEvent(taste);
+    return;
+  }
+  InDerZeileTippen(*this, [this, taste] { QsciScintilla::keyPressEvent(taste); });
 }
 
 Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWidget* parent)

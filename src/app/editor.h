@@ -71,6 +71,9 @@ class Editor final : public QsciScintilla {
   bool Faltet() const { return faltet_; }
   void SetzeFaltVorspann(std::string vorspann);
 
+ protected:
+  void keyPressEvent(QKeyEvent* taste) override;
+
  private:
   void RandBreiteAnpassen();
   void DokumentEinstellen();

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 #include <new>
 
 #include "app/desktop.h"
@@ -15,6 +17,48 @@
 namespace auswerten::app {
 
 namespace {
+
+// The files whose opener started but could not open them: the openers of one export answer one
+// after the other, and all of them go into one message a moment after the last.
+class SpaetNichtGeoeffnet final : public QObject {
+ public:
+  static SpaetNichtGeoeffnet& Von(TForm1& form) {
+    auto* da = form.findChild<QObject*>(NAME, Qt::FindDirectChildrenOnly);
+    return da != nullptr ? *static_cast<SpaetNichtGeoeffnet*>(da) : *new SpaetNichtGeoeffnet(form);
+  }
+  void Dazu(const QString& datei, const QString& grund) {
+    dateien_ << datei;
+    gruende_ << grund;
+    warten_.start();
+  }
+
+ private:
+  static constexpr int WARTEN_MS = 300;
+  inline static const QString NAME = QStringLiteral("SpaetNichtGeoeffnet");
+  explicit SpaetNichtGeoeffnet(TForm1& form) : QObject(&form), form_(form) {
+    setObjectName(NAME);
+    warten_.setSingleShot(true);
+    warten_.setInterval(WARTEN_MS);
+    connect(&warten_, &QTimer::timeout, this, &SpaetNichtGeoeffnet::Melden);
+  }
+  // One reason for all (the usual case) is said once.
+  void Melden() {
+    const bool einGrund = gruende_.count(gruende_.constFirst()) == gruende_.size();
+    QStringList zeilen = dateien_;
+    if (!einGrund)
+      for (qsizetype i = 0; i < zeilen.size(); ++i) zeilen[i] += QStringLiteral(": ") + gruende_[i];
+    ZeigeMeldung(&form_, QStringLiteral("Export"),
+                 QStringLiteral("Diese Dateien wurden geschrieben, können aber nicht geöffnet werden%1:\n")
+                         .arg(einGrund ? QStringLiteral(" (%1)").arg(gruende_.constFirst()) : QString()) +
+                     zeilen.join(QLatin1Char('\n')));
+    dateien_.clear();
+    gruende_.clear();
+  }
+  TForm1& form_;
+  QStringList dateien_;
+  QStringList gruende_;
+  QTimer warten_;
+};
 
 bool AutomatischOeffnen(const TForm1& form) { return form.Menue().ExporteAutomatischOeffnen->isChecked(); }
 
@@ -60,7 +104,11 @@ void ExportSeite(TForm1& form, QWidget* Sheet_, ExportFormat format, bool MitSta
     return;
   }
   ++ergebnis.geschrieben;
-  if (MitStart && !OeffneDokument(name)) ergebnis.nichtGeoeffnet << name;
+  if (!MitStart) return;
+  const auto gescheitert = [form = QPointer<TForm1>(&form), name](const QString& grund) {
+    if (form) SpaetNichtGeoeffnet::Von(*form).Dazu(name, grund);
+  };
+  if (!OeffneDokument(name, gescheitert)) ergebnis.nichtGeoeffnet << name;
 }
 
 void Export_Nach_Text(TForm1& form, QWidget* Sheet_, bool MitStart, ExportErgebnis& ergebnis) {

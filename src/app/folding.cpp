@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QMetaObject>
 #include <QString>
@@ -89,6 +90,50 @@ void VerwaisteZeigen(QsciScintilla& e, long zeile) {
   }
 }
 
+// From this many lines on, folding or unfolding everything takes a moment: the mouse shows it.
+constexpr long VIELE_ZEILEN = 100000;
+
+// Around a command that folds or unfolds many blocks: the busy cursor while it runs, and
+// afterwards the caret's line (or the folded block that holds it, where the caret goes) in the
+// middle of the view, where the component would otherwise keep a first line that may now lie past
+// the end.
+class Faltrahmen {
+ public:
+  explicit Faltrahmen(QsciScintilla& e)
+      : e_(e),
+        zeile_(Senden(e, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(Senden(e, Sci::SCI_GETCURRENTPOS)))),
+        warten_(Senden(e, Sci::SCI_GETLINECOUNT) >= VIELE_ZEILEN) {
+    if (!warten_) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The cursor reaches the screen with the next turn of the event loop, not before the work.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  ~Faltrahmen() {
+    long zeile = zeile_;
+    while (Senden(e_, Sci::SCI_GETLINEVISIBLE, static_cast<unsigned long>(zeile)) == 0) {
+      const long eltern = Senden(e_, Sci::SCI_GETFOLDPARENT, static_cast<unsigned long>(zeile));
+      if (eltern < 0 || eltern >= zeile) break;
+      zeile = eltern;
+    }
+    // A caret left in a hidden line would act on lines nobody sees: it goes to the line of the
+    // folded block that holds it.
+    if (zeile != zeile_)
+      Senden(e_, Sci::SCI_SETEMPTYSELECTION,
+             static_cast<unsigned long>(Senden(e_, Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile))));
+    const long anzeige = Senden(e_, Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(zeile));
+    const long oben = std::max(0L, anzeige - Senden(e_, Sci::SCI_LINESONSCREEN) / 2);
+    Senden(e_, Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(oben));
+    if (warten_) QApplication::restoreOverrideCursor();
+  }
+  Faltrahmen(const Faltrahmen&) = delete;
+  Faltrahmen& operator=(const Faltrahmen&) = delete;
+
+ private:
+  QsciScintilla& e_;
+  long zeile_;
+  bool warten_;
+};
+
 void Markieren(QsciScintilla& e, int marker, int symbol) {
   Senden(e, Sci::SCI_MARKERDEFINE, static_cast<unsigned long>(marker), symbol);
   Senden(e, Sci::SCI_MARKERSETFORE, static_cast<unsigned long>(marker), 0xFFFFFF);
@@ -152,10 +197,12 @@ void BlockUmschalten(QsciScintilla& editor, int zeile) {
 void AllesFalten(QsciScintilla& editor) { FaltenBisEbene(editor, 1); }
 
 void AllesEntfalten(QsciScintilla& editor) {
+  const Faltrahmen rahmen(editor);
   for (const Block& b : Bloecke(editor)) Setzen(editor, b.zeile, false, b.verborgen);
 }
 
 void FaltenBisEbene(QsciScintilla& editor, int ebene) {
+  const Faltrahmen rahmen(editor);
   const std::vector<Block> bloecke = Bloecke(editor);
   // The inner blocks first: folding an outer block then hides lines that are settled already.
   for (auto it = bloecke.rbegin(); it != bloecke.rend(); ++it) {

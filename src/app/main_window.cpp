@@ -87,6 +87,14 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   LageEinnehmen();
   FormCreate(PRGPFAD, dokumente);
   frmFindRplc_ = SuchdialogAnlegen(*this);
+  QuelleFokussieren();
+}
+
+void TForm1::QuelleFokussieren() {
+  // The keys (and a paste, the usual way in) go into the printout; a page other than the source's
+  // keeps its own focus.
+  if (PageDock_->currentWidget() == PageDock_->findChild<QWidget*>(QStringLiteral("QuellPage")))
+    Memo(QStringLiteral("QuellMemo"))->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
@@ -122,6 +130,7 @@ void TForm1::UebernehmeBtnClick() {
 
   Laufrahmen rahmen(*this);
   navigation_->Leeren();
+  status_->Leeren();  // the export note spoke of the views this run replaces
   // The marks of the last run all in place, should this one fail and leave its listing.
   befundMarken_->AllesSetzen();
   const auto fensterrunde = [this] { FensterrundeGeben(); };
@@ -279,6 +288,8 @@ bool TForm1::QuelleLaden(const QString& pfad) {
       if (rahmen) fensterrunde = [this] { FensterrundeGeben(); };
       Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, fensterrunde);
       navigation_->Leeren();  // the jumps led into the text just replaced
+      status_->Leeren();
+      QuelleFokussieren();
     }
   } catch (const std::bad_alloc&) {
     // A file too large for the memory: the window stays as it was and usable.

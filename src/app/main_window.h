@@ -113,6 +113,8 @@ class TForm1 final : public QMainWindow {
   void AnsichtenZeigen(Ansichten& ansichten, const std::function<void()>& fensterrunde);
   // Empties the list and gives its memory back, at once: a list is two blocks.
   void Freigeben(ZeilenListe& liste);
+  // The source editor takes the focus when its page is shown.
+  void QuelleFokussieren();
   // Keeps the find/replace dialog on the page shown.
   void SuchdialogNeuBinden(Editor* editor, int index);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QPointer>
 #include <algorithm>
 
 #include "app/desktop.h"
@@ -39,6 +40,15 @@ void StatusZeile::ExportZeigen(int anzahl, const QString& ordner) {
   Darstellen();
 }
 
+void StatusZeile::Leeren() {
+  vorn_.clear();
+  ordner_.clear();
+  hinten_.clear();
+  hinweis_.clear();
+  hinweisEnde_.stop();
+  Darstellen();
+}
+
 void StatusZeile::Zeigen(const QString& text) {
   hinweis_ = text;
   hinweisEnde_.start();
@@ -52,9 +62,12 @@ QString StatusZeile::Ordner() const { return hinweis_.isEmpty() ? ordner_ : QStr
 void StatusZeile::OrdnerOeffnen() {
   const QString ordner = Ordner();
   if (ordner.isEmpty()) return;
-  if (!OeffneDokument(ordner))
-    ZeigeMeldung(window(), QStringLiteral("Export"),
-                 QStringLiteral("Der Ordner \"%1\" kann nicht geöffnet werden: %2").arg(ordner, OeffnerFehlt()));
+  const auto melden = [fenster = QPointer<QWidget>(window()), ordner](const QString& grund) {
+    if (fenster.isNull()) return;
+    ZeigeMeldung(fenster, QStringLiteral("Export"),
+                 QStringLiteral("Der Ordner \"%1\" kann nicht geöffnet werden: %2").arg(ordner, grund));
+  };
+  if (!OeffneDokument(ordner, melden)) melden(OeffnerFehlt());
 }
 
 void StatusZeile::resizeEvent(QResizeEvent* ereignis) {

@@ -14,8 +14,11 @@ class StatusZeile final : public QLabel {
  public:
   explicit StatusZeile(QWidget* parent = nullptr);
 
-  // "N Dateien nach ORDNER geschrieben" ("1 Datei", "Keine Datei"); stays until the next export.
+  // "N Dateien nach ORDNER geschrieben" ("1 Datei", "Keine Datei"); stays until the next export, file
+  // opened or run.
   void ExportZeigen(int anzahl, const QString& ordner);
+  // Nothing shown: the views the note spoke of are gone.
+  void Leeren();
   // A hint shown for a few seconds.
   void Zeigen(const QString& text);
 

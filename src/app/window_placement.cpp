@@ -18,9 +18,10 @@ QMargins Rahmen(const QWidget& fenster) {
           aussen.bottom() - innen.bottom()};
 }
 
-void Platzieren(QWidget& fenster, QSize wunsch, const QMargins& rahmen) {
+// The area the window was given; empty when it was not placed.
+QRect Platzieren(QWidget& fenster, QSize wunsch, const QMargins& rahmen) {
   const QScreen* schirm = fenster.screen();
-  if (schirm == nullptr) return;
+  if (schirm == nullptr) return {};
   QRect frei = schirm->availableGeometry();
   // At a fractional scale the free area in device-independent pixels is rounded, up as often as
   // down; one pixel less keeps the window inside the screen's own pixels.
@@ -31,15 +32,18 @@ void Platzieren(QWidget& fenster, QSize wunsch, const QMargins& rahmen) {
   // may be smaller than that.
   fenster.setMinimumSize(fenster.minimumSizeHint().boundedTo(lage.size()));
   fenster.setGeometry(lage);
+  return lage;
 }
 
 // The frame is known only once the window is shown (with a window manager, a moment later, when
 // it has put its frame around the window): the window is fitted again when its frame turns out
-// other than assumed, once. After that the window is the user's: moved, maximised or not.
+// other than assumed, once. After that, and as soon as the user has resized or moved it before
+// (the frame may be known only with that first change), the window is the user's.
 class Nachpassen final : public QObject {
  public:
   Nachpassen(QWidget& fenster, QSize wunsch) : QObject(&fenster), fenster_(fenster), wunsch_(wunsch) {}
   QMargins angenommen;
+  QRect gesetzt;
 
  protected:
   bool eventFilter(QObject* ziel, QEvent* ereignis) override {
@@ -47,9 +51,11 @@ class Nachpassen final : public QObject {
     if (ziel == &fenster_ && (art == QEvent::Show || art == QEvent::Move || art == QEvent::Resize) &&
         fenster_.windowState() == Qt::WindowNoState) {
       const QMargins rahmen = Rahmen(fenster_);
-      if (rahmen != angenommen) {
-        angenommen = rahmen;
-        Platzieren(fenster_, wunsch_, rahmen);
+      const bool andererRahmen = rahmen != angenommen;
+      const bool vomBenutzer =
+          fenster_.size() != gesetzt.size() || (!andererRahmen && fenster_.geometry().topLeft() != gesetzt.topLeft());
+      if (andererRahmen && !vomBenutzer) Platzieren(fenster_, wunsch_, rahmen);
+      if (andererRahmen || vomBenutzer) {
         fenster_.removeEventFilter(this);
         deleteLater();
       }
@@ -77,7 +83,7 @@ QRect Einpassen(QSize wunsch, const QRect& verfuegbar, const QMargins& rahmen) {
 void FensterEinpassen(QWidget& fenster, QSize wunsch) {
   auto* nachpassen = new Nachpassen(fenster, wunsch);
   nachpassen->angenommen = Rahmen(fenster);
-  Platzieren(fenster, wunsch, nachpassen->angenommen);
+  nachpassen->gesetzt = Platzieren(fenster, wunsch, nachpassen->angenommen);
   fenster.installEventFilter(nachpassen);
 }
 

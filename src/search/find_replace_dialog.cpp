@@ -64,7 +64,7 @@ QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
   auto* knopf = new QPushButton(text, eltern);
   knopf->setObjectName(QString::fromLatin1(name));
   knopf->setMinimumWidth(95);
-  // No button reacts to Enter: the dialog has no default button.
+  // Focus does not make a button the one Enter presses: that stays "suchen", the default.
   knopf->setAutoDefault(false);
   return knopf;
 }
@@ -104,6 +104,7 @@ void TfrmFindRplc::SteuerelementeAnlegen() {
   Find_Liste->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   Label1->setBuddy(Find_Liste);
   btnFindFst = Knopf(this, "btnFindFst", QStringLiteral("suchen"));
+  btnFindFst->setDefault(true);  // Enter in the search field searches
   btnFindNxt = Knopf(this, "btnFindNxt", QStringLiteral("weiter"));
 
   xbxRplc = new QCheckBox(QStringLiteral("E&rsetzen mit"), this);

@@ -74,8 +74,29 @@ void TrefferFreilegen(QsciScintilla& editor, QWidget& dialog) {
   // view leaves no band: the dialog moves aside.
   const QScreen* schirm = dialog.screen();
   if (schirm == nullptr) return;
-  if (const auto ecke = DialogAusweichen(dialog.frameGeometry(), treffer, schirm->availableGeometry()))
+  const QRect frei = schirm->availableGeometry();
+  if (const auto ecke = DialogAusweichen(dialog.frameGeometry(), treffer, frei)) {
     dialog.move(*ecke);
+    return;
+  }
+  // On a small screen the dialog has room neither above nor below the match where it stands: the
+  // match goes to the view's first line, or else its last, and the dialog beside it.
+  const long zeile =
+      editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                           static_cast<unsigned long>(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART)));
+  const long anzeige =
+      editor.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(zeile));
+  const long seite = editor.SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+  for (const long oben : {anzeige, anzeige - seite + 1}) {
+    editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, oben)));
+    treffer = TrefferFlaeche(editor);
+    if (!dialog.frameGeometry().intersects(treffer)) return;
+    if (const auto ecke = DialogAusweichen(dialog.frameGeometry(), treffer, frei)) {
+      dialog.move(*ecke);
+      return;
+    }
+  }
+  editor.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(ersteZeile));
 }
 
 }  // namespace auswerten::search

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -139,6 +140,24 @@ TEST_F(ExportTest, StatustextNenntAnzahlUndOrdner) {
   EXPECT_TRUE(status.text().endsWith(QStringLiteral("Export geschrieben</a>"))) << status.text().toStdString();
 }
 
+// The note describes the views written: the next file opened and the next run make them other
+// views, and take it away (a link to the folder stays no more either).
+TEST_F(ExportTest, StatustextGehtMitDemNaechstenOeffnenUndStart) {
+  StatusZeile& status = *fenster_->Statuszeile();
+  const QString datei = prg_.path() + QStringLiteral("/quelle.txt");
+  ASSERT_TRUE(DateiSchreiben(datei, "Modul: A1 Test\n"));
+  const std::function<void()> weiter[] = {[&] { ASSERT_TRUE(fenster_->QuelleLaden(datei)); },
+                                          [&] { fenster_->UebernehmeBtnClick(); }};
+  for (const auto& danach : weiter) {
+    fenster_->Menue().exporte[5]->trigger();  // alles nach Text
+    ASSERT_FALSE(status.Meldung().isEmpty());
+    danach();
+    EXPECT_EQ(status.Meldung(), QString());
+    EXPECT_EQ(status.Ordner(), QString());
+    EXPECT_FALSE(status.text().contains(QStringLiteral("<a "))) << status.text().toStdString();
+  }
+}
+
 // Without a program to open documents or folders: one message names what was written and not opened.
 TEST_F(ExportTest, OeffnerFehltGibtEineMeldung) {
   oeffnerStartet_ = false;
@@ -156,6 +175,39 @@ TEST_F(ExportTest, OeffnerFehltGibtEineMeldung) {
   EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Der Ordner \"%1\" kann nicht geöffnet werden: ")
                                            .arg(QDir::toNativeSeparators(QDir::cleanPath(fenster_->TMPPFAD())))))
       << meldungen_[0].toStdString();
+}
+
+// The desktop's opener starts but finds no program (a bare desktop): the window says what was not
+// opened and why, for the folder of the note and for the files opened after an export.
+TEST_F(ExportTest, OeffnerOhneProgrammGibtEineMeldung) {
+  QTemporaryDir bin;
+  const QString skript = bin.path() + QStringLiteral("/xdg-open");
+  ASSERT_TRUE(
+      DateiSchreiben(skript, "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"));
+  QFile::setPermissions(skript, QFile::ReadOwner | QFile::ExeOwner);
+  const QByteArray pfadVorher = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin.path()) + ':' + pfadVorher);
+  SetzeDokumentOeffner({});
+  const QString ordner = QDir::toNativeSeparators(QDir::cleanPath(fenster_->TMPPFAD()));
+
+  fenster_->Menue().ExporteAutomatischOeffnen->trigger();
+  fenster_->Menue().exporte[5]->trigger();  // alles nach Text
+  EXPECT_TRUE(meldungen_.isEmpty());        // the openers have started
+  QTRY_COMPARE_WITH_TIMEOUT(meldungen_.size(), 1, 10000);
+  QTest::qWait(500);
+  ASSERT_EQ(meldungen_.size(), 1) << meldungen_.join('\n').toStdString();
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("nicht geöffnet"))) << meldungen_[0].toStdString();
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("kein Programm"))) << meldungen_[0].toStdString();
+  for (const char* name : Editoren())
+    EXPECT_TRUE(meldungen_[0].contains(Export(name) + QStringLiteral(".TXT"))) << name;
+
+  meldungen_.clear();
+  fenster_->Statuszeile()->OrdnerOeffnen();
+  QTRY_COMPARE_WITH_TIMEOUT(meldungen_.size(), 1, 10000);
+  EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Der Ordner \"%1\" kann nicht geöffnet werden: ").arg(ordner)))
+      << meldungen_[0].toStdString();
+  EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("kein Programm"))) << meldungen_[0].toStdString();
+  qputenv("PATH", pfadVorher);
 }
 
 // Each entry of the menu runs its own named command: the page shown or all pages, in its format.

@@ -95,6 +95,34 @@ TEST(Falten, AllesFaltenAuchWeitUnterDemBildschirm) {
   EXPECT_EQ(e.Text(), text);
 }
 
+// Folding or unfolding everything keeps the caret's line in view: its own, or the folded block
+// that holds it (where the caret goes then), never the end of the text.
+TEST(Falten, AllesFaltenBehaeltDieZeileDesCursorsImBlick) {
+  App();
+  Editor e(QStringLiteral("QuellMemo"), highlight::SynAnySyn1());
+  e.resize(500, 400);
+  e.show();
+  std::string text = "LISTE MODULE\n";
+  for (int i = 0; i < 2000; ++i) text += "Modul: M" + std::to_string(i) + " Keller\nTyp: Aktor\nObjekt: A Licht\n";
+  e.SetzeText(text);
+  const long modul = 1 + 3 * 1499;
+  e.SetzeCursor({static_cast<int>(modul + 3), 1});  // the object line of that module
+  e.SendScintilla(Sci::SCI_SCROLLCARET);
+  const auto imBlick = [&](long zeile) {
+    const long anzeige = e.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, zeile);
+    const long oben = e.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    EXPECT_NE(e.SendScintilla(Sci::SCI_GETLINEVISIBLE, zeile), 0);
+    EXPECT_GE(anzeige, oben);
+    EXPECT_LT(anzeige, oben + e.SendScintilla(Sci::SCI_LINESONSCREEN));
+  };
+  AllesFalten(e);
+  imBlick(modul);
+  EXPECT_EQ(e.Cursor().zeile, modul + 1);
+  e.SetzeCursor({static_cast<int>(modul + 3), 1});
+  AllesEntfalten(e);
+  imBlick(modul + 2);
+}
+
 TEST(Falten, KlickAufDenRandFaltetEinenBlock) {
   Fenster f;
   emit f.e.marginClicked(FALT_RAND, 7, Qt::NoModifier);  // the SONST branch

@@ -19,7 +19,8 @@ class Sprung : public FensterTest {
  protected:
   void SetUp() override {
     FensterTest::SetUp();
-    fenster_->resize(1000, 700);
+    // The designed height: the jumps' targets near the start of the text can still be centred.
+    fenster_->resize(1000, 436);
     fenster_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
     ZeilenListe quelle;

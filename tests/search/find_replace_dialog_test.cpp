@@ -346,6 +346,24 @@ TEST_F(SuchDialog, MeldungIstReinerText) {
   EXPECT_EQ(fenster->text(), "Wert ---[<b>x</b>]--- nicht gefunden.");
 }
 
+// Enter in the search field is "suchen" (from the top), the dialog's default button, whichever
+// button was pressed last.
+TEST_F(SuchDialog, EnterImSuchtextIstSuchen) {
+  dialog.show();
+  Suchtext("eins");
+  for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+    Text("x eins zwei eins", 0, 0);
+    Klick("btnFindFst");
+    Klick("btnFindNxt");
+    EXPECT_EQ(Auswahl(), std::make_pair(12L, 16L));
+    Liste()->setFocus();
+    QTest::keyClick(Liste()->lineEdit(), taste);
+    EXPECT_EQ(Auswahl(), std::make_pair(2L, 6L));
+  }
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(SuchDialog, F3SuchtAbCursorEscSchliesstBeimLoslassen) {
   dialog.show();
   EXPECT_EQ(dialog.focusWidget(), Liste());

@@ -100,5 +100,38 @@ TEST(TrefferFreilegen, GefundenerTrefferLiegtNichtUnterDemDialog) {
   }
 }
 
+// A dialog nearly as tall as a small screen, over a match near the text's start: neither a band of
+// the view nor the screen beside the match has room until the match goes to the view's top.
+TEST(TrefferFreilegen, AufKleinemSchirmRueckenTrefferUndDialogAuseinander) {
+  QsciScintilla editor;
+  editor.setUtf8(true);
+  std::string text;
+  for (int i = 0; i < 200; ++i)
+    text += "Zeile " + std::to_string(i) + (i == 12 ? std::string(40, ' ') + "ziel" : "") + "\n";
+  editor.setText(QString::fromStdString(text));
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  const QRect schirm = editor.screen()->availableGeometry();
+  editor.setGeometry(schirm.adjusted(0, schirm.height() / 10, 0, 0));
+  TfrmFindRplc dialog(&editor);
+  dialog.MeldungsausgabeSetzen([](const QString&) {});
+  dialog.SetSrchCmp(&editor, 0);
+  dialog.show();
+  dialog.setGeometry(
+      schirm.adjusted(schirm.width() / 8, schirm.height() / 20, -schirm.width() / 8, -schirm.height() / 6));
+  QCoreApplication::processEvents();
+  dialog.findChild<QComboBox*>(QStringLiteral("Find_Liste"))->setEditText(QStringLiteral("ziel"));
+  dialog.findChild<QPushButton*>("btnFindFst")->click();
+  const long von = editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+  ASSERT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(von)), 12);
+  const QPoint ecke = editor.viewport()->mapToGlobal(
+      QPoint(static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, von)),
+             static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, von))));
+  const QRect treffer(ecke, QSize(30, static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL))));
+  EXPECT_FALSE(dialog.frameGeometry().intersects(treffer)) << dialog.frameGeometry().y() << " " << treffer.y();
+  EXPECT_TRUE(QRect(editor.viewport()->mapToGlobal(QPoint()), editor.viewport()->size()).contains(treffer));
+  EXPECT_TRUE(schirm.contains(dialog.frameGeometry()));
+}
+
 }  // namespace
 }  // namespace auswerten::search
