@@ -7,15 +7,10 @@ set(_packaging ${CMAKE_CURRENT_LIST_DIR})
 # in /usr/share/doc/<package>; changelog.gz, since upstream makes the packages itself).
 set(AUSWERTEN_CLI_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/auswerten-cli)
 set(AUSWERTEN_GUI_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/auswerten)
-if(IS_ABSOLUTE ${AUSWERTEN_CLI_DOCDIR})
-  set(AUSWERTEN_CLI_DOCDIR_FULL ${AUSWERTEN_CLI_DOCDIR})
-else()
-  set(AUSWERTEN_CLI_DOCDIR_FULL ${CMAKE_INSTALL_PREFIX}/${AUSWERTEN_CLI_DOCDIR})
-endif()
 
-# Man pages and the changelog are installed compressed the way Debian wants them: gzip -9 without
-# the name and time stamp, so the archive is the same from build to build. The build folder keeps
-# both forms.
+# The changelog is installed compressed the way Debian wants it: gzip -9 without the name and time
+# stamp, so the archive is the same from build to build (the man pages the same way, at install
+# time). The build folder keeps both forms.
 function(auswerten_gzip plain component destination rename)
   add_custom_command(OUTPUT ${plain}.gz COMMAND gzip -9nkf ${plain} DEPENDS ${plain} VERBATIM)
   file(RELATIVE_PATH _target ${PROJECT_BINARY_DIR} ${plain})
@@ -26,10 +21,16 @@ function(auswerten_gzip plain component destination rename)
   install(FILES ${plain}.gz DESTINATION ${destination} RENAME ${rename} COMPONENT ${component})
 endfunction()
 
+# The folder of the examples goes into a page when it is installed (packaging/manpage.cmake): the
+# prefix may be another one then.
 function(auswerten_manpage name component)
   set(_page ${PROJECT_BINARY_DIR}/man/${name}.1)
+  set(AUSWERTEN_CLI_DOCDIR_FULL "@AUSWERTEN_CLI_DOCDIR_FULL@")
   configure_file(${_packaging}/man/${name}.1 ${_page} @ONLY)
-  auswerten_gzip(${_page} ${component} ${CMAKE_INSTALL_MANDIR}/man1 ${name}.1.gz)
+  install(CODE "set(AUSWERTEN_SEITE \"${_page}\")
+set(AUSWERTEN_SEITE_DOCDIR \"${AUSWERTEN_CLI_DOCDIR}\")
+set(AUSWERTEN_SEITE_MANDIR \"${CMAKE_INSTALL_MANDIR}\")" COMPONENT ${component})
+  install(SCRIPT ${_packaging}/manpage.cmake COMPONENT ${component})
 endfunction()
 
 function(auswerten_docs component docdir)
