@@ -52,6 +52,6 @@ int main(int argc, char* argv[]) {
   TForm1 Form1;
   Form1.show();
   // A file named on the command line ("open with" on the desktop) is opened as "&öffnen" would.
-  if (!aufruf.datei.isEmpty()) Form1.QuelleLaden(aufruf.datei);
+  if (!aufruf.datei.isEmpty()) Form1.DateiOeffnen(aufruf.datei);
   return app.exec();
 }
