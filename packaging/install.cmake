@@ -41,6 +41,9 @@ endfunction()
 
 auswerten_manpage(auswerten-cli cli)
 auswerten_docs(cli ${AUSWERTEN_CLI_DOCDIR})
+# bash-completion loads it on demand, by the command's name.
+install(FILES ${_packaging}/auswerten-cli.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME auswerten-cli COMPONENT cli)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/modulliste.txt ${PROJECT_SOURCE_DIR}/examples/objektliste.txt
               ${PROJECT_SOURCE_DIR}/examples/modulliste.pdf
         DESTINATION ${AUSWERTEN_CLI_DOCDIR}/examples COMPONENT cli)
@@ -49,6 +52,9 @@ if(TARGET auswerten)
   auswerten_manpage(auswerten gui)
   auswerten_docs(gui ${AUSWERTEN_GUI_DOCDIR})
   install(FILES ${_packaging}/auswerten.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT gui)
+  # The printouts' own type, which the desktop entry claims; Debian's trigger updates the database.
+  install(FILES ${_packaging}/auswerten-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+          RENAME auswerten.xml COMPONENT gui)
   # AppStream wants the file named after the component id.
   install(FILES ${_packaging}/auswerten.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
           RENAME example.c_seed_090035a8.auswerten.metainfo.xml COMPONENT gui)
