@@ -27,6 +27,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
 
 # The first line of each description is the package's summary; lines stay within 80 columns.
+# CPack would put the project's German description in front of both as their summary.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME auswerten-cli)
 set(CPACK_DEBIAN_CLI_DESCRIPTION
     "batch tool that formats printouts of a home-automation configuration\n"
@@ -49,9 +51,11 @@ endforeach()
 # The window uses the batch tool's package for the PDF reader. Qt's X11 platform plugin comes with
 # libqt6gui6, which dpkg-shlibdeps names; qt6-qpa-plugins holds only the VNC and TUIO plugins and
 # would pull in Qt's network library (scripts/clean-install-check opens the window without it).
-set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "auswerten-cli (= ${PROJECT_VERSION})")
-# The editors' font ("Courier New" through fontconfig), German texts in the toolkit's dialogs and
-# the editor's context menu, and the desktop's default programs for opening exports.
-set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS
-    "fonts-liberation2, qt6-translations-l10n, libqscintilla2-qt6-l10n, xdg-utils")
+# The toolkit's dialogs and the editor's context menu are German only with their translations, and
+# the window is German throughout: they are dependencies.
+set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS
+    "auswerten-cli (= ${PROJECT_VERSION}), qt6-translations-l10n, libqscintilla2-qt6-l10n")
+# The editors' font ("Courier New" through fontconfig) and the desktop's default programs for
+# opening exports.
+set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils")
 include(CPack)

@@ -7,15 +7,10 @@ set(_packaging ${CMAKE_CURRENT_LIST_DIR})
 # in /usr/share/doc/<package>; changelog.gz, since upstream makes the packages itself).
 set(AUSWERTEN_CLI_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/auswerten-cli)
 set(AUSWERTEN_GUI_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/auswerten)
-if(IS_ABSOLUTE ${AUSWERTEN_CLI_DOCDIR})
-  set(AUSWERTEN_CLI_DOCDIR_FULL ${AUSWERTEN_CLI_DOCDIR})
-else()
-  set(AUSWERTEN_CLI_DOCDIR_FULL ${CMAKE_INSTALL_PREFIX}/${AUSWERTEN_CLI_DOCDIR})
-endif()
 
-# Man pages and the changelog are installed compressed the way Debian wants them: gzip -9 without
-# the name and time stamp, so the archive is the same from build to build. The build folder keeps
-# both forms.
+# The changelog is installed compressed the way Debian wants it: gzip -9 without the name and time
+# stamp, so the archive is the same from build to build (the man pages the same way, at install
+# time). The build folder keeps both forms.
 function(auswerten_gzip plain component destination rename)
   add_custom_command(OUTPUT ${plain}.gz COMMAND gzip -9nkf ${plain} DEPENDS ${plain} VERBATIM)
   file(RELATIVE_PATH _target ${PROJECT_BINARY_DIR} ${plain})
@@ -26,10 +21,16 @@ function(auswerten_gzip plain component destination rename)
   install(FILES ${plain}.gz DESTINATION ${destination} RENAME ${rename} COMPONENT ${component})
 endfunction()
 
+# The folder of the examples goes into a page when it is installed (packaging/manpage.cmake): the
+# prefix may be another one then.
 function(auswerten_manpage name component)
   set(_page ${PROJECT_BINARY_DIR}/man/${name}.1)
+  set(AUSWERTEN_CLI_DOCDIR_FULL "@AUSWERTEN_CLI_DOCDIR_FULL@")
   configure_file(${_packaging}/man/${name}.1 ${_page} @ONLY)
-  auswerten_gzip(${_page} ${component} ${CMAKE_INSTALL_MANDIR}/man1 ${name}.1.gz)
+  install(CODE "set(AUSWERTEN_SEITE \"${_page}\")
+set(AUSWERTEN_SEITE_DOCDIR \"${AUSWERTEN_CLI_DOCDIR}\")
+set(AUSWERTEN_SEITE_MANDIR \"${CMAKE_INSTALL_MANDIR}\")" COMPONENT ${component})
+  install(SCRIPT ${_packaging}/manpage.cmake COMPONENT ${component})
 endfunction()
 
 function(auswerten_docs component docdir)
@@ -40,6 +41,9 @@ endfunction()
 
 auswerten_manpage(auswerten-cli cli)
 auswerten_docs(cli ${AUSWERTEN_CLI_DOCDIR})
+# bash-completion loads it on demand, by the command's name.
+install(FILES ${_packaging}/auswerten-cli.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME auswerten-cli COMPONENT cli)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/modulliste.txt ${PROJECT_SOURCE_DIR}/examples/objektliste.txt
               ${PROJECT_SOURCE_DIR}/examples/modulliste.pdf
         DESTINATION ${AUSWERTEN_CLI_DOCDIR}/examples COMPONENT cli)
@@ -48,6 +52,9 @@ if(TARGET auswerten)
   auswerten_manpage(auswerten gui)
   auswerten_docs(gui ${AUSWERTEN_GUI_DOCDIR})
   install(FILES ${_packaging}/auswerten.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT gui)
+  # The printouts' own type, which the desktop entry claims; Debian's trigger updates the database.
+  install(FILES ${_packaging}/auswerten-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+          RENAME auswerten.xml COMPONENT gui)
   # AppStream wants the file named after the component id.
   install(FILES ${_packaging}/auswerten.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
           RENAME example.c_seed_090035a8.auswerten.metainfo.xml COMPONENT gui)

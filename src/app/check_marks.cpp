@@ -1,5 +1,6 @@
 #include "app/check_marks.h"
 
+#include <QHelpEvent>
 #include <QStringList>
 #include <QToolTip>
 #include <algorithm>
@@ -30,6 +31,7 @@ BefundMarken::BefundMarken(Editor& liste) : QObject(&liste), liste_(liste), weit
           [this](int, int art, const char*, int, int, int, int, int, int, int) {
             if (art & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) AllesSetzen();
           });
+  liste_.viewport()->installEventFilter(this);
   weiter_.setInterval(0);
   connect(&weiter_, &QTimer::timeout, this, [this] { Weitersetzen(MARKEN_JE_RUNDE); });
 }
@@ -105,6 +107,36 @@ QString BefundMarken::BefundeIn(int zeile) {
       texte << QString::fromStdString(pruefung_->Meldung(pruefung_->Befunde()[reihenfolge_[i]]));
   }
   return texte.join(QLatin1Char('\n'));
+}
+
+int BefundMarken::RandzeileBei(QPoint punkt) const {
+  long rand = 0;
+  const long raender = liste_.SendScintilla(Sci::SCI_GETMARGINS);
+  for (long i = 0; i < raender; ++i)
+    rand += liste_.SendScintilla(Sci::SCI_GETMARGINWIDTHN, static_cast<unsigned long>(i));
+  if (punkt.x() < 0 || punkt.x() >= rand) return -1;
+  const long pos = liste_.SendScintilla(Sci::SCI_POSITIONFROMPOINT, 0UL, static_cast<long>(punkt.y()));
+  const auto zeile = static_cast<int>(liste_.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
+  // Below the last line the nearest position is still on it.
+  const long oben =
+      liste_.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL,
+                           liste_.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile)));
+  const long hoehe = liste_.SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(zeile));
+  return punkt.y() >= oben && punkt.y() < oben + hoehe ? zeile : -1;
+}
+
+bool BefundMarken::eventFilter(QObject* ziel, QEvent* ereignis) {
+  if (ereignis->type() != QEvent::ToolTip || ziel != liste_.viewport()) return QObject::eventFilter(ziel, ereignis);
+  auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+  const int zeile = RandzeileBei(hilfe->pos());
+  const QString text = zeile < 0 ? QString() : BefundeIn(zeile);
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    ereignis->ignore();
+  } else {
+    QToolTip::showText(hilfe->globalPos(), text, liste_.viewport());
+  }
+  return true;
 }
 
 void BefundMarken::CursorBewegt(int zeile) {

@@ -1,8 +1,10 @@
 // The findings of the check page marked in the listing: a marker in the margin of each line with
-// a finding, and the finding as a tooltip when the caret comes onto that line.
+// a finding, and the finding as a tooltip when the caret comes onto that line or the mouse rests
+// on its mark.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
@@ -39,8 +41,13 @@ class BefundMarken final : public QObject {
   // The findings on a line of the listing, one a line; empty when it has none.
   QString BefundeIn(int zeile);
 
+ protected:
+  bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
  private:
   void CursorBewegt(int zeile);
+  // The line whose margin is at punkt (in the viewport), or -1 outside the margins and the lines.
+  int RandzeileBei(QPoint punkt) const;
   // Sets up to `hoechstens` of the marks still to come; the timer sets the rest.
   void Weitersetzen(std::size_t hoechstens);
   // The first mark at or below the line, in mark order.

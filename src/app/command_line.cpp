@@ -93,8 +93,8 @@ QString FensterHilfe() {
   return QStringLiteral(
       "Verwendung: auswerten [OPTION]... [DATEI]\n"
       "\n"
-      "Öffnet das Fenster zum Formatieren eines Ausdrucks. DATEI wird beim Start in die Seite\n"
-      "\"QuellPage\" geladen wie mit \"Datei\" / \"&öffnen\".\n"
+      "Öffnet das Fenster zum Formatieren eines Ausdrucks. DATEI wird beim Start in\n"
+      "die Seite \"QuellPage\" geladen wie mit \"Datei\" / \"öffnen\".\n"
       "\n"
       "Optionen:\n"
       "  -h, --help       zeigt diese Hilfe und endet\n"
@@ -102,10 +102,11 @@ QString FensterHilfe() {
       "  --               alles Weitere ist die DATEI, auch wenn es mit \"-\" beginnt\n"
       "Dazu die Optionen des Qt-Toolkits, z. B. -platform NAME oder -display ANZEIGE.\n"
       "\n"
-      "Rückgabewerte: 0 nach dem Schließen des Fensters oder nach --help und --version,\n"
-      "2 bei falschem Aufruf.\n"
+      "Rückgabewerte: 0 nach dem Schließen des Fensters oder nach --help und\n"
+      "--version, 1 ohne Anzeige für das Fenster, 2 bei falschem Aufruf.\n"
       "\n"
-      "Ohne Fenster formatiert auswerten-cli einen Ausdruck (siehe auswerten-cli --help).\n"
+      "Ohne Fenster formatiert auswerten-cli einen Ausdruck (siehe\n"
+      "auswerten-cli --help).\n"
       "\n" AUSWERTEN_FEHLER_MELDEN);
 }
 

@@ -59,11 +59,13 @@ QString HinweisText() {
       "\n"
       "Prüfung: Jeder \"Start\" füllt die Seite \"Prüfung\" mit den Befunden zum Ausdruck: WENN ohne "
       "ENDEWENN am Ende ihres Makros, ENDEWENN oder SONST ohne offenes WENN, ein zweites SONST, Aufrufe von "
-      "Namen, die kein Objekt und kein Makro festlegt, doppelte Modul- und Objektnamen. Ohne Listenkopf (nur "
-      "ein Teil des Ausdrucks kopiert) sind Namensbefunde nur Hinweise. Die letzte Zeile zählt die Befunde. "
-      "F12 und Umschalt+F12 springen von einem Befund zur Quell- und zur Zielzeile; in \"ZielPage\" markiert "
-      "ein Zeichen am Rand die Zeilen mit Befund, der Befund erscheint, sobald der Cursor auf der Zeile "
-      "steht.\n");
+      "Namen, die kein Objekt und kein Makro festlegt, doppelte Modul- und Objektnamen, Typ- und Makrozeilen "
+      "vor dem ersten Modul oder Objekt. Unbekannte und doppelte Namen sind nur Hinweise (der Ausdruck kann "
+      "Teil einer Anlage sein), ohne Listenkopf (nur ein Teil des Ausdrucks kopiert) auch die Zeilen vor dem "
+      "ersten Modul oder Objekt. Die letzte Zeile zählt Fehler und Hinweise und die Makros, in denen sie "
+      "stehen. F12 und Umschalt+F12 springen von einem Befund zur Quell- und zur Zielzeile; in \"ZielPage\" "
+      "markiert ein Zeichen am Rand die Zeilen mit Befund, der Befund erscheint, sobald der Cursor auf der "
+      "Zeile steht oder die Maus auf dem Zeichen ruht.\n");
 }
 
 }  // namespace auswerten::app

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <optional>
 
 #include "app/command_line.h"
+#include "app/display_guard.h"
 #include "app/main_window.h"
 #include "app/translations.h"
 #include "files/standard_descriptors.h"
@@ -37,7 +39,9 @@ int main(int argc, char* argv[]) {
 
   // The icon lives in the window library, which is linked statically.
   Q_INIT_RESOURCE(app);
+  std::optional<AnzeigeWache> wache(std::in_place);
   QApplication app(argc, argv);
+  wache.reset();
   // The toolkit has taken its own options out now; what remains is ours.
   const FensterAufruf aufruf = FensterArgumenteLesen(QApplication::arguments());
   if (!aufruf.fehler.isEmpty()) return FalscherAufruf(aufruf.fehler);
@@ -48,6 +52,6 @@ int main(int argc, char* argv[]) {
   TForm1 Form1;
   Form1.show();
   // A file named on the command line ("open with" on the desktop) is opened as "&öffnen" would.
-  if (!aufruf.datei.isEmpty()) Form1.QuelleLaden(aufruf.datei);
+  if (!aufruf.datei.isEmpty()) Form1.DateiOeffnen(aufruf.datei);
   return app.exec();
 }

@@ -84,6 +84,7 @@ TForm1::TForm1(const QString& PRGPFAD, const QString& dokumente, QWidget* parent
   setCentralWidget(mitte);
 
   BefehleVerbinden();
+  DateibefehleVerbinden();
   LageEinnehmen();
   FormCreate(PRGPFAD, dokumente);
   frmFindRplc_ = SuchdialogAnlegen(*this);
@@ -258,9 +259,7 @@ void TForm1::MenuItem4Click() {
   if (const QString ordner = LetzterOrdnerLesen(); !ordner.isEmpty() && QFileInfo(ordner).isDir())
     OeffnenDlg.setDirectory(ordner);
   if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return;
-  const QString datei = OeffnenDlg.selectedFiles().constFirst();
-  LetzterOrdnerSchreiben(QFileInfo(datei).absolutePath());
-  QuelleLaden(datei);
+  DateiOeffnen(OeffnenDlg.selectedFiles().constFirst());
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {

@@ -26,10 +26,12 @@ class TfrmFindRplc;
 namespace auswerten::app {
 
 class BefundMarken;
+class DateiAblage;
 class Editor;
 class Navigation;
 class OptionSeite;
 class StatusZeile;
+class ZuletztGeoeffnet;
 
 class TForm1 final : public QMainWindow {
   Q_OBJECT
@@ -54,6 +56,7 @@ class TForm1 final : public QMainWindow {
   search::TfrmFindRplc* frmFindRplc() const { return frmFindRplc_; }
   Navigation* Sprungnavigation() const { return navigation_; }
   StatusZeile* Statuszeile() const { return status_; }
+  ZuletztGeoeffnet* Zuletzt() const { return zuletzt_; }
 
   // The formatting run that Start calls; tests and benchmarks may put their own in its place.
   using LaufFunktion =
@@ -65,6 +68,8 @@ class TForm1 final : public QMainWindow {
   void UebernehmeBtnClick();
   void MenuItem4Click();  // "&öffnen": a printout into QuellMemo
   void MenuItem3Click();  // "beenden": closes the window
+  // "drucken": the page shown, with the toolkit's print dialog.
+  void DruckenClick();
   // Another page shown: the find/replace dialog follows it, Label3 shows the index.
   void PageDockChange(int index);
   void LoeVerweiseAusMakroClick();  // empties VerweiseAusMemo
@@ -83,6 +88,9 @@ class TForm1 final : public QMainWindow {
  public:
   // The file half of "&öffnen": false (with a message naming file and reason) when unreadable.
   bool QuelleLaden(const QString& pfad);
+  // A file chosen in the dialog, dropped, or picked from "zuletzt geöffnet": its folder kept for the
+  // dialog, the file loaded and, when read, first among the recent files.
+  bool DateiOeffnen(const QString& pfad);
 
  signals:
   // Emitted by Suchen_MenueClick, the one entry of the search command.
@@ -98,6 +106,8 @@ class TForm1 final : public QMainWindow {
   void SeitenAnlegen(QLayout& spalte);
   void StartleisteAnlegen(QLayout& spalte);
   void BefehleVerbinden();
+  // The recent files, the drops and printing (window_files.cpp).
+  void DateibefehleVerbinden();
   // Where the window opens: as it was at the last close, or placed as designed.
   void LageEinnehmen();
   void LagenMerken() const;
@@ -132,6 +142,9 @@ class TForm1 final : public QMainWindow {
   search::TfrmFindRplc* frmFindRplc_ = nullptr;  // a child: lives as long as the window
   Navigation* navigation_ = nullptr;             // a child as well
   BefundMarken* befundMarken_ = nullptr;         // a child of the listing
+  ZuletztGeoeffnet* zuletzt_ = nullptr;          // children too
+  DateiAblage* ablage_ = nullptr;
+  QString datei_;  // the file last opened, for the print's header
 
   // The window's run has no sink: the editors take every line of the views at the end.
   LaufFunktion lauf_ = [](const ZeilenListe& quelle, const Optionen& optionen, Ansichten& ansichten,

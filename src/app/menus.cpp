@@ -1,5 +1,6 @@
 #include "app/menus.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -29,6 +30,11 @@ Menues MenuesAnlegen(QMenuBar& leiste) {
   Menues m;
   m.Datei = Titel(leiste, "MenuItem1", QStringLiteral("Datei"));
   m.Oeffnen = Eintrag(*m.Datei, "MenuItem4", QStringLiteral("&öffnen"));
+  m.ZuletztGeoeffnet = m.Datei->addMenu(QStringLiteral("zuletzt geöffnet"));
+  m.ZuletztGeoeffnet->setObjectName(QStringLiteral("ZuletztGeoeffnet"));
+  m.ZuletztGeoeffnet->menuAction()->setObjectName(QStringLiteral("ZuletztGeoeffnet_Titel"));
+  m.Drucken = Eintrag(*m.Datei, "Drucken", QStringLiteral("drucken"));
+  m.Drucken->setShortcut(QKeySequence::Print);
   Trenner(*m.Datei, "Separator4");
   m.Beenden = Eintrag(*m.Datei, "MenuItem3", QStringLiteral("beenden"));
 

@@ -158,46 +158,53 @@ std::string Optionsname(char* const* argv) {
 }  // namespace
 
 std::string Verwendung() {
-  return "Verwendung: auswerten-cli [--out ORDNER] [--format txt|html|rtf]... [--set NAME=WERT]... [--split] "
-         "EINGABE\n"
+  return "Verwendung: auswerten-cli [--out ORDNER] [--format txt|html|rtf]...\n"
+         "                         [--set NAME=WERT]... [--split] EINGABE\n"
          "           auswerten-cli --check [--set NAME=WERT]... EINGABE\n";
 }
 
 std::string Version() { return "auswerten-cli " AUSWERTEN_VERSION "\n" AUSWERTEN_COPYRIGHT; }
 
+// Every line within 79 columns, as a terminal of 80 shows it.
 std::string Hilfe() {
   std::string h = Verwendung();
   h += "\n"
-       "Formatiert den Ausdruck EINGABE wie \"Start\" im Fenster und schreibt jede Ansicht wie die\n"
-       "Befehle \"alles nach ...\" als Datei in einen Ordner. EINGABE \"-\" liest die Standardeingabe.\n"
-       "EINGABE ist eine Textdatei oder der PDF-Ausdruck selbst (am Inhalt erkannt, nicht am Namen).\n"
+       "Formatiert den Ausdruck EINGABE wie \"Start\" im Fenster und schreibt jede\n"
+       "Ansicht wie die Befehle \"alles nach ...\" als Datei in einen Ordner.\n"
+       "EINGABE \"-\" liest die Standardeingabe. EINGABE ist eine Textdatei oder der\n"
+       "PDF-Ausdruck selbst (am Inhalt erkannt, nicht am Namen).\n"
        "\n"
        "Optionen:\n"
-       "  -o, --out=ORDNER      Zielordner, wird bei Bedarf angelegt (Vorgabe: Export); \"-\" geht nicht,\n"
-       "                        weil mehrere Dateien entstehen\n"
-       "  -f, --format=LISTE    Formate, durch Komma getrennt, auch mehrfach (Vorgabe: txt)\n"
-       "      --set NAME=WERT   setzt eine Einstellung der Seite \"Option\", auch mehrfach\n"
-       "      --split           schreibt zus\xC3\xA4tzlich die Arbeitslisten der Blockaufteilung\n"
-       "      --check           pr\xC3\xBC"
-       "ft den Ausdruck und schreibt keine Dateien: jeder Befund der Seite\n"
-       "                        \"Pr\xC3\xBC"
-       "fung\" als Zeile EINGABE:ZEILE: Meldung auf der Standardausgabe\n"
-       "  -h, --help            zeigt diese Hilfe und endet\n"
-       "  -V, --version         zeigt die Version und endet\n"
-       "      --                alles Weitere ist die EINGABE, auch wenn es mit \"-\" beginnt\n"
+       "  -o, --out=ORDNER    Zielordner, wird bei Bedarf angelegt (Vorgabe: Export);\n"
+       "                      \"-\" geht nicht, weil mehrere Dateien entstehen\n"
+       "  -f, --format=LISTE  Formate, durch Komma getrennt, auch mehrfach\n"
+       "                      (Vorgabe: txt)\n"
+       "      --set NAME=WERT setzt eine Einstellung der Seite \"Option\", auch mehrfach\n"
+       "      --split         schreibt zus\xC3\xA4tzlich die Arbeitslisten der\n"
+       "                      Blockaufteilung\n"
+       "      --check         pr\xC3\xBC"
+       "ft den Ausdruck und schreibt keine Dateien: jeder\n"
+       "                      Befund der Seite \"Pr\xC3\xBC"
+       "fung\" als Zeile EINGABE:ZEILE:\n"
+       "                      Meldung auf der Standardausgabe\n"
+       "  -h, --help          zeigt diese Hilfe und endet\n"
+       "  -V, --version       zeigt die Version und endet\n"
+       "      --              alles Weitere ist die EINGABE, auch wenn es mit \"-\"\n"
+       "                      beginnt\n"
        "\n"
-       "Formate: txt (Text, .TXT), html (HTML, .HTML), rtf (RTF, .RTF). Die Dateinamen beginnen mit der\n"
-       "Kennung des Ausdrucks (M_, O_ oder k_) und enden mit dem Namen der Ansicht, z. B. M_ZielMemo.TXT;\n"
-       "jede geschriebene Datei wird auf der Standardausgabe genannt.\n"
+       "Formate: txt (Text, .TXT), html (HTML, .HTML), rtf (RTF, .RTF). Die\n"
+       "Dateinamen beginnen mit der Kennung des Ausdrucks (M_, O_ oder k_) und enden\n"
+       "mit dem Namen der Ansicht, z. B. M_ZielMemo.TXT; jede geschriebene Datei wird\n"
+       "auf der Standardausgabe genannt.\n"
        "\n"
        "Namen f\xC3\xBCr --set, mit Vorgabe und Beschriftung auf der Seite \"Option\"\n"
        "(K\xC3\xA4stchen nehmen " +
-       std::string(HAKENWERTE) + "; " + Optionsnamen(true) + " eine ganze Zahl):\n";
+       std::string(HAKENWERTE) + ";\n" + Optionsnamen(true) + " eine ganze Zahl):\n";
   const Optionen vorgabe;
   for (const auto& o : OptionsTabelle()) {
     std::string eintrag =
         "  " + std::string(o.name) + "=" + (o.istCheckbox ? (vorgabe.*(o.haken) ? "1" : "0") : vorgabe.*(o.text));
-    eintrag.resize(std::max<std::size_t>(eintrag.size() + 1, 36), ' ');
+    eintrag.resize(std::max<std::size_t>(eintrag.size() + 1, 34), ' ');
     std::string_view caption = o.caption;
     while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
     h += eintrag + std::string(caption) + "\n";
@@ -205,16 +212,17 @@ std::string Hilfe() {
   h += "\n"
        "R\xC3\xBC"
        "ckgabewerte:\n"
-       "  0  alle Dateien geschrieben; mit --check: keine Fehler gefunden\n"
-       "  1  die Eingabe ist nicht lesbar oder eine Datei nicht schreibbar (die Meldung nennt Datei und Grund)\n"
-       "  2  falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
-       "  3  --check: die Pr\xC3\xBC"
+       "  0    alle Dateien geschrieben; mit --check: keine Fehler gefunden\n"
+       "  1    die Eingabe ist nicht lesbar oder eine Datei nicht schreibbar (die\n"
+       "       Meldung nennt Datei und Grund)\n"
+       "  2    falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
+       "  3    --check: die Pr\xC3\xBC"
        "fung hat Fehler gefunden (nur Hinweise: 0)\n"
-       "  129, 130, 143  durch SIGHUP, SIGINT oder SIGTERM abgebrochen; die Dateien im Ordner sind\n"
-       "     unver\xC3\xA4ndert\n"
+       "  129  durch SIGHUP abgebrochen, 130 durch SIGINT, 143 durch SIGTERM; die\n"
+       "       Dateien im Ordner sind unver\xC3\xA4ndert\n"
        "\n"
        "Beispiel:\n"
-       "  auswerten-cli --out Ausgabe --format txt,html --set EinrueckenChk=1 modulliste.txt\n"
+       "  auswerten-cli -o Ausgabe -f txt,html --set EinrueckenChk=1 modulliste.txt\n"
        "\n" AUSWERTEN_FEHLER_MELDEN;
   return h;
 }

@@ -178,11 +178,13 @@ void Pruefung::AusdruckEnde(bool teilausdruck) {
   nennungen_.Freigeben();
   module_.Freigeben();
   definiert_.Freigeben();
-  if (teilausdruck)
-    for (Befund& b : befunde_)
-      b.hinweis = b.art == BefundArt::UnbekannterAufruf || b.art == BefundArt::DoppeltesModul ||
-                  b.art == BefundArt::DoppeltesObjekt || b.art == BefundArt::TypOhneBlock ||
-                  b.art == BefundArt::MakroOhneBlock;
+  // Names are the studio's to judge: a printout may lack the scenes and system macros it calls.
+  // Lines outside any block are faults only where the header says the printout is whole.
+  teilausdruck_ = teilausdruck;
+  for (Befund& b : befunde_)
+    b.hinweis = b.art == BefundArt::UnbekannterAufruf || b.art == BefundArt::DoppeltesModul ||
+                b.art == BefundArt::DoppeltesObjekt ||
+                (teilausdruck && (b.art == BefundArt::TypOhneBlock || b.art == BefundArt::MakroOhneBlock));
 }
 
 bool Pruefung::HatFehler() const {
@@ -255,7 +257,7 @@ char* Pruefung::MeldungSchreiben(char* ziel, const Befund& b) const {
       s.Fest("Aufruf von \"");
       s.Text(NameVon(b));
       s.Fest("\": kein Objekt und kein Makro dieses Namens");
-      if (b.hinweis) s.Fest(" im Teilausdruck");
+      if (teilausdruck_) s.Fest(" im Teilausdruck");
       break;
     case BefundArt::DoppeltesModul:
     case BefundArt::DoppeltesObjekt:
@@ -287,15 +289,26 @@ std::string Pruefung::Zusammenfassung() const {
   if (befunde_.empty()) return "keine Befunde";
   // In line order a macro's findings stand together, and macros are numbered in line order.
   std::size_t makros = 0;
+  std::size_t inMakros = 0;
+  std::size_t hinweise = 0;
   std::int32_t letztes = 0;
-  for (const Befund& b : befunde_)
+  for (const Befund& b : befunde_) {
+    hinweise += b.hinweis ? 1 : 0;
+    if (b.makro == 0) continue;
+    ++inMakros;
     if (b.makro > letztes) {
       ++makros;
       letztes = b.makro;
     }
-  const std::size_t n = befunde_.size();
-  return std::to_string(n) + (n == 1 ? " Befund in " : " Befunde in ") + std::to_string(makros) +
-         (makros == 1 ? " Makro" : " Makros");
+  }
+  const std::size_t fehler = befunde_.size() - hinweise;
+  std::string text;
+  if (fehler > 0) text = std::to_string(fehler) + " Fehler";
+  if (fehler > 0 && hinweise > 0) text += " und ";
+  if (hinweise > 0) text += std::to_string(hinweise) + (hinweise == 1 ? " Hinweis" : " Hinweise");
+  if (makros == 0) return text;
+  if (inMakros < befunde_.size()) text += ", " + std::to_string(inMakros) + " davon";
+  return text + " in " + std::to_string(makros) + (makros == 1 ? " Makro" : " Makros");
 }
 
 bool PruefungsZeilen(const Pruefung& pruefung, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,

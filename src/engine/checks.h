@@ -46,7 +46,7 @@ struct Befund {
   std::int32_t makro = 0;             // the macro it stands in, from 1; 0 outside any macro
   NamensStelle name;                  // the name the finding is about
   BefundArt art = BefundArt::OffenesWenn;
-  bool hinweis = false;  // only a hint: the printout may be incomplete
+  bool hinweis = false;  // only a hint: the printout may be a part, or the studio knows the name
 };
 
 class Pruefung {
@@ -74,8 +74,8 @@ class Pruefung {
   // A line went into ZielMemo at index pos (not at its end): later lines moved down by one.
   void ZielEingefuegt(std::int32_t pos);
 
-  // The end of the printout. teilausdruck: it has no list header, so calls of names it does not
-  // define and names twice may be fine in the whole printout; they become hints.
+  // The end of the printout. Calls of names it does not define and names twice are hints; lines
+  // before any module or object are errors unless teilausdruck (no list header: a part).
   void AusdruckEnde(bool teilausdruck);
 
   // In source line order, after AusdruckEnde.
@@ -91,7 +91,7 @@ class Pruefung {
   // The same at ziel, which has room for MeldungHoechstens(b) bytes; gives the end of what it wrote.
   std::size_t MeldungHoechstens(const Befund& b) const;
   char* MeldungSchreiben(char* ziel, const Befund& b) const;
-  // "keine Befunde", or how many findings in how many macros.
+  // "keine Befunde", or how many errors and hints, and how many of them in how many macros.
   std::string Zusammenfassung() const;
 
  private:
@@ -136,6 +136,7 @@ class Pruefung {
   std::int32_t makro_ = 0;   // the macro being read, 0 when none
   std::int32_t makros_ = 0;  // macros so far
   bool inBlock_ = false;     // a module or object line was seen
+  bool teilausdruck_ = false;
   // The findings of the macro being read start here; only they can be out of line order.
   std::size_t makroAnfang_ = 0;
   // Findings from here on may point to one of the last lines of ZielMemo, which an inserted line

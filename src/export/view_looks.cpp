@@ -8,6 +8,7 @@ namespace {
 
 using highlight::SynAnySyn1;
 using highlight::SynAnySyn2;
+using highlight::SynPruefung;
 
 // In the order of the views' table.
 constexpr AnsichtAussehen AUSSEHEN[] = {
@@ -18,7 +19,7 @@ constexpr AnsichtAussehen AUSSEHEN[] = {
     {Ansicht::ModuleMemo, &SynAnySyn1, WEISS},
     {Ansicht::UmlauteMemo, &SynAnySyn1, WEISS},
     {Ansicht::VerweiseAusMemo, &SynAnySyn2, WEISS},
-    {Ansicht::PruefungMemo, &SynAnySyn2, WEISS},
+    {Ansicht::PruefungMemo, &SynPruefung, WEISS},
     {Ansicht::QuellMemo, &SynAnySyn1, WEISS},
 };
 static_assert(std::size(AUSSEHEN) == ANZAHL_ANSICHTEN, "a look for every view");

@@ -198,4 +198,41 @@ const SynAnySyn& SynAnySyn2() {
   return h;
 }
 
+namespace {
+
+// The check page's columns (lines, module, object) as in the other lists; its messages and summary
+// are prose, whose words ("kein Objekt und kein Makro") are no keywords.
+class PruefungsHighlighter final : public SynAnySyn {
+ public:
+  std::string_view Name() const override { return "SynPruefung"; }
+  std::string_view Bezeichnerzeichen() const override { return SynAnySyn2().Bezeichnerzeichen(); }
+  const Attribut& AttributFuer(TokenArt art) const override { return SynAnySyn2().AttributFuer(art); }
+  TokenArt WortArt(std::string_view wort) const override { return SynAnySyn2().WortArt(wort); }
+  void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const override {
+    std::size_t text = 0;
+    for (int spalte = 0; spalte < PRUEFUNG_SPALTEN; ++spalte) {
+      const std::size_t tab = zeile.find('\t', text);
+      if (tab == std::string_view::npos) {
+        text = 0;  // the summary
+        break;
+      }
+      text = tab + 1;
+    }
+    SynAnySyn2().Tokenisiere(zeile.substr(0, text), tokens);
+    if (text < zeile.size())
+      tokens.push_back(
+          {static_cast<std::uint32_t>(text), static_cast<std::uint32_t>(zeile.size() - text), TokenArt::Bezeichner});
+  }
+
+ private:
+  static constexpr int PRUEFUNG_SPALTEN = 4;  // Q-Zeile, Z-Zeile, module, object
+};
+
+}  // namespace
+
+const SynAnySyn& SynPruefung() {
+  static const PruefungsHighlighter h;
+  return h;
+}
+
 }  // namespace auswerten::highlight

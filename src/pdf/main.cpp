@@ -91,6 +91,18 @@ bool EingabeLesen(std::string& pdf) {
 #endif
 #endif
 
+// The library writes lines of its own to standard error ("Out of memory" before it aborts); the
+// reader gives the one message that counts, in German. A sanitizer build keeps them beside its
+// reports.
+void FehlerausgabeSchliessen() {
+#ifndef OHNE_SPEICHERGRENZE
+  const int leer = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (leer < 0) return;
+  ::dup2(leer, STDERR_FILENO);
+  ::close(leer);
+#endif
+}
+
 void SpeicherBegrenzen(std::size_t pdfGroesse) {
 #ifndef OHNE_SPEICHERGRENZE
   std::uint64_t grenze =
@@ -160,6 +172,7 @@ int main(int argc, char**) {
   }
   // Nobody reads the text when the program that started the helper is gone.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  FehlerausgabeSchliessen();
   std::string pdf;
   if (!EingabeLesen(pdf)) return 2;
   SpeicherBegrenzen(pdf.size());

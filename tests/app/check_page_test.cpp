@@ -1,7 +1,9 @@
 // The check page in the window: filled by Start, its findings marked in the listing, and jumps
 // from a finding to its source and listing line, also into a folded listing.
+#include <QHelpEvent>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/check_marks.h"
 #include "app/folding.h"
@@ -59,7 +61,7 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
       Zeile("PruefungMemo", 0)
           .endsWith(QStringLiteral("\tM1\tA\tFehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen")));
   EXPECT_TRUE(Zeile("PruefungMemo", 1).startsWith(QStringLiteral(" Q-Zeile:=    9\t")));
-  EXPECT_EQ(Zeile("PruefungMemo", 2), QStringLiteral("2 Befunde in 2 Makros"));
+  EXPECT_EQ(Zeile("PruefungMemo", 2), QStringLiteral("1 Fehler und 1 Hinweis in 2 Makros"));
   const int z =
       Zeile("PruefungMemo", 0).section(QLatin1Char('\t'), 1, 1).section(QStringLiteral(":="), 1).trimmed().toInt() - 1;
   EXPECT_TRUE(Zeile("ZielMemo", z).endsWith(QStringLiteral("WENN a DANN")));
@@ -100,6 +102,32 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
   for (int i = 0; i < ziel.lines(); ++i) EXPECT_FALSE(ziel.markersAtLine(i) & (1u << BEFUND_MARKER)) << i;
 }
 
+// The mouse resting on a mark shows its findings; on the text of the line or on a margin without a
+// mark it shows none.
+TEST_F(PruefSeite, MausAufDerMarkeZeigtDenBefund) {
+  Editor& ziel = Memo("ZielMemo");
+  int z = -1;
+  for (int i = 0; i < ziel.lines() && z < 0; ++i)
+    if (ziel.markersAtLine(i) & (1u << BEFUND_MARKER)) z = i;
+  ASSERT_GE(z, 0);
+  ziel.setCursorPosition(0, 0);
+  const auto zeigt = [&](int x, int zeile) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const long pos = ziel.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(zeile));
+    const int y = static_cast<int>(ziel.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, pos)) + 2;
+    QHelpEvent hilfe(QEvent::ToolTip, QPoint(x, y), ziel.viewport()->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(ziel.viewport(), &hilfe);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  const int rand = static_cast<int>(ziel.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 0UL)) +
+                   static_cast<int>(ziel.SendScintilla(Sci::SCI_GETMARGINWIDTHN, 1UL));
+  ASSERT_GT(rand, 2);
+  EXPECT_EQ(zeigt(rand - 2, z), QStringLiteral("Fehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen"));
+  EXPECT_EQ(zeigt(rand - 2, 0), QString());
+  EXPECT_EQ(zeigt(rand + 40, z), QString());
+}
+
 // The marks stay when the listing is coloured and go with their lines when it is edited: lines put
 // in above move the finding down, lines taken out hand theirs to the line where the cut begins.
 TEST_F(PruefSeite, BefundFolgtSeinerZeileNachAenderungen) {
@@ -117,7 +145,7 @@ TEST_F(PruefSeite, BefundFolgtSeinerZeileNachAenderungen) {
   EXPECT_TRUE(ziel.markersAtLine(wenn) & (1u << BEFUND_MARKER));
   EXPECT_TRUE(ziel.markersAtLine(aufruf) & (1u << BEFUND_MARKER));
   const QString offen = QStringLiteral("Fehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen");
-  const QString fremd = QStringLiteral("Fehler: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens");
+  const QString fremd = QStringLiteral("Hinweis: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens");
   ASSERT_EQ(befunde->BefundeIn(aufruf), fremd);
 
   ziel.setCursorPosition(0, 0);
@@ -167,7 +195,7 @@ TEST_F(PruefSeite, VieleBefundeMarkenFolgenUndWandernMit) {
   EXPECT_EQ(nachher.back(), letzte + 1);
   EXPECT_EQ(
       befunde->BefundeIn(letzte + 1),
-      QStringLiteral("Fehler: Aufruf von \"Fremd%1\": kein Objekt und kein Makro dieses Namens").arg(AUFRUFE - 1));
+      QStringLiteral("Hinweis: Aufruf von \"Fremd%1\": kein Objekt und kein Makro dieses Namens").arg(AUFRUFE - 1));
 
   // Without an edit the turns set them.
   fenster_->UebernehmeBtnClick();

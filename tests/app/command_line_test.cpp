@@ -142,6 +142,37 @@ TEST(FensterProgramm, HilfeUndVersionOhneAnzeige) {
   for (const char* teil : {"DATEI", "--help", "--version", "QuellPage"})
     EXPECT_TRUE(hilfe.contains(QString::fromLatin1(teil))) << teil;
   EXPECT_TRUE(hilfe.endsWith(QStringLiteral("\n\n" AUSWERTEN_FEHLER_MELDEN))) << hilfe.toStdString();
+  for (const QString& zeile : hilfe.split(QLatin1Char('\n'))) {
+    EXPECT_LE(zeile.size(), 79) << zeile.toStdString();
+    EXPECT_FALSE(zeile.contains(QLatin1Char('&'))) << zeile.toStdString();
+  }
+}
+
+// Without a display to connect to, the window says so in German and ends with 1, not with the
+// toolkit's abort.
+TEST(FensterProgramm, OhneAnzeigeEineDeutscheMeldung) {
+  App();
+  const struct {
+    const char* display;  // nullptr: not set
+    const char* wo;
+  } faelle[] = {{nullptr, "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt"},
+                {":7391", "keine Verbindung zur Anzeige \":7391\""}};
+  for (const auto& f : faelle) {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      umgebung.remove(QString::fromLatin1(name));
+    if (f.display) umgebung.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(f.display));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(AUSWERTEN_GUI), {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << f.wo;
+    EXPECT_EQ(p.exitCode(), 1) << f.wo;
+    EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardError()),
+              QStringLiteral("auswerten: das Fenster kann nicht starten, es gibt keine Anzeige (%1).\n"
+                             "Ohne Fenster formatiert auswerten-cli einen Ausdruck (siehe auswerten-cli --help).\n")
+                  .arg(QString::fromUtf8(f.wo)));
+  }
 }
 
 }  // namespace

@@ -81,7 +81,12 @@ TEST_F(FensterAufbau, MenueleisteMitEintraegenUndTrennern) {
     bool sichtbar;
   };
   const std::vector<std::pair<const char*, std::vector<Eintrag>>> erwartet = {
-      {"MenuItem1", {{"MenuItem4", "&öffnen", true}, {"Separator4", "", true}, {"MenuItem3", "beenden", true}}},
+      {"MenuItem1",
+       {{"MenuItem4", "&öffnen", true},
+        {"ZuletztGeoeffnet_Titel", "zuletzt geöffnet", true},
+        {"Drucken", "drucken", true},
+        {"Separator4", "", true},
+        {"MenuItem3", "beenden", true}}},
       {"MenuItem5",
        {{"MenuItem6", "aktuelles nach HTML", true},
         {"MenuItem7", "alles nach HTML", true},
@@ -111,7 +116,9 @@ TEST_F(FensterAufbau, MenueleisteMitEintraegenUndTrennern) {
         EXPECT_EQ(a->text(), QString::fromUtf8(e.text));
       }
       EXPECT_EQ(a->isVisible(), e.sichtbar) << e.name;
-      EXPECT_TRUE(a->shortcut().isEmpty()) << e.name;
+      // Only printing has a key of its own, the desktop's.
+      EXPECT_EQ(a->shortcut(), a == fenster_->Menue().Drucken ? QKeySequence(QKeySequence::Print) : QKeySequence())
+          << e.name;
     }
   }
   EXPECT_FALSE(fenster_->Menue().ExporteAutomatischOeffnen->isChecked());

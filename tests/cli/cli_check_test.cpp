@@ -31,9 +31,19 @@ TEST_F(CliPruefung, BefundeAlsDateiZeileMeldungOhneDateien) {
        "LISTE MODULE\nObjekt: A Licht\nMakro: M\nWENN x\nAUFRUFEN Fremd\n",
        3,
        {"d.txt:4: Fehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen",
-        "d.txt:5: Fehler: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens"}},
-      // Without the list header unknown names are hints only: the exit code stays 0.
+        "d.txt:5: Hinweis: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens"}},
+      // Unknown names are hints only: the exit code stays 0.
       {"nur Hinweise",
+       "LISTE MODULE\nObjekt: A Licht\nObjekt: A Decke\nMakro: M\nAUFRUFEN Fremd\n",
+       0,
+       {"d.txt:3: Hinweis: Objekt \"A\" kommt doppelt vor, zuerst in Quellzeile 2",
+        "d.txt:5: Hinweis: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens"}},
+      // With the list header a macro before any block is an error, without it a hint.
+      {"Makro vor dem ersten Block",
+       "LISTE MODULE\nMakro: M\nModul: M1 Keller\n",
+       3,
+       {"d.txt:2: Fehler: Makro vor dem ersten Modul oder Objekt, keinem zuzuordnen"}},
+      {"Teilausdruck",
        "Objekt: A Licht\nMakro: M\nAUFRUFEN Fremd\n",
        0,
        {"d.txt:3: Hinweis: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens im Teilausdruck"}},
@@ -50,14 +60,15 @@ TEST_F(CliPruefung, BefundeAlsDateiZeileMeldungOhneDateien) {
 }
 
 TEST_F(CliPruefung, BeispieleUndFalscheKombinationen) {
-  // The samples pair every WENN; they call scenes that they do not define.
+  // The samples pair every WENN; they call scenes that they do not define, which are hints only.
   for (const char* beispiel : {"modulliste.txt", "objektliste.txt"}) {
     fs::copy_file(fs::path(AUSWERTEN_QUELLORDNER) / "examples" / beispiel, ordner_ / beispiel);
     const auto e = Aufruf({"--check", beispiel});
-    EXPECT_EQ(e.code, 3) << beispiel;
+    EXPECT_EQ(e.code, 0) << beispiel;
+    EXPECT_FALSE(Zeilen(e.aus).empty()) << beispiel;
     for (const std::string& zeile : Zeilen(e.aus)) {
       EXPECT_EQ(zeile.rfind(std::string(beispiel) + ":", 0), 0u) << zeile;
-      EXPECT_EQ(zeile.find("WENN"), std::string::npos) << zeile;
+      EXPECT_NE(zeile.find(": Hinweis: "), std::string::npos) << zeile;
     }
   }
   DateiSchreiben(ordner_ / "d.txt", "x\n");

@@ -1,6 +1,9 @@
 // The batch tool's conventions: --help, --version, standard input, --out - and the user's locale.
 #include <locale.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "build_info.h"
 #include "cli_run.h"
 #include "model/options.h"
@@ -33,6 +36,13 @@ TEST_F(CliKonventionen, HilfeNenntJedeOptionJedenNamenUndIhrBeispielLaeuft) {
     EXPECT_NE(e.aus.find(teil), std::string::npos) << teil;
   for (const auto& o : OptionsTabelle()) EXPECT_NE(e.aus.find("  " + std::string(o.name) + "="), std::string::npos);
   EXPECT_EQ(Aufruf({"-h"}).aus, e.aus);
+  // A terminal of 80 columns shows every line whole; no accelerator sign of a menu caption.
+  std::istringstream zeilen(e.aus);
+  for (std::string zeile; std::getline(zeilen, zeile);) {
+    const auto spalten = std::count_if(zeile.begin(), zeile.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_LE(spalten, 79) << zeile;
+    EXPECT_EQ(zeile.find('&'), std::string::npos) << zeile;
+  }
   // The last words say where bugs go.
   EXPECT_TRUE(e.aus.ends_with("\n\n" AUSWERTEN_FEHLER_MELDEN)) << e.aus;
 

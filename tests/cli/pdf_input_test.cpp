@@ -59,6 +59,8 @@ TEST_F(CliPdf, BombeUnterSpeichergrenze) {
   const CliErgebnis e = Aufruf({"--out", "aus", "bombe.pdf"}, begrenzt);
   EXPECT_EQ(e.code, 1);
   EXPECT_NE(e.fehler.find("bombe.pdf: die PDF-Datei ist zu groß zum Lesen"), std::string::npos) << e.fehler;
+  // Only the German message: none of the PDF library's own lines.
+  EXPECT_EQ(e.fehler.find("Out of memory"), std::string::npos) << e.fehler;
   EXPECT_TRUE(e.aus.empty());
   EXPECT_FALSE(fs::exists(ordner_ / "aus"));
 }

@@ -27,6 +27,7 @@ TEST(Pruefung, BefundeJeFehlerart) {
     const char* name;
     Zeilen quelle;  // a full printout: the list header goes in front (two lines)
     Zeilen befunde;
+    bool fehler = true;  // any of them an error
   };
   const Fall faelle[] = {
       {"ausgeglichen",
@@ -60,12 +61,14 @@ TEST(Pruefung, BefundeJeFehlerart) {
       {"Aufruf eines unbekannten Namens",
        {"Modul: M1 Keller", "Objekt: A Licht", "Makro: A_Steuerung", "AUFRUFEN Szene_Aus", "STARTE Rollo_Ab Flur 1",
         "AUFRUFEN b", "Objekt: B Licht"},
-       {"6: Fehler: Aufruf von \"Szene_Aus\": kein Objekt und kein Makro dieses Namens",
-        "7: Fehler: Aufruf von \"Rollo_Ab\": kein Objekt und kein Makro dieses Namens"}},
+       {"6: Hinweis: Aufruf von \"Szene_Aus\": kein Objekt und kein Makro dieses Namens",
+        "7: Hinweis: Aufruf von \"Rollo_Ab\": kein Objekt und kein Makro dieses Namens"},
+       false},
       {"Namen doppelt",
        {"Modul: M1 Keller", "Objekt: A Licht", "Objekt: a Decke", "Modul: M1 Flur", "Objekt: B Licht"},
-       {"5: Fehler: Objekt \"A\" kommt doppelt vor, zuerst in Quellzeile 4",
-        "6: Fehler: Modul \"M1\" kommt doppelt vor, zuerst in Quellzeile 3"}},
+       {"5: Hinweis: Objekt \"A\" kommt doppelt vor, zuerst in Quellzeile 4",
+        "6: Hinweis: Modul \"M1\" kommt doppelt vor, zuerst in Quellzeile 3"},
+       false},
       {"Zeilen vor dem ersten Modul oder Objekt",
        {"Typ: Schalter", "Makro: M", "Modul: M1 Keller", "Typ: Aktor"},
        {"3: Fehler: Typ-Zeile vor dem ersten Modul oder Objekt, keinem zuzuordnen",
@@ -74,18 +77,20 @@ TEST(Pruefung, BefundeJeFehlerart) {
   for (const Fall& f : faelle) {
     const LaufErgebnis e = Starte(MitKopf(f.quelle));
     EXPECT_EQ(Befunde(e), f.befunde) << f.name;
-    EXPECT_EQ(e.ansichten.pruefung.HatFehler(), !f.befunde.empty()) << f.name;
+    EXPECT_EQ(e.ansichten.pruefung.HatFehler(), f.fehler && !f.befunde.empty()) << f.name;
   }
 }
 
-// Without a list header the printout may be a part: what the rest could define or repeat is a
-// hint; the pairing of WENN and ENDEWENN stays an error.
-TEST(Pruefung, TeilausdruckMachtNamensbefundeZuHinweisen) {
-  const Zeilen quelle = {"Objekt: A Licht", "Objekt: A Decke", "Makro: M", "AUFRUFEN Fremd", "ENDEWENN"};
+// Without a list header the printout may be a part: lines before its first module or object are
+// hints too; the pairing of WENN and ENDEWENN stays an error.
+TEST(Pruefung, TeilausdruckMachtZeilenOhneBlockZuHinweisen) {
+  const Zeilen quelle = {"Typ: Schalter", "Objekt: A Licht", "Objekt: A Decke",
+                         "Makro: M",      "AUFRUFEN Fremd",  "ENDEWENN"};
   EXPECT_EQ(Befunde(Starte(quelle)),
-            (Zeilen{"2: Hinweis: Objekt \"A\" kommt doppelt vor, zuerst in Quellzeile 1",
-                    "4: Hinweis: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens im Teilausdruck",
-                    "5: Fehler: ENDEWENN ohne offenes WENN"}));
+            (Zeilen{"1: Hinweis: Typ-Zeile vor dem ersten Modul oder Objekt, keinem zuzuordnen",
+                    "3: Hinweis: Objekt \"A\" kommt doppelt vor, zuerst in Quellzeile 2",
+                    "5: Hinweis: Aufruf von \"Fremd\": kein Objekt und kein Makro dieses Namens im Teilausdruck",
+                    "6: Fehler: ENDEWENN ohne offenes WENN"}));
 
   const LaufErgebnis nurHinweise = Starte({"Objekt: A Licht", "Makro: M", "AUFRUFEN Fremd"});
   EXPECT_EQ(nurHinweise.ansichten.pruefung.Befunde().size(), 1u);
@@ -133,15 +138,32 @@ TEST(Pruefung, SeiteMitZeilenUndZusammenfassung) {
       (Zeilen{" Q-Zeile:=    6\t" + z(0) + "\tM1\tA\tFehler: WENN ohne ENDEWENN, bleibt bis zum Ende des Makros offen",
               " Q-Zeile:=    8\t" + z(1) + "\tM1\tA\tFehler: ENDEWENN ohne offenes WENN",
               " Q-Zeile:=    9\t" + z(2) + "\tM1\tA\tFehler: SONST ohne offenes WENN",
-              " Q-Zeile:=   11\t" + z(3) + "\tM1\tA\tFehler: SONST ohne offenes WENN", "4 Befunde in 3 Makros"}));
+              " Q-Zeile:=   11\t" + z(3) + "\tM1\tA\tFehler: SONST ohne offenes WENN", "4 Fehler in 3 Makros"}));
   EXPECT_EQ(herkunft.quelle, (std::vector<std::int32_t>{5, 7, 8, 10, KEINE_ZEILE}));
   EXPECT_EQ(ziel[static_cast<std::size_t>(herkunft.ziel[0])], "     WENN x DANN");
 
   ZeilenListe leer;
   PruefungsZeilen(Starte(MitKopf({"Modul: M1 Keller"})).ansichten.pruefung, leer);
   EXPECT_EQ(leer.Zeilen(), Zeilen{"keine Befunde"});
-  const LaufErgebnis einer = Starte(MitKopf({"Objekt: A Licht", "Makro: M", "ENDEWENN"}));
-  EXPECT_EQ(einer.ansichten.pruefung.Zusammenfassung(), "1 Befund in 1 Makro");
+}
+
+// Errors and hints counted apart; macros only for the findings inside them (a name twice stands
+// outside any macro).
+TEST(Pruefung, ZusammenfassungZaehltFehlerHinweiseUndMakros) {
+  const struct {
+    Zeilen quelle;
+    const char* zusammenfassung;
+  } faelle[] = {
+      {{"Objekt: A Licht", "Makro: M", "ENDEWENN"}, "1 Fehler in 1 Makro"},
+      {{"Objekt: A Licht", "Objekt: A Decke", "Modul: M1 Keller", "Modul: M1 Flur"}, "2 Hinweise"},
+      {{"Objekt: A Licht", "Makro: M", "AUFRUFEN Fremd", "SONST", "Makro: N", "AUFRUFEN X"},
+       "1 Fehler und 2 Hinweise in 2 Makros"},
+      {{"Objekt: A Licht", "Objekt: A Decke", "Makro: M", "AUFRUFEN Fremd"}, "2 Hinweise, 1 davon in 1 Makro"},
+      {{"Typ: T", "Objekt: A Licht", "Objekt: A Decke", "Makro: M", "SONST", "SONST"},
+       "3 Fehler und 1 Hinweis, 2 davon in 1 Makro"},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(Starte(MitKopf(f.quelle)).ansichten.pruefung.Zusammenfassung(), f.zusammenfassung) << f.zusammenfassung;
 }
 
 // The run writes the page as a view with its origins; a second run starts afresh.

@@ -93,6 +93,16 @@ TEST(Tokenisiere, ZerlegtNachDenTokenregeln) {
   }
 }
 
+// The check page: its columns as the other lists, its message and summary as plain text.
+TEST(Tokenisiere, PruefungsseiteFaerbtNurIhreSpalten) {
+  EXPECT_EQ(Zerlegung(SynPruefung(), " Q-Zeile:= 9\t Z-Zeile:= 4\tMakro\tA\tHinweis: kein Objekt und kein Makro"),
+            "[ ]_[Q-Zeile]B[:=]*[ ]_[9]Z[\t ]_[Z-Zeile]B[:=]*[ ]_[4]Z[\t]_[Makro]O[\t]_[A]B[\t]_"
+            "[Hinweis: kein Objekt und kein Makro]B");
+  EXPECT_EQ(Zerlegung(SynPruefung(), "1 Fehler in 1 Makro"), "[1 Fehler in 1 Makro]B");
+  EXPECT_EQ(Zerlegung(SynPruefung(), "a\tb\tc\td\t"), "[a]B[\t]_[b]B[\t]_[c]B[\t]_[d]B[\t]_");
+  EXPECT_EQ(Zerlegung(SynPruefung(), ""), "");
+}
+
 TEST(WortArt, FolgtDerReihenfolgeSchluesselwortKonstanteObjekt) {
   // Every constant but one and every object of SynAnySyn1 is also a keyword.
   EXPECT_EQ(SynAnySyn1().WortArt("abfrage"), TokenArt::Schluesselwort);
