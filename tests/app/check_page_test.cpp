@@ -45,12 +45,12 @@ class PruefSeite : public FensterTest {
 };
 
 TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
-  // The page stands after "Umlaute".
+  // The page stands after "Umlaute" and "Umstellung".
   QTabWidget* seiten = fenster_->PageDock();
   const int umlaute = seiten->indexOf(seiten->findChild<QWidget*>(QStringLiteral("UmlauteSheet")));
   ASSERT_GE(umlaute, 0);
-  EXPECT_EQ(seiten->widget(umlaute + 1)->objectName(), QStringLiteral("PruefungSheet"));
-  EXPECT_EQ(seiten->tabText(umlaute + 1), QStringLiteral("Prüfung"));
+  EXPECT_EQ(seiten->widget(umlaute + 2)->objectName(), QStringLiteral("PruefungSheet"));
+  EXPECT_EQ(seiten->tabText(umlaute + 2), QStringLiteral("Prüfung"));
 
   Editor& pruefung = Memo("PruefungMemo");
   ASSERT_EQ(pruefung.lines(), 4);  // two findings, the summary, and the final line break

@@ -132,7 +132,10 @@ TEST_F(ExportTest, StatustextNenntAnzahlUndOrdner) {
   EXPECT_EQ(fenster_->width(), schmal);
   EXPECT_TRUE(status.text().startsWith(QStringLiteral("<a href=\"ordner\">1 Datei nach ")))
       << status.text().toStdString();
-  EXPECT_TRUE(status.text().contains(QChar(0x2026))) << status.text().toStdString();
+  // Whether the folder must be shortened depends on the narrowest width the pages leave.
+  const bool passt =
+      status.fontMetrics().horizontalAdvance(status.Meldung()) <= status.contentsRect().width() - 2 * status.margin();
+  EXPECT_NE(status.text().contains(QChar(0x2026)), passt) << status.text().toStdString();
   EXPECT_TRUE(status.text().endsWith(QStringLiteral("Export geschrieben</a>"))) << status.text().toStdString();
 }
 
