@@ -65,6 +65,18 @@ bool IstNamenszeichen(char c) {
          c == '-' || c == '?' || c == '!';
 }
 
+// Whether the name holds "ae", "oe", "ue" or "ss" in any letter case, as a new name does in place of
+// an umlaut.
+bool HatErsatz(std::string_view name) {
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    const char zweiter = AsciiGross(name[i]);
+    const char erster = AsciiGross(name[i - 1]);
+    if ((zweiter == 'E' && (erster == 'A' || erster == 'O' || erster == 'U')) || (zweiter == 'S' && erster == 'S'))
+      return true;
+  }
+  return false;
+}
+
 // What cuts the name out of a module or object line: the first blank.
 constexpr char TRENNER = ' ';
 
@@ -86,6 +98,11 @@ bool HatUmlaut(std::string_view text) {
 std::string NeuerName(std::string_view name) {
   std::string neu;
   neu.reserve(name.size() + 8);
+  NeuenNamenAnfuegen(neu, name);
+  return neu;
+}
+
+void NeuenNamenAnfuegen(std::string& neu, std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     const unsigned char rest = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
     if (name[i] != UMLAUT_ANFANG || !IstUmlautRest(rest)) {
@@ -120,7 +137,6 @@ std::string NeuerName(std::string_view name) {
     }
     ++i;
   }
-  return neu;
 }
 
 NameUndBezeichnung ModulZerlegen(std::string_view zeile) {
@@ -145,63 +161,98 @@ NameUndBezeichnung ObjektZerlegen(std::string_view zeile) {
 
 Umstellung::Stelle Umstellung::Ablegen(std::string_view text) {
   const Stelle s{static_cast<std::uint32_t>(texte_.size()), static_cast<std::uint32_t>(text.size())};
-  texte_.Anfuegen(text.data(), text.size());
+  texte_ += text;
   return s;
 }
 
 void Umstellung::Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile) {
-  if (!teile.name.empty()) alle_.Einfuegen(teile.name, quelle);
-  const bool nameAendert = HatUmlaut(teile.name);
-  const bool bezeichnungAendert = mitBezeichnung_ && HatUmlaut(teile.bezeichnung);
-  if (!nameAendert && !bezeichnungAendert) return;
-  Abschnitt a{quelle, Ablegen(teile.name), {}, {}, -1, art};
-  if (bezeichnungAendert) a.bezeichnung = Ablegen(teile.bezeichnung);
-  if (nameAendert) {
-    a.neuerName = Ablegen(NeuerName(teile.name));
-    a.alterName = *alteNamen_.Einfuegen(teile.name, static_cast<std::int32_t>(alteNamen_.Anzahl())).first;
-  }
-  abschnitte_.Anfuegen(a);
+  const bool bezeichnung = mitBezeichnung_ && HatUmlaut(teile.bezeichnung);
+  // Only a name that holds what replaces an umlaut can be the new name of another: most names of
+  // a printout need no room at all.
+  if (!bezeichnung && !HatUmlaut(teile.name) && !HatErsatz(teile.name)) return;
+  Eintrag e{quelle, Ablegen(teile.name), {}, art};
+  if (bezeichnung) e.bezeichnung = Ablegen(teile.bezeichnung);
+  eintraege_.push_back(e);
 }
 
-GrossFeld<std::int32_t> Umstellung::GleicheNeueNamen() const {
-  GrossFeld<std::int32_t> partner;
-  NamensTabelle erste;               // new name -> its first section
-  std::vector<std::int32_t> zweite;  // by first section: the first one after it with another old name
-  for (std::size_t i = 0; i < abschnitte_.size(); ++i) {
-    partner.Anfuegen(-1);
-    const Abschnitt& a = abschnitte_[i];
-    if (a.alterName < 0) continue;
-    const auto [g, neu] = erste.Einfuegen(Text(a.neuerName), static_cast<std::int32_t>(i));
-    if (neu) continue;
-    const Abschnitt& ersterMitNamen = abschnitte_[static_cast<std::size_t>(*g)];
-    if (ersterMitNamen.alterName == a.alterName) continue;
-    // The first section with the same new name under another old name, for every later one.
-    if (zweite.size() <= static_cast<std::size_t>(*g)) zweite.resize(static_cast<std::size_t>(*g) + 1, -1);
-    if (zweite[static_cast<std::size_t>(*g)] < 0) zweite[static_cast<std::size_t>(*g)] = static_cast<std::int32_t>(i);
+void Umstellung::AbschnitteBilden() {
+  NamensTabelle neueNamen;  // new name -> its first section
+  // By first section of a new name: the first one after it that comes from another old name.
+  std::vector<std::int32_t> zweite;
+  std::string neu;
+  for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+    const Eintrag& e = eintraege_[i];
+    const bool nameAendert = HatUmlaut(Text(e.name));
+    if (!nameAendert && e.bezeichnung.laenge == 0) continue;
+    Abschnitt a{static_cast<std::int32_t>(i), {}, -1, -1, -1};
+    if (nameAendert) {
+      // Built beside the text: the old name stands in it, and it may move as it grows.
+      neu.clear();
+      NeuenNamenAnfuegen(neu, Text(e.name));
+      a.neuerName = Ablegen(neu);
+      a.alterName = *alteNamen_.Einfuegen(Text(e.name), static_cast<std::int32_t>(alteNamen_.Anzahl())).first;
+    }
+    abschnitte_.push_back(a);
+    if (!nameAendert) continue;
+    const auto nummer = static_cast<std::int32_t>(abschnitte_.size() - 1);
+    const auto [erster, neuerName] = neueNamen.Einfuegen(Text(a.neuerName), nummer);
+    abschnitte_.back().auchAus = *erster;  // for now: the first section with the new name
+    if (neuerName || abschnitte_[static_cast<std::size_t>(*erster)].alterName == a.alterName) continue;
+    const auto g = static_cast<std::size_t>(*erster);
+    if (zweite.size() <= g) zweite.resize(g + 1, -1);
+    if (zweite[g] < 0) zweite[g] = nummer;
   }
-  for (std::size_t i = 0; i < abschnitte_.size(); ++i) {
-    const Abschnitt& a = abschnitte_[i];
-    if (a.alterName < 0) continue;
-    const std::int32_t g = *erste.Finden(Text(a.neuerName));
-    if (abschnitte_[static_cast<std::size_t>(g)].alterName != a.alterName)
-      partner[i] = g;
-    else if (static_cast<std::size_t>(g) < zweite.size())
-      partner[i] = zweite[static_cast<std::size_t>(g)];
+  // A new name holds no umlaut, so only a name without one can be the same.
+  std::vector<std::int32_t> schon(abschnitte_.size(), -1);  // by first section of a new name
+  for (const Eintrag& e : eintraege_) {
+    if (e.name.laenge == 0 || HatUmlaut(Text(e.name))) continue;
+    const std::int32_t* erster = neueNamen.Finden(Text(e.name));
+    if (erster && schon[static_cast<std::size_t>(*erster)] < 0) schon[static_cast<std::size_t>(*erster)] = e.quelle;
   }
-  return partner;
+  for (Abschnitt& a : abschnitte_) {
+    if (a.alterName < 0) continue;
+    const auto g = static_cast<std::size_t>(a.auchAus);
+    a.auchAus = -1;
+    a.gibtEsSchon = schon[g];
+    if (abschnitte_[g].alterName != a.alterName)
+      a.auchAus = static_cast<std::int32_t>(g);
+    else if (g < zweite.size())
+      a.auchAus = zweite[g];
+  }
 }
 
-void Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, GrossFeld<Verwendung>& verwendungen,
-                                    GrossFeld<std::int32_t>& beginn, std::int64_t& zeilenZuAendern) const {
-  GrossFeld<Verwendung> gefunden;
+std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
+                                            std::vector<std::int32_t>& beginn) const {
+  std::int64_t zeilenMitVerwendung = 0;
+  std::vector<Verwendung> gefunden;
   std::vector<std::int32_t> inZeile;  // the names found in the line so far
   std::size_t naechster = 0;          // the first section at or after the line
-  const std::int32_t anzahl = alteNamen_.Anzahl() == 0 ? 0 : quelle.Count();
-  for (std::int32_t z = 0; z < anzahl; ++z) {
-    const std::string_view zeile = quelle.Get(z);
-    // Every name looked for holds an umlaut, and every umlaut starts with this byte.
-    if (std::memchr(zeile.data(), UMLAUT_ANFANG, zeile.size()) == nullptr) continue;
-    while (naechster < abschnitte_.size() && abschnitte_[naechster].quelle < z) ++naechster;
+  // The lines one after the other in one text, each with its LF: every name looked for holds an
+  // umlaut, and every umlaut starts with one byte, which one search over the text finds.
+  const std::string_view text = alteNamen_.Anzahl() == 0 ? std::string_view() : quelle.Daten();
+  // The line's number is looked up only where a name is found: most lines with an umlaut use none.
+  std::int32_t bekannt = 0;  // a line at or before the ones to come
+  const auto zeileBei = [&](const char* p) {
+    std::int32_t unten = bekannt, oben = quelle.Count() - 1;
+    while (unten < oben) {
+      const std::int32_t mitte = unten + (oben - unten + 1) / 2;
+      if (quelle.Get(mitte).data() <= p)
+        unten = mitte;
+      else
+        oben = mitte - 1;
+    }
+    return bekannt = unten;
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, text.size() - pos));
+    if (!treffer) break;
+    std::size_t anfang = static_cast<std::size_t>(treffer - text.data());
+    const std::size_t lf = text.find('\n', anfang);
+    while (anfang > pos && text[anfang - 1] != '\n') --anfang;
+    const std::size_t zeilenEnde = lf == std::string_view::npos ? text.size() : lf;
+    const std::string_view zeile = text.substr(anfang, zeilenEnde - anfang);
+    pos = zeilenEnde + 1;
+    std::int32_t z = -1;  // not looked up yet
     inZeile.clear();
     bool imText = false;  // inside a string: its words are no names
     for (std::size_t i = 0; i < zeile.size();) {
@@ -218,34 +269,38 @@ void Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, GrossFeld<Verwend
       if (!umlaut) continue;
       const std::int32_t* name = alteNamen_.Finden(wort);
       if (!name) continue;
+      if (z < 0) {
+        z = zeileBei(zeile.data());
+        while (naechster < abschnitte_.size() && Von(abschnitte_[naechster]).quelle < z) ++naechster;
+      }
       // The line that names the module or object itself is no use of the name.
       bool eigen = false;
-      for (std::size_t k = naechster; k < abschnitte_.size() && abschnitte_[k].quelle == z; ++k)
+      for (std::size_t k = naechster; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k)
         eigen = eigen || abschnitte_[k].alterName == *name;
       if (eigen || std::find(inZeile.begin(), inZeile.end(), *name) != inZeile.end()) continue;
       inZeile.push_back(*name);
-      gefunden.Anfuegen({*name, z});
+      gefunden.push_back({*name, z});
     }
-    if (!inZeile.empty()) ++zeilenZuAendern;
+    if (!inZeile.empty()) ++zeilenMitVerwendung;
   }
   // By name, each name's uses in line order.
   const std::size_t namen = alteNamen_.Anzahl();
-  for (std::size_t n = 0; n <= namen; ++n) beginn.Anfuegen(0);
+  beginn.assign(namen + 1, 0);
   for (const Verwendung& v : gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
   for (std::size_t n = 0; n < namen; ++n) beginn[n + 1] += beginn[n];
-  std::vector<std::int32_t> stelle(beginn.begin(), beginn.end() - 1);
-  for (std::size_t k = 0; k < gefunden.size(); ++k) verwendungen.Anfuegen({});
+  std::vector<std::int32_t> naechste(beginn.begin(), beginn.end() - 1);
+  verwendungen.resize(gefunden.size());
   for (const Verwendung& v : gefunden)
-    verwendungen[static_cast<std::size_t>(stelle[static_cast<std::size_t>(v.alterName)]++)] = v;
+    verwendungen[static_cast<std::size_t>(naechste[static_cast<std::size_t>(v.alterName)]++)] = v;
+  return zeilenMitVerwendung;
 }
 
 bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
                         const std::function<bool()>& weiter) {
-  GrossFeld<Verwendung> verwendungen;
-  GrossFeld<std::int32_t> beginn;
-  std::int64_t zeilenZuAendern = 0;
-  VerwendungenSuchen(quelle, verwendungen, beginn, zeilenZuAendern);
-  const GrossFeld<std::int32_t> partner = GleicheNeueNamen();
+  AbschnitteBilden();
+  std::vector<Verwendung> verwendungen;
+  std::vector<std::int32_t> beginn;
+  const std::int64_t zeilenZuAendern = VerwendungenSuchen(quelle, verwendungen, beginn);
 
   std::string zeile;
   std::size_t geschrieben = 0;
@@ -258,29 +313,30 @@ bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHe
   std::int64_t namen = 0, bezeichnungen = 0, konflikte = 0;
   for (std::size_t i = 0; i < abschnitte_.size() && ganz; ++i) {
     const Abschnitt& a = abschnitte_[i];
-    const std::string_view art = a.art == Art::Modul ? "Modul \"" : "Objekt \"";
-    const std::string_view alt = Text(a.name);
+    const Eintrag& e = Von(a);
+    const std::string_view art = e.art == Art::Modul ? "Modul \"" : "Objekt \"";
+    const std::string_view alt = Text(e.name);
     const std::string_view neu = a.alterName < 0 ? alt : Text(a.neuerName);
     Zusammensetzen(zeile, art, alt, "\" -> \"", neu, "\"");
-    schreiben(a.quelle);
-    if (a.bezeichnung.laenge > 0) {
+    schreiben(e.quelle);
+    if (e.bezeichnung.laenge > 0) {
       ++bezeichnungen;
-      Zusammensetzen(zeile, "  Bezeichnung \"", Text(a.bezeichnung), "\" -> \"", NeuerName(Text(a.bezeichnung)), "\"");
-      schreiben(a.quelle);
+      Zusammensetzen(zeile, "  Bezeichnung \"", Text(e.bezeichnung), "\" -> \"", NeuerName(Text(e.bezeichnung)), "\"");
+      schreiben(e.quelle);
     }
     if (a.alterName < 0) continue;
     ++namen;
-    if (const std::int32_t* schon = alle_.Finden(neu)) {
+    if (a.gibtEsSchon >= 0) {
       ++konflikte;
-      Zusammensetzen(zeile, "  Fehler: \"", neu, "\" gibt es schon (Quellzeile ", *schon + 1, ")");
-      schreiben(*schon);
+      Zusammensetzen(zeile, "  Fehler: \"", neu, "\" gibt es schon (Quellzeile ", a.gibtEsSchon + 1, ")");
+      schreiben(a.gibtEsSchon);
     }
-    if (partner[i] >= 0) {
-      const Abschnitt& p = abschnitte_[static_cast<std::size_t>(partner[i])];
+    if (a.auchAus >= 0) {
+      const Eintrag& anderer = Von(abschnitte_[static_cast<std::size_t>(a.auchAus)]);
       ++konflikte;
-      Zusammensetzen(zeile, "  Fehler: \"", neu, "\" entsteht auch aus \"", Text(p.name), "\" (Quellzeile ",
-                     p.quelle + 1, ")");
-      schreiben(p.quelle);
+      Zusammensetzen(zeile, "  Fehler: \"", neu, "\" entsteht auch aus \"", Text(anderer.name), "\" (Quellzeile ",
+                     anderer.quelle + 1, ")");
+      schreiben(anderer.quelle);
     }
     const auto n = static_cast<std::size_t>(a.alterName);
     for (std::int32_t k = beginn[n]; k < beginn[n + 1] && ganz; ++k) {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "text/large_array.h"
 #include "text/line_list.h"
 #include "text/line_origin.h"
 #include "text/name_table.h"
@@ -23,6 +23,8 @@ namespace auswerten {
 // capital; otherwise "Ae", "Oe", "Ue". ß becomes "SS" where a capital umlaut would be all capitals.
 // ß itself has no case: the letters beside an umlaut are looked for past it ("GRÖßE": "GROESSE").
 std::string NeuerName(std::string_view name);
+// The same at the end of neu.
+void NeuenNamenAnfuegen(std::string& neu, std::string_view name);
 
 // Whether the text holds "ä", "ö", "ü", "Ä", "Ö", "Ü" or "ß".
 bool HatUmlaut(std::string_view text);
@@ -57,13 +59,20 @@ class Umstellung {
     std::uint32_t anfang = 0;
     std::uint32_t laenge = 0;
   };
-  struct Abschnitt {
+  // A module or object line; the names are compared only at the end, one after the other, where
+  // the tables stay in the cache instead of being pushed out by the views the run writes.
+  struct Eintrag {
     std::int32_t quelle;
     Stelle name;
     Stelle bezeichnung;  // empty unless it is to change
-    Stelle neuerName;
-    std::int32_t alterName = -1;  // the number of the old name, -1 when the name keeps its form
     Art art;
+  };
+  struct Abschnitt {
+    std::int32_t eintrag;
+    Stelle neuerName;
+    std::int32_t alterName = -1;    // the number of the old name, -1 when the name keeps its form
+    std::int32_t gibtEsSchon = -1;  // the first source line of a name equal to the new one
+    std::int32_t auchAus = -1;      // a section whose other old name gives the same new one
   };
   // A source line that uses an old name.
   struct Verwendung {
@@ -73,19 +82,19 @@ class Umstellung {
 
   void Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile);
   Stelle Ablegen(std::string_view text);
-  std::string_view Text(Stelle s) const { return {texte_.begin() + s.anfang, s.laenge}; }
+  std::string_view Text(Stelle s) const { return std::string_view(texte_).substr(s.anfang, s.laenge); }
+  const Eintrag& Von(const Abschnitt& a) const { return eintraege_[static_cast<std::size_t>(a.eintrag)]; }
+  // The sections with their new names and clashes.
+  void AbschnitteBilden();
   // The uses, grouped by old name in line order; beginn[n] .. beginn[n + 1] are those of name n.
-  void VerwendungenSuchen(const ZeilenListe& quelle, GrossFeld<Verwendung>& verwendungen,
-                          GrossFeld<std::int32_t>& beginn, std::int64_t& zeilenZuAendern) const;
-  // For each section: the first section before or after it whose old name differs but whose new
-  // name is the same, -1 when none.
-  GrossFeld<std::int32_t> GleicheNeueNamen() const;
+  std::int64_t VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
+                                  std::vector<std::int32_t>& beginn) const;
 
   bool mitBezeichnung_;
-  GrossFeld<char> texte_;
-  GrossFeld<Abschnitt> abschnitte_;  // in line order
-  NamensTabelle alle_;               // every module and object name -> its first source line
-  NamensTabelle alteNamen_;          // the names that change -> their number
+  std::string texte_;
+  std::vector<Eintrag> eintraege_;  // every module and object line, in line order
+  std::vector<Abschnitt> abschnitte_;
+  NamensTabelle alteNamen_;  // the names that change -> their number
 };
 
 }  // namespace auswerten
