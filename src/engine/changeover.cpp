@@ -77,6 +77,18 @@ bool HatErsatz(std::string_view name) {
   return false;
 }
 
+// Names as the run compares them: ASCII letters in either case.
+bool GleicherName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AsciiGross(a[i]) != AsciiGross(b[i])) return false;
+  return true;
+}
+
+// How many sections before and after the line are compared with a word before the table is asked:
+// a macro uses mostly the names of its own block and of its neighbours, which lie close together.
+constexpr std::size_t NAHE = 4;
+
 // What cuts the name out of a module or object line: the first blank.
 constexpr char TRENNER = ' ';
 
@@ -221,6 +233,15 @@ void Umstellung::AbschnitteBilden() {
   }
 }
 
+const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t bei) const {
+  const std::size_t von = bei > NAHE ? bei - NAHE : 0;
+  const std::size_t bis = std::min(abschnitte_.size(), bei + NAHE);
+  for (std::size_t k = von; k < bis; ++k)
+    if (abschnitte_[k].alterName >= 0 && GleicherName(Text(Von(abschnitte_[k]).name), wort))
+      return &abschnitte_[k].alterName;
+  return nullptr;
+}
+
 std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
                                             std::vector<std::int32_t>& beginn) const {
   std::int64_t zeilenMitVerwendung = 0;
@@ -233,7 +254,10 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
   // The line's number is looked up only where a name is found: most lines with an umlaut use none.
   std::int32_t bekannt = 0;  // a line at or before the ones to come
   const auto zeileBei = [&](const char* p) {
+    // Found lines follow each other closely: the range is widened from the last one first.
     std::int32_t unten = bekannt, oben = quelle.Count() - 1;
+    for (std::int32_t schritt = 1; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2)
+      unten += schritt;
     while (unten < oben) {
       const std::int32_t mitte = unten + (oben - unten + 1) / 2;
       if (quelle.Get(mitte).data() <= p)
@@ -267,7 +291,8 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
       const std::string_view wort = zeile.substr(i, ende - i);
       i = ende;
       if (!umlaut) continue;
-      const std::int32_t* name = alteNamen_.Finden(wort);
+      const std::int32_t* name = NaheFinden(wort, naechster);
+      if (!name) name = alteNamen_.Finden(wort);
       if (!name) continue;
       if (z < 0) {
         z = zeileBei(zeile.data());

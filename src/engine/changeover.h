@@ -86,6 +86,8 @@ class Umstellung {
   const Eintrag& Von(const Abschnitt& a) const { return eintraege_[static_cast<std::size_t>(a.eintrag)]; }
   // The sections with their new names and clashes.
   void AbschnitteBilden();
+  // The number of the old name among the sections around section `bei`, or null.
+  const std::int32_t* NaheFinden(std::string_view wort, std::size_t bei) const;
   // The uses, grouped by old name in line order; beginn[n] .. beginn[n + 1] are those of name n.
   std::int64_t VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
                                   std::vector<std::int32_t>& beginn) const;
