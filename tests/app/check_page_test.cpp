@@ -79,11 +79,11 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
   EXPECT_EQ(befunde->BefundeIn(0), QString());
 
   // F12 to the source line, Shift+F12 to the listing line, which opens where it was folded.
-  seiten->setCurrentWidget(seiten->widget(umlaute + 1));
+  seiten->setCurrentWidget(seiten->widget(umlaute + 2));
   pruefung.setCursorPosition(0, 0);
   QTest::keyClick(&pruefung, Qt::Key_F12);
   EXPECT_EQ(Cursorzeile("QuellMemo"), 4);
-  seiten->setCurrentWidget(seiten->widget(umlaute + 1));
+  seiten->setCurrentWidget(seiten->widget(umlaute + 2));
   AllesFalten(ziel);
   ASSERT_EQ(ziel.SendScintilla(Sci::SCI_GETLINEVISIBLE, z), 0);
   pruefung.setCursorPosition(0, 0);
