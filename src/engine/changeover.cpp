@@ -242,31 +242,74 @@ const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t be
   return nullptr;
 }
 
+namespace {
+
+// The line that holds byte p of the list's text, at or after line `ab`.
+std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p) {
+  // Found lines follow each other closely: the range is widened from the last one first.
+  std::int32_t unten = ab, oben = quelle.Count() - 1;
+  for (std::int32_t schritt = 1; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2)
+    unten += schritt;
+  while (unten < oben) {
+    const std::int32_t mitte = unten + (oben - unten + 1) / 2;
+    if (quelle.Get(mitte).data() <= p)
+      unten = mitte;
+    else
+      oben = mitte - 1;
+  }
+  return unten;
+}
+
+// The next word from i on that holds an umlaut, outside strings; false at the line's end.
+bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::string_view& wort) {
+  while (i < zeile.size()) {
+    if (zeile[i] == '"') imText = !imText;
+    if (imText || !IstNamenszeichen(zeile[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t anfang = i;
+    bool umlaut = false;
+    while (i < zeile.size() && IstNamenszeichen(zeile[i])) umlaut = zeile[i++] == UMLAUT_ANFANG || umlaut;
+    if (!umlaut) continue;
+    wort = zeile.substr(anfang, i - anfang);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, Suche& suche) const {
+  std::int32_t z = -1;  // looked up only where a name is found: most lines with an umlaut use none
+  suche.inZeile.clear();
+  bool imText = false;  // inside a string: its words are no names
+  std::string_view wort;
+  for (std::size_t i = 0; NaechstesWort(zeile, i, imText, wort);) {
+    const std::int32_t* name = NaheFinden(wort, suche.naechster);
+    if (!name) name = alteNamen_.Finden(wort);
+    if (!name) continue;
+    if (z < 0) {
+      z = suche.bekannt = ZeileBei(quelle, suche.bekannt, zeile.data());
+      while (suche.naechster < abschnitte_.size() && Von(abschnitte_[suche.naechster]).quelle < z) ++suche.naechster;
+    }
+    // The line that names the module or object itself is no use of the name.
+    bool eigen = false;
+    for (std::size_t k = suche.naechster; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k)
+      eigen = eigen || abschnitte_[k].alterName == *name;
+    if (eigen || std::find(suche.inZeile.begin(), suche.inZeile.end(), *name) != suche.inZeile.end()) continue;
+    suche.inZeile.push_back(*name);
+    suche.gefunden.push_back({*name, z});
+  }
+  if (!suche.inZeile.empty()) ++suche.zeilen;
+}
+
 std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
                                             std::vector<std::int32_t>& beginn) const {
-  std::int64_t zeilenMitVerwendung = 0;
-  std::vector<Verwendung> gefunden;
-  std::vector<std::int32_t> inZeile;  // the names found in the line so far
-  std::size_t naechster = 0;          // the first section at or after the line
+  Suche suche;
   // The lines one after the other in one text, each with its LF: every name looked for holds an
   // umlaut, and every umlaut starts with one byte, which one search over the text finds.
   const std::string_view text = alteNamen_.Anzahl() == 0 ? std::string_view() : quelle.Daten();
-  // The line's number is looked up only where a name is found: most lines with an umlaut use none.
-  std::int32_t bekannt = 0;  // a line at or before the ones to come
-  const auto zeileBei = [&](const char* p) {
-    // Found lines follow each other closely: the range is widened from the last one first.
-    std::int32_t unten = bekannt, oben = quelle.Count() - 1;
-    for (std::int32_t schritt = 1; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2)
-      unten += schritt;
-    while (unten < oben) {
-      const std::int32_t mitte = unten + (oben - unten + 1) / 2;
-      if (quelle.Get(mitte).data() <= p)
-        unten = mitte;
-      else
-        oben = mitte - 1;
-    }
-    return bekannt = unten;
-  };
   for (std::size_t pos = 0; pos < text.size();) {
     const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, text.size() - pos));
     if (!treffer) break;
@@ -274,50 +317,19 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
     const std::size_t lf = text.find('\n', anfang);
     while (anfang > pos && text[anfang - 1] != '\n') --anfang;
     const std::size_t zeilenEnde = lf == std::string_view::npos ? text.size() : lf;
-    const std::string_view zeile = text.substr(anfang, zeilenEnde - anfang);
+    ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), suche);
     pos = zeilenEnde + 1;
-    std::int32_t z = -1;  // not looked up yet
-    inZeile.clear();
-    bool imText = false;  // inside a string: its words are no names
-    for (std::size_t i = 0; i < zeile.size();) {
-      if (zeile[i] == '"') imText = !imText;
-      if (imText || !IstNamenszeichen(zeile[i])) {
-        ++i;
-        continue;
-      }
-      std::size_t ende = i;
-      bool umlaut = false;
-      while (ende < zeile.size() && IstNamenszeichen(zeile[ende])) umlaut = zeile[ende++] == UMLAUT_ANFANG || umlaut;
-      const std::string_view wort = zeile.substr(i, ende - i);
-      i = ende;
-      if (!umlaut) continue;
-      const std::int32_t* name = NaheFinden(wort, naechster);
-      if (!name) name = alteNamen_.Finden(wort);
-      if (!name) continue;
-      if (z < 0) {
-        z = zeileBei(zeile.data());
-        while (naechster < abschnitte_.size() && Von(abschnitte_[naechster]).quelle < z) ++naechster;
-      }
-      // The line that names the module or object itself is no use of the name.
-      bool eigen = false;
-      for (std::size_t k = naechster; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k)
-        eigen = eigen || abschnitte_[k].alterName == *name;
-      if (eigen || std::find(inZeile.begin(), inZeile.end(), *name) != inZeile.end()) continue;
-      inZeile.push_back(*name);
-      gefunden.push_back({*name, z});
-    }
-    if (!inZeile.empty()) ++zeilenMitVerwendung;
   }
   // By name, each name's uses in line order.
   const std::size_t namen = alteNamen_.Anzahl();
   beginn.assign(namen + 1, 0);
-  for (const Verwendung& v : gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
+  for (const Verwendung& v : suche.gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
   for (std::size_t n = 0; n < namen; ++n) beginn[n + 1] += beginn[n];
   std::vector<std::int32_t> naechste(beginn.begin(), beginn.end() - 1);
-  verwendungen.resize(gefunden.size());
-  for (const Verwendung& v : gefunden)
+  verwendungen.resize(suche.gefunden.size());
+  for (const Verwendung& v : suche.gefunden)
     verwendungen[static_cast<std::size_t>(naechste[static_cast<std::size_t>(v.alterName)]++)] = v;
-  return zeilenMitVerwendung;
+  return suche.zeilen;
 }
 
 bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,

@@ -86,6 +86,15 @@ class Umstellung {
   const Eintrag& Von(const Abschnitt& a) const { return eintraege_[static_cast<std::size_t>(a.eintrag)]; }
   // The sections with their new names and clashes.
   void AbschnitteBilden();
+  // Where the search for uses stands.
+  struct Suche {
+    std::vector<Verwendung> gefunden;
+    std::vector<std::int32_t> inZeile;  // the names found in the line so far
+    std::size_t naechster = 0;          // the first section at or after the line
+    std::int32_t bekannt = 0;           // a line at or before the ones to come
+    std::int64_t zeilen = 0;            // lines with a use
+  };
+  void ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, Suche& suche) const;
   // The number of the old name among the sections around section `bei`, or null.
   const std::int32_t* NaheFinden(std::string_view wort, std::size_t bei) const;
   // The uses, grouped by old name in line order; beginn[n] .. beginn[n + 1] are those of name n.
