@@ -1,6 +1,7 @@
 #include "engine/changeover.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -59,11 +60,16 @@ Buchstabe ArtVor(std::string_view text, std::size_t i) {
 
 // A name is cut at the first byte that no name holds: ASCII letters, digits and "_-?!" run on a
 // word as the highlighter reads it, every byte of a UTF-8 character belongs to it.
-bool IstNamenszeichen(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '-' || c == '?' || c == '!';
-}
+constexpr std::array<bool, 256> NAMENSZEICHEN = [] {
+  std::array<bool, 256> tafel{};
+  for (int b = 0; b < 256; ++b) {
+    const auto c = static_cast<char>(b);
+    tafel[static_cast<std::size_t>(b)] = b >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                         (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '?' || c == '!';
+  }
+  return tafel;
+}();
+bool IstNamenszeichen(char c) { return NAMENSZEICHEN[static_cast<unsigned char>(c)]; }
 
 // Whether the name holds "ae", "oe", "ue" or "ss" in any letter case, as a new name does in place of
 // an umlaut.
@@ -80,8 +86,9 @@ bool HatErsatz(std::string_view name) {
 // Names as the run compares them: ASCII letters in either case.
 bool GleicherName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (AsciiGross(a[i]) != AsciiGross(b[i])) return false;
+  // From the end: the names of a printout differ mostly in their last digits.
+  for (std::size_t i = a.size(); i > 0; --i)
+    if (AsciiGross(a[i - 1]) != AsciiGross(b[i - 1])) return false;
   return true;
 }
 
@@ -100,6 +107,7 @@ const char* Mehrzahl(std::int64_t n, const char* eins, const char* mehr) { retur
 }  // namespace
 
 bool HatUmlaut(std::string_view text) {
+  if (text.empty()) return false;  // may have no bytes behind it at all
   for (const char *p = text.data(), *ende = text.data() + text.size();
        (p = static_cast<const char*>(std::memchr(p, UMLAUT_ANFANG, static_cast<std::size_t>(ende - p)))) != nullptr;
        ++p)
@@ -236,9 +244,11 @@ void Umstellung::AbschnitteBilden() {
 const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t bei) const {
   const std::size_t von = bei > NAHE ? bei - NAHE : 0;
   const std::size_t bis = std::min(abschnitte_.size(), bei + NAHE);
-  for (std::size_t k = von; k < bis; ++k)
-    if (abschnitte_[k].alterName >= 0 && GleicherName(Text(Von(abschnitte_[k]).name), wort))
+  for (std::size_t k = von; k < bis; ++k) {
+    const Stelle name = Von(abschnitte_[k]).name;
+    if (name.laenge == wort.size() && abschnitte_[k].alterName >= 0 && GleicherName(Text(name), wort))
       return &abschnitte_[k].alterName;
+  }
   return nullptr;
 }
 
@@ -260,19 +270,25 @@ std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p)
   return unten;
 }
 
-// The next word from i on that holds an umlaut, outside strings; false at the line's end.
+// The next word from i on that holds an umlaut, outside strings; false at the line's end. The
+// search goes from umlaut to umlaut: the words between them are no names looked for.
 bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::string_view& wort) {
   while (i < zeile.size()) {
-    if (zeile[i] == '"') imText = !imText;
-    if (imText || !IstNamenszeichen(zeile[i])) {
-      ++i;
-      continue;
+    const auto* treffer = static_cast<const char*>(std::memchr(zeile.data() + i, UMLAUT_ANFANG, zeile.size() - i));
+    const std::size_t stelle = treffer ? static_cast<std::size_t>(treffer - zeile.data()) : zeile.size();
+    // A word that reaches back before i was looked at already.
+    std::size_t anfang = stelle;
+    while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
+    for (std::size_t k = i; k < anfang; ++k) imText = imText != (zeile[k] == '"');
+    if (!treffer) {
+      i = zeile.size();
+      return false;
     }
-    const std::size_t anfang = i;
-    bool umlaut = false;
-    while (i < zeile.size() && IstNamenszeichen(zeile[i])) umlaut = zeile[i++] == UMLAUT_ANFANG || umlaut;
-    if (!umlaut) continue;
-    wort = zeile.substr(anfang, i - anfang);
+    std::size_t ende = stelle;
+    while (ende < zeile.size() && IstNamenszeichen(zeile[ende])) ++ende;
+    i = ende;
+    if (imText) continue;
+    wort = zeile.substr(anfang, ende - anfang);
     return true;
   }
   return false;

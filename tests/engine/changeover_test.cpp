@@ -35,6 +35,14 @@ TEST(Umstellung, NeuerNameJeFall) {
   for (const Fall& f : faelle) EXPECT_EQ(NeuerName(f.alt), f.neu) << f.alt;
 }
 
+TEST(Umstellung, UmlautErkannt) {
+  EXPECT_FALSE(HatUmlaut({}));  // an object line without designation gives one with no bytes
+  EXPECT_TRUE(HatUmlaut("Tür"));
+  EXPECT_TRUE(HatUmlaut("Maß"));
+  EXPECT_FALSE(HatUmlaut("Café"));  // another letter of the same first byte
+  EXPECT_FALSE(HatUmlaut("Kaputt\xC3"));
+}
+
 const Zeilen AUSDRUCK = {
     "Projektdruck",
     "LISTE MODULE",
