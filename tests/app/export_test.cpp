@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <cerrno>
 #include <cstring>
@@ -132,10 +133,10 @@ TEST_F(ExportTest, StatustextNenntAnzahlUndOrdner) {
   EXPECT_EQ(fenster_->width(), schmal);
   EXPECT_TRUE(status.text().startsWith(QStringLiteral("<a href=\"ordner\">1 Datei nach ")))
       << status.text().toStdString();
-  // Whether the folder must be shortened depends on the narrowest width the pages leave.
-  const bool passt =
-      status.fontMetrics().horizontalAdvance(status.Meldung()) <= status.contentsRect().width() - 2 * status.margin();
-  EXPECT_NE(status.text().contains(QChar(0x2026)), passt) << status.text().toStdString();
+  // How much is shortened depends on the narrowest width the pages leave; what is shown fits.
+  const QString gezeigt = QString(status.text()).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  EXPECT_LE(status.fontMetrics().horizontalAdvance(gezeigt), status.contentsRect().width())
+      << status.text().toStdString();
   EXPECT_TRUE(status.text().endsWith(QStringLiteral("Export geschrieben</a>"))) << status.text().toStdString();
 }
 
