@@ -28,6 +28,7 @@ trap 'rm -rf "$work"' EXIT
 
 bench/printouts.sh listing 1000000 >"$work/1m.txt"
 bench/printouts.sh named 1000000 >"$work/1m-named.txt"
+bench/printouts.sh umlauts 1000000 >"$work/1m-umlauts.txt"
 bench/printouts.sh listing 4000000 >"$work/4m.txt"
 bench/printouts.sh deep 1000000 >"$work/deep.txt"
 bench/printouts.sh unclosed 200000 >"$work/unclosed.txt"
@@ -65,6 +66,8 @@ for cli in "${tools[@]}"; do
     "(target <= 0.35 s, <= 8x); peak $(mib $((k1 * 1024))) MiB (target <= 200)"
   read -r sn kn < <(measure "$cli" --out "$work/aus" "$work/1m-named.txt")
   echo "1M lines with names of their own (next to no findings): ${sn} s; peak $(mib $((kn * 1024))) MiB"
+  read -r sm km < <(measure "$cli" --out "$work/aus" "$work/1m-umlauts.txt")
+  echo "1M lines, every other object name with an umlaut and two uses: ${sm} s; peak $(mib $((km * 1024))) MiB"
   read -r s4 k4 < <(measure "$cli" --out "$work/aus" "$work/4m.txt")
   largest=$(largest_file)
   limit=$(($(stat -c %s "$work/4m.txt") + 2 * largest))

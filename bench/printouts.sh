@@ -5,6 +5,8 @@
 #                              and the calls call a name nothing defines: the checks find every fifth line
 #   printouts.sh named N       the same blocks with a name of their own each, as the studio prints them,
 #                              and calls of the block's own macro: the checks find next to nothing
+#   printouts.sh umlauts N     the named blocks with a second object; one object of each block has an umlaut in
+#                              its name and two uses in the macro: the change-over page has three lines a block
 #   printouts.sh deep N        N lines of macros whose WENN blocks nest 300 deep
 #   printouts.sh unclosed N    one macro with N nested WENN and no ENDEWENN
 set -euo pipefail
@@ -20,6 +22,20 @@ blocks() {
           "Verbunden mit Anschluss Licht %d|Makro: " makro "|Ausf\xc3\xbchrung bei Sonnenuntergang|" \
           "WENN Licht K\xc3\xbcche %d = EINGESCHALTET DANN|  EINSCHALTEN Licht %d|  Zaehler := Zaehler + 1|" \
           "  WARTE 5|  AUFRUFEN " aufruf "|SONST|  AUSSCHALTEN Licht %d|ENDEWENN|", block, "|")
+    n = 2
+    for (i = 0; n < lines; i++)
+      for (b = 1; b <= 16 && n < lines; b++) { printf block[b] "\n", i; n++ }
+  }'
+}
+
+umlauts() {
+  awk -v lines="$1" 'BEGIN {
+    print "Projekt: Benchmark"; print "LISTE MODULE"
+    split("Modul: Aktor%d Verteiler|Typ: Schaltaktor 8fach|Adresse: %d|Objekt: Licht_K\xc3\xbcche%d Decke|" \
+          "Verbunden mit Anschluss Licht %d|Makro: Abend%d|Ausf\xc3\xbchrung bei Sonnenuntergang|" \
+          "WENN Licht_K\xc3\xbcche%d = EINGESCHALTET DANN|  EINSCHALTEN Taster%d|  Zaehler := Zaehler + 1|" \
+          "  WARTE 5|  AUFRUFEN Abend%d|SONST|  AUSSCHALTEN Licht_K\xc3\xbcche%d|ENDEWENN|" \
+          "Objekt: Taster%d Eingang", block, "|")
     n = 2
     for (i = 0; n < lines; i++)
       for (b = 1; b <= 16 && n < lines; b++) { printf block[b] "\n", i; n++ }

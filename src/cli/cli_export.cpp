@@ -103,7 +103,11 @@ void CliAusgabe::Fehlschlag(ExportFormat art, std::string_view name, const Ergeb
 }
 
 bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
-  for (AnsichtInhalt& ansicht : ansichten.inhalt) ansicht.zeilen.Reservieren(FENSTER_ZEILEN, FENSTER_BYTES);
+  // The change-over page is written at the end, and mostly short: room made for it now would be
+  // memory touched by its first line for nothing.
+  for (const AnsichtZeile& reihe : LaufAnsichten())
+    if (reihe.ansicht != Ansicht::UmstellungMemo)
+      ansichten[reihe.ansicht].zeilen.Reservieren(FENSTER_ZEILEN, FENSTER_BYTES);
   // Without the hidden folder the first file fails; the message names it once the names are known.
   zwischenordner_ = satz_.ZwischenordnerAnlegen();
   if (!zwischenordner_) return false;

@@ -110,14 +110,19 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
   }
   ans_.pruefung.AusdruckEnde(ans_.druckart == Druckart::KeineKennung);
   for (LaufSicht& sicht : sichten_) sicht.Einloesen();
+  // The pages written at the end are a while in the making when they are long: the caller gets its
+  // turns on the way, at the last line.
+  const auto weiter = [&] { return (!fortschritt || fortschritt(maximum, maximum)) && Nachreichen(maximum, maximum); };
+  // Its lines know their source lines only: written before the ZielMemo lines are looked up.
+  AnsichtInhalt& umstellung = ans_[Ansicht::UmstellungMemo];
+  const bool umstellungGanz =
+      umstellung_.Zeilen(quelle_, umstellung.zeilen, ans_.herkunftAufzeichnen ? &umstellung.herkunft : nullptr, weiter);
   if (ans_.herkunftAufzeichnen) ZielZeilenZuordnen();
-  // The findings know their ZielMemo lines themselves. A page of many is a while in the making: the
-  // caller gets its turns on the way, at the last line.
+  // The findings know their ZielMemo lines themselves.
   AnsichtInhalt& pruefung = ans_[Ansicht::PruefungMemo];
   const bool seiteGanz =
-      PruefungsZeilen(ans_.pruefung, pruefung.zeilen, ans_.herkunftAufzeichnen ? &pruefung.herkunft : nullptr,
-                      [&] { return (!fortschritt || fortschritt(maximum, maximum)) && Nachreichen(maximum, maximum); });
-  return vollstaendig && seiteGanz;
+      PruefungsZeilen(ans_.pruefung, pruefung.zeilen, ans_.herkunftAufzeichnen ? &pruefung.herkunft : nullptr, weiter);
+  return vollstaendig && umstellungGanz && seiteGanz;
 }
 
 bool FormatierLauf::Nachreichen(std::int32_t zeile, std::int32_t letzte) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/changeover.h"
 #include "engine/formatting_run.h"
 #include "engine/run_view.h"
 #include "text/string_utils.h"
@@ -108,6 +109,7 @@ class FormatierLauf {
   LaufSicht& module_ = Sicht(Ansicht::ModuleMemo);
   LaufSicht& umlaute_ = Sicht(Ansicht::UmlauteMemo);
   LaufSicht& verweise_ = Sicht(Ansicht::VerweiseAusMemo);
+  Umstellung umstellung_{opt_.PruefenNameUndBezeichnungChk};
 
   std::int32_t POSZZ = 0;
   std::int32_t ZUSCHLAG = 0;

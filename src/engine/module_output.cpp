@@ -46,6 +46,7 @@ void FormatierLauf::ModulZeile() {
   ziel_.Append(m.ZEILE);
   ziel_.Append({});
   ans_.pruefung.Modul(ZEILENNR, m.POS_ZIEL - 1, m.MODUL_NAME);
+  umstellung_.Modul(ZEILENNR, ZEILENWERT);
 
   POSZZ = ZUSCHLAG;
   IMMODUL = true;
@@ -127,6 +128,7 @@ void FormatierLauf::ObjektZeile() {
   o.POS_QUELLE = QuellZeile();
   ObjektUmlautPruefung();
   ans_.pruefung.Objekt(ZEILENNR, o.POS_ZIEL - 1, o.OBJEKT_NAME);
+  umstellung_.Objekt(ZEILENNR, ZEILENWERT);
 
   POSZZ = ZUSCHLAG;
   IMMODUL = false;

@@ -28,6 +28,8 @@ enum class Ansicht : std::uint8_t {
   VerweiseAusMemo,
   // The findings of the checks (engine/checks.h), written at the end of the run.
   PruefungMemo,
+  // Names with umlauts, their new names and uses (engine/changeover.h), written at the end of the run.
+  UmstellungMemo,
   // The printout itself: the run's input, shown and exported like a view but never written by the run.
   QuellMemo,
 };
@@ -52,6 +54,7 @@ inline constexpr AnsichtZeile ANSICHTEN[] = {
     {Ansicht::UmlauteMemo, "UmlauteMemo", false, 1},
     {Ansicht::VerweiseAusMemo, "VerweiseAusMemo", true, 0},
     {Ansicht::PruefungMemo, "PruefungMemo", false, 0},
+    {Ansicht::UmstellungMemo, "UmstellungMemo", false, 0},
     {Ansicht::QuellMemo, "QuellMemo", true, 0},
 };
 inline constexpr std::size_t ANZAHL_ANSICHTEN = std::size(ANSICHTEN);

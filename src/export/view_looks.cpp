@@ -20,6 +20,7 @@ constexpr AnsichtAussehen AUSSEHEN[] = {
     {Ansicht::UmlauteMemo, &SynAnySyn1, WEISS},
     {Ansicht::VerweiseAusMemo, &SynAnySyn2, WEISS},
     {Ansicht::PruefungMemo, &SynPruefung, WEISS},
+    {Ansicht::UmstellungMemo, &SynAnySyn1, WEISS},
     {Ansicht::QuellMemo, &SynAnySyn1, WEISS},
 };
 static_assert(std::size(AUSSEHEN) == ANZAHL_ANSICHTEN, "a look for every view");

@@ -74,6 +74,12 @@ bool NamensTabelle::Enthaelt(std::string_view name) const {
   return anzahlPlaetze_ > 0 && Plaetze()[Suchen(name, Streuwert(name))].nummer != 0;
 }
 
+const std::int32_t* NamensTabelle::Finden(std::string_view name) const {
+  if (anzahlPlaetze_ == 0) return nullptr;
+  const Platz& p = Plaetze()[Suchen(name, Streuwert(name))];
+  return p.nummer == 0 ? nullptr : &namen_[p.nummer - 1].wert;
+}
+
 void NamensTabelle::Freigeben() {
   plaetze_.Freigeben();
   anzahlPlaetze_ = 0;

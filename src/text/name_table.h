@@ -18,6 +18,8 @@ class NamensTabelle {
   // pointer holds until the next Einfuegen.
   std::pair<std::int32_t*, bool> Einfuegen(std::string_view name, std::int32_t wert);
   bool Enthaelt(std::string_view name) const;
+  // The name's value, or null when the table does not hold it.
+  const std::int32_t* Finden(std::string_view name) const;
   std::size_t Anzahl() const { return namen_.size(); }
   void Freigeben();
 

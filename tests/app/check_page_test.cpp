@@ -47,12 +47,12 @@ class PruefSeite : public FensterTest {
 };
 
 TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
-  // The page stands after "Umlaute".
+  // The page stands after "Umlaute" and "Umstellung".
   QTabWidget* seiten = fenster_->PageDock();
   const int umlaute = seiten->indexOf(seiten->findChild<QWidget*>(QStringLiteral("UmlauteSheet")));
   ASSERT_GE(umlaute, 0);
-  EXPECT_EQ(seiten->widget(umlaute + 1)->objectName(), QStringLiteral("PruefungSheet"));
-  EXPECT_EQ(seiten->tabText(umlaute + 1), QStringLiteral("Prüfung"));
+  EXPECT_EQ(seiten->widget(umlaute + 2)->objectName(), QStringLiteral("PruefungSheet"));
+  EXPECT_EQ(seiten->tabText(umlaute + 2), QStringLiteral("Prüfung"));
 
   Editor& pruefung = Memo("PruefungMemo");
   ASSERT_EQ(pruefung.lines(), 4);  // two findings, the summary, and the final line break
@@ -81,11 +81,11 @@ TEST_F(PruefSeite, BefundeMitSprungUndMarkeInDerListe) {
   EXPECT_EQ(befunde->BefundeIn(0), QString());
 
   // F12 to the source line, Shift+F12 to the listing line, which opens where it was folded.
-  seiten->setCurrentWidget(seiten->widget(umlaute + 1));
+  seiten->setCurrentWidget(seiten->widget(umlaute + 2));
   pruefung.setCursorPosition(0, 0);
   QTest::keyClick(&pruefung, Qt::Key_F12);
   EXPECT_EQ(Cursorzeile("QuellMemo"), 4);
-  seiten->setCurrentWidget(seiten->widget(umlaute + 1));
+  seiten->setCurrentWidget(seiten->widget(umlaute + 2));
   AllesFalten(ziel);
   ASSERT_EQ(ziel.SendScintilla(Sci::SCI_GETLINEVISIBLE, z), 0);
   pruefung.setCursorPosition(0, 0);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <cerrno>
@@ -136,7 +137,10 @@ TEST_F(ExportTest, StatustextNenntAnzahlUndOrdner) {
   EXPECT_EQ(fenster_->width(), schmal);
   EXPECT_TRUE(status.text().startsWith(QStringLiteral("<a href=\"ordner\">1 Datei nach ")))
       << status.text().toStdString();
-  EXPECT_TRUE(status.text().contains(QChar(0x2026))) << status.text().toStdString();
+  // How much is shortened depends on the narrowest width the pages leave; what is shown fits.
+  const QString gezeigt = QString(status.text()).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  EXPECT_LE(status.fontMetrics().horizontalAdvance(gezeigt), status.contentsRect().width())
+      << status.text().toStdString();
   EXPECT_TRUE(status.text().endsWith(QStringLiteral("Export geschrieben</a>"))) << status.text().toStdString();
 }
 
@@ -306,29 +310,38 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
   }
 }
 
-// The batch tool on the same printout writes the same files, byte for byte.
+// The batch tool on the same printout writes the same files, byte for byte: the window's fixture,
+// and the sample printout, whose names with umlauts fill the change-over page.
 TEST_F(ExportTest, DateienGleichDenenDesStapelwerkzeugs) {
-  QTemporaryDir cliOrdner;
-  QProcess cli;
-  cli.start(QStringLiteral(AUSWERTEN_CLI),
-            {QStringLiteral("--out"), cliOrdner.path(), QStringLiteral("--format"), QStringLiteral("txt"),
-             QStringLiteral("--format"), QStringLiteral("html"), QStringLiteral("--format"), QStringLiteral("rtf"),
-             QString::fromStdString(Fixture("gui_probe.txt"))});
-  ASSERT_TRUE(cli.waitForStarted()) << AUSWERTEN_CLI << ": " << cli.errorString().toStdString();
-  ASSERT_TRUE(cli.waitForFinished(60000));
-  ASSERT_EQ(cli.exitStatus(), QProcess::NormalExit);
-  ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-  const QStringList cliDateien = Dateien(cliOrdner.path());
-  ASSERT_FALSE(cliDateien.isEmpty());
+  for (const std::string& ausdruck :
+       {Fixture("gui_probe.txt"), std::string(AUSWERTEN_QUELLORDNER "/examples/modulliste.txt")}) {
+    SCOPED_TRACE(ausdruck);
+    QTemporaryDir cliOrdner;
+    QProcess cli;
+    cli.start(QStringLiteral(AUSWERTEN_CLI),
+              {QStringLiteral("--out"), cliOrdner.path(), QStringLiteral("--format"), QStringLiteral("txt"),
+               QStringLiteral("--format"), QStringLiteral("html"), QStringLiteral("--format"), QStringLiteral("rtf"),
+               QString::fromStdString(ausdruck)});
+    ASSERT_TRUE(cli.waitForStarted()) << AUSWERTEN_CLI << ": " << cli.errorString().toStdString();
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QStringList cliDateien = Dateien(cliOrdner.path());
+    ASSERT_FALSE(cliDateien.isEmpty());
 
-  Memo("QuellMemo").SetzeZeilen(FixtureZeilen("gui_probe.txt"));
-  fenster_->UebernehmeBtnClick();
-  for (int aktion : {1, 3, 5}) fenster_->Menue().exporte[static_cast<std::size_t>(aktion)]->trigger();
-  EXPECT_TRUE(meldungen_.isEmpty());
-  EXPECT_EQ(Dateien(fenster_->TMPPFAD()), cliDateien);
-  for (const QString& datei : cliDateien)
-    EXPECT_EQ(Inhalt(fenster_->TMPPFAD() + datei), Inhalt(cliOrdner.path() + QStringLiteral("/") + datei))
-        << datei.toStdString();
+    for (const QString& datei : Dateien(fenster_->TMPPFAD())) QFile::remove(fenster_->TMPPFAD() + datei);
+    ZeilenListe quelle;
+    ASSERT_TRUE(EingabeDateiLesen(ausdruck, quelle));
+    Memo("QuellMemo").SetzeZeilen(quelle);
+    Memo("VerweiseAusMemo").SetzeText("");  // the references of the run before stay otherwise
+    fenster_->UebernehmeBtnClick();
+    for (int aktion : {1, 3, 5}) fenster_->Menue().exporte[static_cast<std::size_t>(aktion)]->trigger();
+    EXPECT_TRUE(meldungen_.isEmpty());
+    EXPECT_EQ(Dateien(fenster_->TMPPFAD()), cliDateien);
+    for (const QString& datei : cliDateien)
+      EXPECT_EQ(Inhalt(fenster_->TMPPFAD() + datei), Inhalt(cliOrdner.path() + QStringLiteral("/") + datei))
+          << datei.toStdString();
+  }
 }
 
 TEST_F(ExportTest, NichtSchreibbarerOrdnerGibtEineMeldungMitAllenDateien) {

@@ -89,10 +89,13 @@ TEST_F(Cli, EineLeereZeileWirdWieEinLeererEditorGeschrieben) {
   DateiSchreiben(ordner_ / "eins.txt", "\n");
   DateiSchreiben(ordner_ / "zwei.txt", " \n\n");
   ASSERT_EQ(Aufruf({"--out", "a", "eins.txt"}).code, 0);
-  // The check page sums up even an empty printout.
-  for (const auto& pfad : Pfade("a", "k_", Editoren(), ".TXT"))
-    EXPECT_EQ(DateiInhalt(ordner_ / pfad), pfad.find("PruefungMemo") == std::string::npos ? "" : "keine Befunde\r\n")
-        << pfad;
+  // The check page and the change-over page sum up even an empty printout.
+  for (const auto& pfad : Pfade("a", "k_", Editoren(), ".TXT")) {
+    std::string leer;
+    if (pfad.find("PruefungMemo") != std::string::npos) leer = "keine Befunde\r\n";
+    if (pfad.find("UmstellungMemo") != std::string::npos) leer = "keine Namen mit Umlauten\r\n";
+    EXPECT_EQ(DateiInhalt(ordner_ / pfad), leer) << pfad;
+  }
   ASSERT_EQ(Aufruf({"--out=b", "zwei.txt"}).code, 0);
   EXPECT_EQ(DateiInhalt(ordner_ / "b/k_QuellMemo.TXT"), " \r\n\r\n");
   EXPECT_EQ(DateiInhalt(ordner_ / "b/k_ZielMemo.TXT"), "");

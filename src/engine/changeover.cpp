@@ -1,0 +1,416 @@
+#include "engine/changeover.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "text/string_utils.h"
+
+namespace auswerten {
+
+namespace {
+
+// The second byte of each umlaut and of "ß" after their first byte C3.
+constexpr unsigned char KLEIN_AE = 0xA4, KLEIN_OE = 0xB6, KLEIN_UE = 0xBC;
+constexpr unsigned char GROSS_AE = 0x84, GROSS_OE = 0x96, GROSS_UE = 0x9C;
+constexpr unsigned char SZ = 0x9F;
+constexpr char UMLAUT_ANFANG = '\xC3';
+
+bool IstUmlautRest(unsigned char c) {
+  return c == KLEIN_AE || c == KLEIN_OE || c == KLEIN_UE || c == GROSS_AE || c == GROSS_OE || c == GROSS_UE || c == SZ;
+}
+
+bool IstGrossRest(unsigned char c) { return c == GROSS_AE || c == GROSS_OE || c == GROSS_UE; }
+
+enum class Buchstabe : std::uint8_t { Keiner, Klein, Gross };
+
+Buchstabe ArtVon(char c) {
+  if (c >= 'A' && c <= 'Z') return Buchstabe::Gross;
+  if (c >= 'a' && c <= 'z') return Buchstabe::Klein;
+  return Buchstabe::Keiner;
+}
+
+Buchstabe ArtVonUmlaut(unsigned char rest) {
+  if (IstGrossRest(rest)) return Buchstabe::Gross;
+  return IstUmlautRest(rest) ? Buchstabe::Klein : Buchstabe::Keiner;
+}
+
+// "ß" has no capital of its own and stands in capital words as it does in small ones ("STRAßE"):
+// the letters beside an umlaut are looked for past it.
+bool IstSz(std::string_view text, std::size_t i) {
+  return i + 1 < text.size() && text[i] == UMLAUT_ANFANG && static_cast<unsigned char>(text[i + 1]) == SZ;
+}
+
+// The character that starts at i.
+Buchstabe ArtAb(std::string_view text, std::size_t i) {
+  while (IstSz(text, i)) i += 2;
+  if (i >= text.size()) return Buchstabe::Keiner;
+  if (text[i] == UMLAUT_ANFANG && i + 1 < text.size()) return ArtVonUmlaut(static_cast<unsigned char>(text[i + 1]));
+  return ArtVon(text[i]);
+}
+
+// The character that ends before i.
+Buchstabe ArtVor(std::string_view text, std::size_t i) {
+  while (i >= 2 && IstSz(text, i - 2)) i -= 2;
+  if (i == 0) return Buchstabe::Keiner;
+  if (i >= 2 && text[i - 2] == UMLAUT_ANFANG) return ArtVonUmlaut(static_cast<unsigned char>(text[i - 1]));
+  return ArtVon(text[i - 1]);
+}
+
+// A name is cut at the first byte that no name holds: ASCII letters, digits and "_-?!" run on a
+// word as the highlighter reads it, every byte of a UTF-8 character belongs to it.
+constexpr std::array<bool, 256> NAMENSZEICHEN = [] {
+  std::array<bool, 256> tafel{};
+  for (int b = 0; b < 256; ++b) {
+    const auto c = static_cast<char>(b);
+    tafel[static_cast<std::size_t>(b)] = b >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                         (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '?' || c == '!';
+  }
+  return tafel;
+}();
+bool IstNamenszeichen(char c) { return NAMENSZEICHEN[static_cast<unsigned char>(c)]; }
+
+// Whether the name holds "ae", "oe", "ue" or "ss" in any letter case, as a new name does in place of
+// an umlaut.
+bool HatErsatz(std::string_view name) {
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    const char zweiter = AsciiGross(name[i]);
+    const char erster = AsciiGross(name[i - 1]);
+    if ((zweiter == 'E' && (erster == 'A' || erster == 'O' || erster == 'U')) || (zweiter == 'S' && erster == 'S'))
+      return true;
+  }
+  return false;
+}
+
+// Names as the run compares them: ASCII letters in either case.
+bool GleicherName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  // From the end: the names of a printout differ mostly in their last digits.
+  for (std::size_t i = a.size(); i > 0; --i)
+    if (AsciiGross(a[i - 1]) != AsciiGross(b[i - 1])) return false;
+  return true;
+}
+
+// How many sections before and after the line are compared with a word before the table is asked:
+// a macro uses mostly the names of its own block and of its neighbours, which lie close together.
+constexpr std::size_t NAHE = 4;
+
+// What cuts the name out of a module or object line: the first blank.
+constexpr char TRENNER = ' ';
+
+// The lines of the page written between two calls of weiter.
+constexpr std::size_t STUECK = 8192;
+
+const char* Mehrzahl(std::int64_t n, const char* eins, const char* mehr) { return n == 1 ? eins : mehr; }
+
+}  // namespace
+
+bool HatUmlaut(std::string_view text) {
+  if (text.empty()) return false;  // may have no bytes behind it at all
+  for (const char *p = text.data(), *ende = text.data() + text.size();
+       (p = static_cast<const char*>(std::memchr(p, UMLAUT_ANFANG, static_cast<std::size_t>(ende - p)))) != nullptr;
+       ++p)
+    if (p + 1 < ende && IstUmlautRest(static_cast<unsigned char>(p[1]))) return true;
+  return false;
+}
+
+std::string NeuerName(std::string_view name) {
+  std::string neu;
+  neu.reserve(name.size() + 8);
+  NeuenNamenAnfuegen(neu, name);
+  return neu;
+}
+
+void NeuenNamenAnfuegen(std::string& neu, std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char rest = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+    if (name[i] != UMLAUT_ANFANG || !IstUmlautRest(rest)) {
+      neu += name[i];
+      continue;
+    }
+    const Buchstabe danach = ArtAb(name, i + 2);
+    const bool grossUmfeld =
+        danach == Buchstabe::Gross || (danach == Buchstabe::Keiner && ArtVor(name, i) == Buchstabe::Gross);
+    switch (rest) {
+      case KLEIN_AE:
+        neu += "ae";
+        break;
+      case KLEIN_OE:
+        neu += "oe";
+        break;
+      case KLEIN_UE:
+        neu += "ue";
+        break;
+      case GROSS_AE:
+        neu += grossUmfeld ? "AE" : "Ae";
+        break;
+      case GROSS_OE:
+        neu += grossUmfeld ? "OE" : "Oe";
+        break;
+      case GROSS_UE:
+        neu += grossUmfeld ? "UE" : "Ue";
+        break;
+      default:
+        neu += grossUmfeld ? "SS" : "ss";
+        break;
+    }
+    ++i;
+  }
+}
+
+NameUndBezeichnung ModulZerlegen(std::string_view zeile) {
+  const auto p = zeile.find(TRENNER);
+  if (p == std::string_view::npos) return {};
+  std::string_view rest = zeile.substr(p + 1);
+  if (rest.starts_with(':')) rest.remove_prefix(1);
+  rest = LinksTrimmen(rest);
+  const auto q = rest.find(TRENNER);
+  if (q == std::string_view::npos) return {RechtsTrimmen(rest), {}};
+  return {LinksTrimmen(RechtsTrimmen(rest.substr(0, q))), rest.substr(q + 1)};
+}
+
+NameUndBezeichnung ObjektZerlegen(std::string_view zeile) {
+  const auto p = zeile.find(TRENNER);
+  if (p == std::string_view::npos) return {};
+  const std::string_view rest = zeile.substr(p + 1);
+  const auto q = rest.find(TRENNER);
+  if (q == std::string_view::npos) return {LinksTrimmen(RechtsTrimmen(rest)), {}};
+  return {LinksTrimmen(RechtsTrimmen(rest.substr(0, q))), rest.substr(q + 1)};
+}
+
+Umstellung::Stelle Umstellung::Ablegen(std::string_view text) {
+  const Stelle s{static_cast<std::uint32_t>(texte_.size()), static_cast<std::uint32_t>(text.size())};
+  texte_ += text;
+  return s;
+}
+
+void Umstellung::Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile) {
+  const bool bezeichnung = mitBezeichnung_ && HatUmlaut(teile.bezeichnung);
+  // Only a name that holds what replaces an umlaut can be the new name of another: most names of
+  // a printout need no room at all.
+  if (!bezeichnung && !HatUmlaut(teile.name) && !HatErsatz(teile.name)) return;
+  Eintrag e{quelle, Ablegen(teile.name), {}, art};
+  if (bezeichnung) e.bezeichnung = Ablegen(teile.bezeichnung);
+  eintraege_.push_back(e);
+}
+
+void Umstellung::AbschnitteBilden() {
+  NamensTabelle neueNamen;  // new name -> its first section
+  // By first section of a new name: the first one after it that comes from another old name.
+  std::vector<std::int32_t> zweite;
+  std::string neu;
+  for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+    const Eintrag& e = eintraege_[i];
+    const bool nameAendert = HatUmlaut(Text(e.name));
+    if (!nameAendert && e.bezeichnung.laenge == 0) continue;
+    Abschnitt a{static_cast<std::int32_t>(i), {}, -1, -1, -1};
+    if (nameAendert) {
+      // Built beside the text: the old name stands in it, and it may move as it grows.
+      neu.clear();
+      NeuenNamenAnfuegen(neu, Text(e.name));
+      a.neuerName = Ablegen(neu);
+      a.alterName = *alteNamen_.Einfuegen(Text(e.name), static_cast<std::int32_t>(alteNamen_.Anzahl())).first;
+    }
+    abschnitte_.push_back(a);
+    if (!nameAendert) continue;
+    const auto nummer = static_cast<std::int32_t>(abschnitte_.size() - 1);
+    const auto [erster, neuerName] = neueNamen.Einfuegen(Text(a.neuerName), nummer);
+    abschnitte_.back().auchAus = *erster;  // for now: the first section with the new name
+    if (neuerName || abschnitte_[static_cast<std::size_t>(*erster)].alterName == a.alterName) continue;
+    const auto g = static_cast<std::size_t>(*erster);
+    if (zweite.size() <= g) zweite.resize(g + 1, -1);
+    if (zweite[g] < 0) zweite[g] = nummer;
+  }
+  // A new name holds no umlaut, so only a name without one can be the same.
+  std::vector<std::int32_t> schon(abschnitte_.size(), -1);  // by first section of a new name
+  for (const Eintrag& e : eintraege_) {
+    if (e.name.laenge == 0 || HatUmlaut(Text(e.name))) continue;
+    const std::int32_t* erster = neueNamen.Finden(Text(e.name));
+    if (erster && schon[static_cast<std::size_t>(*erster)] < 0) schon[static_cast<std::size_t>(*erster)] = e.quelle;
+  }
+  for (Abschnitt& a : abschnitte_) {
+    if (a.alterName < 0) continue;
+    const auto g = static_cast<std::size_t>(a.auchAus);
+    a.auchAus = -1;
+    a.gibtEsSchon = schon[g];
+    if (abschnitte_[g].alterName != a.alterName)
+      a.auchAus = static_cast<std::int32_t>(g);
+    else if (g < zweite.size())
+      a.auchAus = zweite[g];
+  }
+}
+
+const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t bei) const {
+  const std::size_t von = bei > NAHE ? bei - NAHE : 0;
+  const std::size_t bis = std::min(abschnitte_.size(), bei + NAHE);
+  for (std::size_t k = von; k < bis; ++k) {
+    const Stelle name = Von(abschnitte_[k]).name;
+    if (name.laenge == wort.size() && abschnitte_[k].alterName >= 0 && GleicherName(Text(name), wort))
+      return &abschnitte_[k].alterName;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The line that holds byte p of the list's text, at or after line `ab`.
+std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p) {
+  // Found lines follow each other closely: the range is widened from the last one first.
+  std::int32_t unten = ab, oben = quelle.Count() - 1;
+  for (std::int32_t schritt = 1; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2)
+    unten += schritt;
+  while (unten < oben) {
+    const std::int32_t mitte = unten + (oben - unten + 1) / 2;
+    if (quelle.Get(mitte).data() <= p)
+      unten = mitte;
+    else
+      oben = mitte - 1;
+  }
+  return unten;
+}
+
+// The next word from i on that holds an umlaut, outside strings; false at the line's end. The
+// search goes from umlaut to umlaut: the words between them are no names looked for.
+bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::string_view& wort) {
+  while (i < zeile.size()) {
+    const auto* treffer = static_cast<const char*>(std::memchr(zeile.data() + i, UMLAUT_ANFANG, zeile.size() - i));
+    const std::size_t stelle = treffer ? static_cast<std::size_t>(treffer - zeile.data()) : zeile.size();
+    // A word that reaches back before i was looked at already.
+    std::size_t anfang = stelle;
+    while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
+    for (std::size_t k = i; k < anfang; ++k) imText = imText != (zeile[k] == '"');
+    if (!treffer) {
+      i = zeile.size();
+      return false;
+    }
+    std::size_t ende = stelle;
+    while (ende < zeile.size() && IstNamenszeichen(zeile[ende])) ++ende;
+    i = ende;
+    if (imText) continue;
+    wort = zeile.substr(anfang, ende - anfang);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, Suche& suche) const {
+  std::int32_t z = -1;  // looked up only where a name is found: most lines with an umlaut use none
+  suche.inZeile.clear();
+  bool imText = false;  // inside a string: its words are no names
+  std::string_view wort;
+  for (std::size_t i = 0; NaechstesWort(zeile, i, imText, wort);) {
+    const std::int32_t* name = NaheFinden(wort, suche.naechster);
+    if (!name) name = alteNamen_.Finden(wort);
+    if (!name) continue;
+    if (z < 0) {
+      z = suche.bekannt = ZeileBei(quelle, suche.bekannt, zeile.data());
+      while (suche.naechster < abschnitte_.size() && Von(abschnitte_[suche.naechster]).quelle < z) ++suche.naechster;
+    }
+    // The line that names the module or object itself is no use of the name.
+    bool eigen = false;
+    for (std::size_t k = suche.naechster; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k)
+      eigen = eigen || abschnitte_[k].alterName == *name;
+    if (eigen || std::find(suche.inZeile.begin(), suche.inZeile.end(), *name) != suche.inZeile.end()) continue;
+    suche.inZeile.push_back(*name);
+    suche.gefunden.push_back({*name, z});
+  }
+  if (!suche.inZeile.empty()) ++suche.zeilen;
+}
+
+std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
+                                            std::vector<std::int32_t>& beginn) const {
+  Suche suche;
+  // The lines one after the other in one text, each with its LF: every name looked for holds an
+  // umlaut, and every umlaut starts with one byte, which one search over the text finds.
+  const std::string_view text = alteNamen_.Anzahl() == 0 ? std::string_view() : quelle.Daten();
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, text.size() - pos));
+    if (!treffer) break;
+    std::size_t anfang = static_cast<std::size_t>(treffer - text.data());
+    const std::size_t lf = text.find('\n', anfang);
+    while (anfang > pos && text[anfang - 1] != '\n') --anfang;
+    const std::size_t zeilenEnde = lf == std::string_view::npos ? text.size() : lf;
+    ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), suche);
+    pos = zeilenEnde + 1;
+  }
+  // By name, each name's uses in line order.
+  const std::size_t namen = alteNamen_.Anzahl();
+  beginn.assign(namen + 1, 0);
+  for (const Verwendung& v : suche.gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
+  for (std::size_t n = 0; n < namen; ++n) beginn[n + 1] += beginn[n];
+  std::vector<std::int32_t> naechste(beginn.begin(), beginn.end() - 1);
+  verwendungen.resize(suche.gefunden.size());
+  for (const Verwendung& v : suche.gefunden)
+    verwendungen[static_cast<std::size_t>(naechste[static_cast<std::size_t>(v.alterName)]++)] = v;
+  return suche.zeilen;
+}
+
+bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
+                        const std::function<bool()>& weiter) {
+  AbschnitteBilden();
+  std::vector<Verwendung> verwendungen;
+  std::vector<std::int32_t> beginn;
+  const std::int64_t zeilenZuAendern = VerwendungenSuchen(quelle, verwendungen, beginn);
+
+  std::string zeile;
+  std::size_t geschrieben = 0;
+  bool ganz = true;
+  const auto schreiben = [&](std::int32_t herkunftZeile) {
+    zeilen.Append(zeile);
+    if (herkunft) herkunft->quelle.push_back(herkunftZeile);
+    if (++geschrieben % STUECK == 0 && weiter && ganz) ganz = weiter();
+  };
+  std::int64_t namen = 0, bezeichnungen = 0, konflikte = 0;
+  for (std::size_t i = 0; i < abschnitte_.size() && ganz; ++i) {
+    const Abschnitt& a = abschnitte_[i];
+    const Eintrag& e = Von(a);
+    const std::string_view art = e.art == Art::Modul ? "Modul \"" : "Objekt \"";
+    const std::string_view alt = Text(e.name);
+    const std::string_view neu = a.alterName < 0 ? alt : Text(a.neuerName);
+    Zusammensetzen(zeile, art, alt, "\" -> \"", neu, "\"");
+    schreiben(e.quelle);
+    if (e.bezeichnung.laenge > 0) {
+      ++bezeichnungen;
+      Zusammensetzen(zeile, "  Bezeichnung \"", Text(e.bezeichnung), "\" -> \"", NeuerName(Text(e.bezeichnung)), "\"");
+      schreiben(e.quelle);
+    }
+    if (a.alterName < 0) continue;
+    ++namen;
+    if (a.gibtEsSchon >= 0) {
+      ++konflikte;
+      Zusammensetzen(zeile, "  Fehler: \"", neu, "\" gibt es schon (Quellzeile ", a.gibtEsSchon + 1, ")");
+      schreiben(a.gibtEsSchon);
+    }
+    if (a.auchAus >= 0) {
+      const Eintrag& anderer = Von(abschnitte_[static_cast<std::size_t>(a.auchAus)]);
+      ++konflikte;
+      Zusammensetzen(zeile, "  Fehler: \"", neu, "\" entsteht auch aus \"", Text(anderer.name), "\" (Quellzeile ",
+                     anderer.quelle + 1, ")");
+      schreiben(anderer.quelle);
+    }
+    const auto n = static_cast<std::size_t>(a.alterName);
+    for (std::int32_t k = beginn[n]; k < beginn[n + 1] && ganz; ++k) {
+      const std::int32_t z = verwendungen[static_cast<std::size_t>(k)].quelle;
+      Zusammensetzen(zeile, "  Quellzeile ", z + 1, ": ", LinksTrimmen(RechtsTrimmen(quelle.Get(z))));
+      schreiben(z);
+    }
+  }
+  if (!ganz) return false;
+  if (abschnitte_.empty()) {
+    zeile = "keine Namen mit Umlauten";
+  } else {
+    Zusammensetzen(zeile, std::to_string(namen), Mehrzahl(namen, " Name", " Namen"));
+    if (bezeichnungen > 0)
+      Anfuegen(zeile, ", ", std::to_string(bezeichnungen), Mehrzahl(bezeichnungen, " Bezeichnung", " Bezeichnungen"));
+    Anfuegen(zeile, ", ", std::to_string(konflikte), Mehrzahl(konflikte, " Konflikt", " Konflikte"), ", ",
+             std::to_string(zeilenZuAendern), Mehrzahl(zeilenZuAendern, " Zeile", " Zeilen"), " zu \xC3\xA4ndern");
+  }
+  zeilen.Append(zeile);
+  if (herkunft) herkunft->quelle.push_back(KEINE_ZEILE);
+  return true;
+}
+
+}  // namespace auswerten

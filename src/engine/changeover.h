@@ -1,0 +1,111 @@
+// The change-over to names without umlauts: for every module and object whose name holds an
+// umlaut or "ß" (and, when asked, whose designation holds one) its new name, the names it would
+// clash with, and every source line that uses it as a whole name.
+//
+// The run reports its module and object lines; the page is written at the end of the run, when
+// every name of the printout is known, in one pass over the source for the uses.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/line_list.h"
+#include "text/line_origin.h"
+#include "text/name_table.h"
+
+namespace auswerten {
+
+// The name with ä, ö, ü as ae, oe, ue and ß as ss. A capital umlaut becomes "AE", "OE", "UE" when
+// the character after it is a capital letter, or when that is no letter and the one before it is a
+// capital; otherwise "Ae", "Oe", "Ue". ß becomes "SS" where a capital umlaut would be all capitals.
+// ß itself has no case: the letters beside an umlaut are looked for past it ("GRÖßE": "GROESSE").
+std::string NeuerName(std::string_view name);
+// The same at the end of neu.
+void NeuenNamenAnfuegen(std::string& neu, std::string_view name);
+
+// Whether the text holds "ä", "ö", "ü", "Ä", "Ö", "Ü" or "ß".
+bool HatUmlaut(std::string_view text);
+
+// A module or object line cut as the run cuts it, in the line's own letter case.
+struct NameUndBezeichnung {
+  std::string_view name;  // trimmed
+  std::string_view bezeichnung;
+};
+// zeile: the module or object line, label first ("Modul: KÜ1 Küche").
+NameUndBezeichnung ModulZerlegen(std::string_view zeile);
+NameUndBezeichnung ObjektZerlegen(std::string_view zeile);
+
+class Umstellung {
+ public:
+  // mitBezeichnung: a designation with an umlaut also gets its section.
+  explicit Umstellung(bool mitBezeichnung) : mitBezeichnung_(mitBezeichnung) {}
+
+  // A module or object line of the printout (source line from 0), in line order.
+  void Modul(std::int32_t quelle, std::string_view zeile) { Merken(Art::Modul, quelle, ModulZerlegen(zeile)); }
+  void Objekt(std::int32_t quelle, std::string_view zeile) { Merken(Art::Objekt, quelle, ObjektZerlegen(zeile)); }
+
+  // The page: a section per name, the summary last. With herkunft, each line's source line.
+  // weiter is asked every few thousand lines whether to go on; false leaves the page unfinished
+  // and is returned.
+  bool Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
+              const std::function<bool()>& weiter = {});
+
+ private:
+  enum class Art : std::uint8_t { Modul, Objekt };
+  struct Stelle {
+    std::uint32_t anfang = 0;
+    std::uint32_t laenge = 0;
+  };
+  // A module or object line; the names are compared only at the end, one after the other, where
+  // the tables stay in the cache instead of being pushed out by the views the run writes.
+  struct Eintrag {
+    std::int32_t quelle;
+    Stelle name;
+    Stelle bezeichnung;  // empty unless it is to change
+    Art art;
+  };
+  struct Abschnitt {
+    std::int32_t eintrag;
+    Stelle neuerName;
+    std::int32_t alterName = -1;    // the number of the old name, -1 when the name keeps its form
+    std::int32_t gibtEsSchon = -1;  // the first source line of a name equal to the new one
+    std::int32_t auchAus = -1;      // a section whose other old name gives the same new one
+  };
+  // A source line that uses an old name.
+  struct Verwendung {
+    std::int32_t alterName;
+    std::int32_t quelle;
+  };
+
+  void Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile);
+  Stelle Ablegen(std::string_view text);
+  std::string_view Text(Stelle s) const { return std::string_view(texte_).substr(s.anfang, s.laenge); }
+  const Eintrag& Von(const Abschnitt& a) const { return eintraege_[static_cast<std::size_t>(a.eintrag)]; }
+  // The sections with their new names and clashes.
+  void AbschnitteBilden();
+  // Where the search for uses stands.
+  struct Suche {
+    std::vector<Verwendung> gefunden;
+    std::vector<std::int32_t> inZeile;  // the names found in the line so far
+    std::size_t naechster = 0;          // the first section at or after the line
+    std::int32_t bekannt = 0;           // a line at or before the ones to come
+    std::int64_t zeilen = 0;            // lines with a use
+  };
+  void ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, Suche& suche) const;
+  // The number of the old name among the sections around section `bei`, or null.
+  const std::int32_t* NaheFinden(std::string_view wort, std::size_t bei) const;
+  // The uses, grouped by old name in line order; beginn[n] .. beginn[n + 1] are those of name n.
+  std::int64_t VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
+                                  std::vector<std::int32_t>& beginn) const;
+
+  bool mitBezeichnung_;
+  std::string texte_;
+  std::vector<Eintrag> eintraege_;  // every module and object line, in line order
+  std::vector<Abschnitt> abschnitte_;
+  NamensTabelle alteNamen_;  // the names that change -> their number
+};
+
+}  // namespace auswerten

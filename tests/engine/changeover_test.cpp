@@ -1,0 +1,121 @@
+// The change-over page: new names, both kinds of clash, the uses of a name, designations.
+#include "engine/changeover.h"
+
+#include <gtest/gtest.h>
+
+#include "run_fixture.h"
+
+namespace auswerten::test {
+namespace {
+
+TEST(Umstellung, NeuerNameJeFall) {
+  struct Fall {
+    const char* alt;
+    const char* neu;
+  };
+  const Fall faelle[] = {
+      {"Licht_Küche", "Licht_Kueche"},
+      {"Äpfel_Öl_Übung", "Aepfel_Oel_Uebung"},  // a small letter after: only the first capital
+      {"KÜ1", "KUE1"},                          // no letter after, a capital before
+      {"ÜBUNG", "UEBUNG"},                      // a capital after
+      {"KÜche", "KUeche"},                      // a small letter after wins over the capital before
+      {"aÜ", "aUe"},                            // no letter after, a small one before
+      {"Ü", "Ue"},                              // alone
+      {"ÄÖÜ", "AEOEUE"},                        // capital umlauts count as capitals on both sides
+      {"Straße", "Strasse"},
+      {"STRAßE", "STRASSE"},
+      {"MAß", "MASS"},
+      {"Maß", "Mass"},
+      {"ß", "ss"},
+      {"GRÖßE", "GROESSE"},  // ß has no case: the letter past it decides
+      {"Größe", "Groesse"},
+      {"Café_Licht", "Café_Licht"},  // other letters stay
+      {"", ""},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(NeuerName(f.alt), f.neu) << f.alt;
+}
+
+TEST(Umstellung, UmlautErkannt) {
+  EXPECT_FALSE(HatUmlaut({}));  // an object line without designation gives one with no bytes
+  EXPECT_TRUE(HatUmlaut("Tür"));
+  EXPECT_TRUE(HatUmlaut("Maß"));
+  EXPECT_FALSE(HatUmlaut("Café"));  // another letter of the same first byte
+  EXPECT_FALSE(HatUmlaut("Kaputt\xC3"));
+}
+
+const Zeilen AUSDRUCK = {
+    "Projektdruck",
+    "LISTE MODULE",
+    "Modul: KÜ1 Küche",                          // 3
+    "Objekt: Licht_Küche Decke",                 // 4
+    "Makro: Licht_Küche_Steuerung",              // 5: in a longer name
+    "WENN Licht_Küche = EIN DANN",               // 6
+    "SPRACHAUSGABE \"Licht_Küche ist an\"",      // 7: in a string
+    "  EINSCHALTEN KÜ1.A1 Licht_Küchenzeile  ",  // 8
+    "ENDEWENN",                                  // 9
+    "AUFRUFEN Licht_Küche",                      // 10: at the end of the line
+    "Objekt: Licht_Kueche Wand",                 // 11: the new name, after the old one
+    "Objekt: Tür Eingang",                       // 12
+    "Objekt: TÜR Keller",                        // 13: another old name, the same new one
+    "Objekt: Rollo Süd",                         // 14: an umlaut in the designation only
+};
+
+TEST(Umstellung, AbschnitteMitKonfliktenUndVerwendungen) {
+  struct Fall {
+    const char* name;
+    bool mitBezeichnung;
+    Zeilen seite;
+  };
+  const Fall faelle[] = {
+      {"nur Namen",
+       false,
+       {"Modul \"KÜ1\" -> \"KUE1\"", "  Quellzeile 8: EINSCHALTEN KÜ1.A1 Licht_Küchenzeile",
+        "Objekt \"Licht_Küche\" -> \"Licht_Kueche\"", "  Fehler: \"Licht_Kueche\" gibt es schon (Quellzeile 11)",
+        "  Quellzeile 6: WENN Licht_Küche = EIN DANN", "  Quellzeile 10: AUFRUFEN Licht_Küche",
+        "Objekt \"Tür\" -> \"Tuer\"", "  Fehler: \"Tuer\" entsteht auch aus \"TÜR\" (Quellzeile 13)",
+        "Objekt \"TÜR\" -> \"TUER\"", "  Fehler: \"TUER\" entsteht auch aus \"Tür\" (Quellzeile 12)",
+        "4 Namen, 3 Konflikte, 3 Zeilen zu ändern"}},
+      {"mit Bezeichnungen",
+       true,
+       {"Modul \"KÜ1\" -> \"KUE1\"", "  Bezeichnung \"Küche\" -> \"Kueche\"",
+        "  Quellzeile 8: EINSCHALTEN KÜ1.A1 Licht_Küchenzeile", "Objekt \"Licht_Küche\" -> \"Licht_Kueche\"",
+        "  Fehler: \"Licht_Kueche\" gibt es schon (Quellzeile 11)", "  Quellzeile 6: WENN Licht_Küche = EIN DANN",
+        "  Quellzeile 10: AUFRUFEN Licht_Küche", "Objekt \"Tür\" -> \"Tuer\"",
+        "  Fehler: \"Tuer\" entsteht auch aus \"TÜR\" (Quellzeile 13)", "Objekt \"TÜR\" -> \"TUER\"",
+        "  Fehler: \"TUER\" entsteht auch aus \"Tür\" (Quellzeile 12)", "Objekt \"Rollo\" -> \"Rollo\"",
+        "  Bezeichnung \"Süd\" -> \"Sued\"", "4 Namen, 2 Bezeichnungen, 3 Konflikte, 3 Zeilen zu ändern"}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Optionen optionen;
+    optionen.PruefenNameUndBezeichnungChk = f.mitBezeichnung;
+    const LaufErgebnis e = Starte(AUSDRUCK, optionen);
+    EXPECT_EQ(e.ansichten[Ansicht::UmstellungMemo].zeilen.Zeilen(), f.seite);
+  }
+}
+
+// Each line leads to the line it names: a section to its module or object, a clash to the other
+// name, a use to itself; the summary nowhere.
+TEST(Umstellung, HerkunftJeZeile) {
+  const LaufErgebnis e = Starte(AUSDRUCK);
+  const AnsichtInhalt& seite = e.ansichten[Ansicht::UmstellungMemo];
+  EXPECT_EQ(seite.herkunft.quelle, (std::vector<std::int32_t>{2, 7, 3, 10, 5, 9, 11, 12, 12, 11, KEINE_ZEILE}));
+  ASSERT_EQ(seite.herkunft.ziel.size(), seite.herkunft.quelle.size());
+  const auto& ziel = e.ansichten[Ansicht::ZielMemo].herkunft.quelle;
+  const std::int32_t z = seite.herkunft.ziel[4];  // the use in source line 6
+  ASSERT_GE(z, 0);
+  EXPECT_EQ(ziel[static_cast<std::size_t>(z)], 5);
+}
+
+// A name twice is one section each; neither clashes with the other, and neither definition line
+// is a use.
+TEST(Umstellung, DoppelterNameOhneEigenenKonflikt) {
+  const LaufErgebnis e =
+      Starte({"Projektdruck", "LISTE MODULE", "Objekt: Tür A", "Objekt: TüR B", "AUFRUFEN tür", "WENN TÜR DANN"});
+  EXPECT_EQ(e.ansichten[Ansicht::UmstellungMemo].zeilen.Zeilen(),
+            (Zeilen{"Objekt \"Tür\" -> \"Tuer\"", "  Quellzeile 5: AUFRUFEN tür", "Objekt \"TüR\" -> \"TueR\"",
+                    "  Quellzeile 5: AUFRUFEN tür", "2 Namen, 0 Konflikte, 1 Zeile zu ändern"}));
+}
+
+}  // namespace
+}  // namespace auswerten::test
