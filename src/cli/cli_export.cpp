@@ -185,6 +185,31 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
   return true;
 }
 
+bool CliAusgabe::ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste,
+                                const std::string& kennung) {
+  kennung_ = kennung;
+  const Ergebnis angelegt = satz_.ZwischenordnerAnlegen();
+  const std::string& zwischen = satz_.Zwischenordner();
+  for (const ExportFormat art : formate_) {
+    const std::string datei = Ziel(art, std::string(name));
+    const std::string dateiName = datei.substr(ordner_.size());
+    Ergebnis geschrieben = angelegt;
+    if (angelegt) {
+      ExportDatei d =
+          DateiImZwischenordner(art, QuelleVon(aussehen), zwischen + dateiName, DateiNamensTeil(datei), zwischen);
+      d.Schreiben(WieEditor(liste).Daten());
+      geschrieben = d.Einsetzen();
+    }
+    if (!geschrieben) {
+      Fehlschlag(art, name, geschrieben);
+      return false;
+    }
+    satz_.Hinzufuegen(dateiName, dateiName);
+    dateien_.push_back(datei);
+  }
+  return true;
+}
+
 bool CliAusgabe::Uebernehmen() {
   std::string datei;
   bool unveraendert = true;
