@@ -140,6 +140,12 @@ std::string OhneUmlaute(std::string_view schluessel) {
   return r;
 }
 
+std::string_view DruckBloecke::Text(const DruckZeile& z) const {
+  std::string_view text;
+  ZaehlendeZeile(quelle->Get(z.quelle), optionen.einrueckungZaehlt, text);
+  return text;
+}
+
 std::string_view DruckBloecke::Anzeige(std::int32_t zeile) const {
   std::string_view text;
   if (!ZaehlendeZeile(quelle->Get(zeile), true, text)) return {};
@@ -150,6 +156,8 @@ DruckBloecke BloeckeTeilen(const ZeilenListe& QuellMemo, const VergleichsOptione
   DruckBloecke d;
   d.quelle = &QuellMemo;
   d.optionen = optionen;
+  // Room for every line at once: growing would hold the old and the new array for a moment.
+  d.zeilen.reserve(static_cast<std::size_t>(QuellMemo.Count()));
   std::int32_t modul = -1;
   std::int32_t objekt = -1;
   const std::int32_t anzahl = QuellMemo.Count();
@@ -159,7 +167,7 @@ DruckBloecke BloeckeTeilen(const ZeilenListe& QuellMemo, const VergleichsOptione
     std::size_t laenge = 0;
     if (!Zaehlend(zeile, optionen.einrueckungZaehlt, anfang, laenge)) continue;
     const std::string_view text = zeile.substr(anfang, laenge);
-    const DruckZeile z{i, static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(laenge), Wert(text)};
+    const DruckZeile z{i, static_cast<std::uint32_t>(Wert(text))};
     const KENNUNGEN kennung = laenge == 0 ? KENNUNGEN::NIX : WelcheKennung(text);
     if (kennung != KENNUNGEN::MODUL && kennung != KENNUNGEN::OBJEKT && kennung != KENNUNGEN::MAKRO) {
       if (d.bloecke.empty()) {

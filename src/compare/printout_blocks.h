@@ -23,11 +23,10 @@ struct VergleichsOptionen {
 
 // A line the comparison looks at: where it stands in the printout and the part of it that counts
 // (form feed, line number and blanks at the end cut off; the indentation too unless it counts).
+// Two of them for each line of a printout: kept small, the text is cut again when needed.
 struct DruckZeile {
   std::int32_t quelle = 0;  // source line, from 0
-  std::uint32_t anfang = 0;
-  std::uint32_t laenge = 0;
-  std::uint64_t wert = 0;  // hash of the text
+  std::uint32_t wert = 0;   // hash of the text
 };
 
 struct DruckBlock {
@@ -52,7 +51,7 @@ struct DruckBloecke {
   std::vector<DruckZeile> kopf;     // the lines before the first block: print date, project
   std::vector<DruckBlock> bloecke;  // in printout order; a block comes after the one it stands in
 
-  std::string_view Text(const DruckZeile& z) const { return quelle->Get(z.quelle).substr(z.anfang, z.laenge); }
+  std::string_view Text(const DruckZeile& z) const;
   // The line as the report shows it: form feed, line number and blanks at the end cut off,
   // the indentation kept.
   std::string_view Anzeige(std::int32_t zeile) const;

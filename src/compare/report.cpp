@@ -65,7 +65,7 @@ class Bericht {
   void Kopf(std::string_view vorsatz, const DruckBloecke& d, bool alt) {
     for (std::size_t k = 0; k < d.kopf.size() && k < KOPF_HOECHSTENS; ++k) {
       const std::int32_t q = d.kopf[k].quelle;
-      if (d.kopf[k].laenge > 0)
+      if (!d.Text(d.kopf[k]).empty())
         Zeile(std::string(vorsatz) + std::string(d.Anzeige(q)), alt ? q : KEINE_ZEILE, alt ? KEINE_ZEILE : q);
     }
     if (d.kopf.size() > KOPF_HOECHSTENS)
@@ -122,7 +122,7 @@ class Bericht {
   void AlleZeilen(char art, const DruckBloecke& d, const DruckBlock& b, bool alt) {
     for (std::uint32_t k = b.ersteZeile; k < b.endeZeile; ++k) {
       const DruckZeile& z = d.zeilen[k];
-      if (z.laenge == 0 && !d.optionen.einrueckungZaehlt) continue;
+      if (d.Text(z).empty() && !d.optionen.einrueckungZaehlt) continue;
       Diffzeile(art, alt ? z.quelle : -1, alt ? -1 : z.quelle);
     }
   }
