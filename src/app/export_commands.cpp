@@ -83,8 +83,12 @@ void ExportAktuell(TForm1& form, SeitenExportFunktion seitenExport) {
 
 void ExportAlles(TForm1& form, SeitenExportFunktion seitenExport) {
   ExportErgebnis ergebnis;
-  for (int i = 0; i < form.PageDock()->count(); ++i)
+  for (int i = 0; i < form.PageDock()->count(); ++i) {
+    // The comparison page has files only once it holds a comparison.
+    const Editor* memo = form.HoleMemoAusTabSheet(form.PageDock()->widget(i));
+    if (memo && memo->Name() == QLatin1String(Name(Ansicht::VergleichMemo).data()) && memo->length() == 0) continue;
     seitenExport(form, form.PageDock()->widget(i), AutomatischOeffnen(form), ergebnis);
+  }
   Melden(form, ergebnis);
 }
 

@@ -4,7 +4,7 @@ namespace auswerten {
 
 namespace {
 
-constexpr std::array<Seite, 14> SEITEN = {{
+constexpr std::array<Seite, 15> SEITEN = {{
     {0, "QuellPage", "QuellPage", true, Ansicht::QuellMemo},
     {1, "ZielPage", "ZielPage", true, Ansicht::ZielMemo},
     {2, "ModulPage", "Module/Objekte", true, Ansicht::ModulObjektListMemo},
@@ -16,17 +16,18 @@ constexpr std::array<Seite, 14> SEITEN = {{
      "Pr\xC3\xBC"
      "fung",
      true, Ansicht::PruefungMemo},
-    {8, "OptionPage", "Option", true, std::nullopt},
-    {9, "TabSheet1", "TabSheet1", false, std::nullopt},
-    {10, "TabSheet2", "TabSheet2", false, std::nullopt},
-    {11, "TabSheet3", "TabSheet3", false, std::nullopt},
-    {12, "TabSheet4", "Hinweise", true, std::nullopt},
-    {13, "VerweiseAusMakros", "VerweiseAusMakros", false, Ansicht::VerweiseAusMemo},
+    {8, "VergleichSheet", "Vergleich", true, Ansicht::VergleichMemo},
+    {9, "OptionPage", "Option", true, std::nullopt},
+    {10, "TabSheet1", "TabSheet1", false, std::nullopt},
+    {11, "TabSheet2", "TabSheet2", false, std::nullopt},
+    {12, "TabSheet3", "TabSheet3", false, std::nullopt},
+    {13, "TabSheet4", "Hinweise", true, std::nullopt},
+    {14, "VerweiseAusMakros", "VerweiseAusMakros", false, Ansicht::VerweiseAusMemo},
 }};
 
 }  // namespace
 
-const std::array<Seite, 14>& Seiten() { return SEITEN; }
+const std::array<Seite, 15>& Seiten() { return SEITEN; }
 
 namespace {
 

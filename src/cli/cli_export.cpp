@@ -105,6 +105,8 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
   kennung_ = KennungDerQuelle(QuellMemo);
   for (const ExportFormat art : formate_)
     for (const Ansicht ansicht : SEITENREIHENFOLGE) {
+      // The comparison has files of its own only where one is made (ListeSchreiben).
+      if (VomVergleich(ansicht)) continue;
       const std::string name(Name(ansicht));
       const std::string datei = name + std::string(Endung(art));
       // An RTF body that waits for its colour table waits in the hidden folder too.
@@ -113,7 +115,7 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
                                            DateiImZwischenordner(art, QuelleVon(ansicht), zwischen + datei,
                                                                  DateiNamensTeil(Ziel(art, name)), zwischen)}));
       // The source is complete before the run: it goes to its files at once.
-      if (!VomLauf(ansicht)) seiten_.back()->datei.Schreiben(WieEditor(QuellMemo).Daten());
+      if (ansicht == Ansicht::QuellMemo) seiten_.back()->datei.Schreiben(WieEditor(QuellMemo).Daten());
     }
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) return false;

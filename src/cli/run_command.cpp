@@ -73,7 +73,7 @@ int VergleichAusfuehren(const CliAufruf& aufruf) {
   std::int32_t ABZEILE = 0;
   LaufZustand zustand;
   const std::string kennung = DruckartKennung(UebernehmeKopfDaten(neu, ABZEILE, zustand));
-  bool ok = ausgabe.ListeSchreiben("VergleichMemo", Ansicht::PruefungMemo, bericht, kennung);
+  bool ok = ausgabe.ListeSchreiben(Name(Ansicht::VergleichMemo), Ansicht::VergleichMemo, bericht, kennung);
   if (ok && StopSignal() == 0) ok = ausgabe.Uebernehmen();
   if (StopSignal() != 0) return StopCode(StopSignal());
   if (!ok) return Fehler(ausgabe.Fehler(), VERGLEICH_GESTOERT);

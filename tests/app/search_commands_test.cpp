@@ -18,8 +18,8 @@ namespace {
 
 constexpr int SEITE_ZIEL_PAGE = 1;
 constexpr int SEITE_AUFRUFE = 5;
-constexpr int SEITE_OPTION = 8;
-constexpr int SEITE_HINWEISE = 12;
+constexpr int SEITE_OPTION = 9;
+constexpr int SEITE_HINWEISE = 13;
 
 class SuchBefehl : public FensterTest {
  protected:
