@@ -29,6 +29,7 @@ Menues MenuesAnlegen(QMenuBar& leiste) {
   Menues m;
   m.Datei = Titel(leiste, "MenuItem1", QStringLiteral("Datei"));
   m.Oeffnen = Eintrag(*m.Datei, "MenuItem4", QStringLiteral("&öffnen"));
+  m.VergleichenMit = Eintrag(*m.Datei, "VergleichenMit", QStringLiteral("vergleichen mit ..."));
   Trenner(*m.Datei, "Separator4");
   m.Beenden = Eintrag(*m.Datei, "MenuItem3", QStringLiteral("beenden"));
 

@@ -13,6 +13,7 @@ namespace auswerten::app {
 struct Menues {
   QMenu* Datei = nullptr;             // MenuItem1
   QAction* Oeffnen = nullptr;         // MenuItem4
+  QAction* VergleichenMit = nullptr;  // "vergleichen mit ...": an older printout against the source
   QAction* Beenden = nullptr;         // MenuItem3
   QMenu* Export = nullptr;            // MenuItem5
   std::array<QAction*, 6> exporte{};  // MenuItem6, 7, 9, 10, 11, 12 in menu order

@@ -4,7 +4,7 @@ namespace auswerten {
 
 namespace {
 
-constexpr std::array<Seite, 15> SEITEN = {{
+constexpr std::array<Seite, 16> SEITEN = {{
     {0, "QuellPage", "QuellPage", true, Ansicht::QuellMemo},
     {1, "ZielPage", "ZielPage", true, Ansicht::ZielMemo},
     {2, "ModulPage", "Module/Objekte", true, Ansicht::ModulObjektListMemo},
@@ -23,11 +23,13 @@ constexpr std::array<Seite, 15> SEITEN = {{
     {12, "TabSheet3", "TabSheet3", false, std::nullopt},
     {13, "TabSheet4", "Hinweise", true, std::nullopt},
     {14, "VerweiseAusMakros", "VerweiseAusMakros", false, Ansicht::VerweiseAusMemo},
+    // The older printout of "vergleichen mit ...", read-only; its tab shows once there is one.
+    {15, "VergleichAltSheet", "alter Ausdruck", false, std::nullopt},
 }};
 
 }  // namespace
 
-const std::array<Seite, 15>& Seiten() { return SEITEN; }
+const std::array<Seite, 16>& Seiten() { return SEITEN; }
 
 namespace {
 
