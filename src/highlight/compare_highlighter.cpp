@@ -40,14 +40,6 @@ class VergleichsHighlighter final : public SynAnySyn {
     tokens.insert(tokens.begin(), {0, static_cast<std::uint32_t>(vorne), ArtVorne(zeile)});
   }
 
- private:
-  static Attribut Farbig(std::uint32_t farbe) {
-    Attribut a;
-    a.farbe = farbe;
-    a.fett = true;
-    return a;
-  }
-
   // How much of the line's start gets the report's own colour: the marker and the line numbers of
   // a removed or added line, the state word of a block's header line.
   static std::size_t Vorne(std::string_view zeile) {
@@ -57,6 +49,14 @@ class VergleichsHighlighter final : public SynAnySyn {
           (zeile[wort.size()] == ' ' || zeile[wort.size()] == ','))
         return wort.size();
     return 0;
+  }
+
+ private:
+  static Attribut Farbig(std::uint32_t farbe) {
+    Attribut a;
+    a.farbe = farbe;
+    a.fett = true;
+    return a;
   }
 
   static TokenArt ArtVorne(std::string_view zeile) {
@@ -73,6 +73,13 @@ class VergleichsHighlighter final : public SynAnySyn {
 };
 
 }  // namespace
+
+FaltStufe BerichtsFaltStufe(std::string_view zeile, int davor) {
+  // The state word of a header line is the part Vorne colours as the block's state.
+  if (!zeile.starts_with('-') && !zeile.starts_with('+') && VergleichsHighlighter::Vorne(zeile) > 0)
+    return {FALT_MODUL, FALT_MODUL + 1, true};
+  return {davor, davor, false};
+}
 
 const SynAnySyn& SynVergleich() {
   static const VergleichsHighlighter h;

@@ -33,8 +33,8 @@ std::string A(TokenArt art, std::string_view text) {
 TEST(SynVergleich, FarbenDesBerichts) {
   const SynAnySyn& h = SynVergleich();
   EXPECT_EQ(Tokens(h, "-     13           WENN x"),
-            (std::vector<std::string>{A(TokenArt::Kommentar, "-     13         "),
-                                      A(TokenArt::Schluesselwort, "WENN"), A(TokenArt::Bezeichner, "x")}));
+            (std::vector<std::string>{A(TokenArt::Kommentar, "-     13         "), A(TokenArt::Schluesselwort, "WENN"),
+                                      A(TokenArt::Bezeichner, "x")}));
   EXPECT_EQ(
       Tokens(h, "+            13    ENDEWENN"),
       (std::vector<std::string>{A(TokenArt::Variable, "+            13  "), A(TokenArt::Schluesselwort, "ENDEWENN")}));
@@ -47,6 +47,30 @@ TEST(SynVergleich, FarbenDesBerichts) {
   EXPECT_EQ(Tokens(h, "      10     10  WENN"), Tokens(SynAnySyn1(), "      10     10  WENN"));
   EXPECT_NE(h.AttributFuer(TokenArt::Kommentar).farbe, h.AttributFuer(TokenArt::Variable).farbe);
   EXPECT_EQ(h.AttributFuer(TokenArt::Schluesselwort), SynAnySyn1().AttributFuer(TokenArt::Schluesselwort));
+}
+
+// One fold per block: a header line opens it, the lines after it stay inside up to the next one.
+TEST(SynVergleich, EineFaltungJeBlock) {
+  struct Fall {
+    std::string_view zeile;
+    int davor, ebene, naechste;
+    bool kopf;
+  };
+  const Fall faelle[] = {
+      {"1 Block anders: 0 neu, 0 entfernt, 0 umbenannt, 0 verschoben, 1 ge\xC3\xA4ndert; 2 gleich", 0, 0, 0, false},
+      {"Kopf alt: LISTE MODULE", 0, 0, 0, false},
+      {"ge\xC3\xA4ndert Makro \"M\" (alt Zeile 4, neu Zeile 5)", 0, 0, 1, true},
+      {"@@ alt Zeile 4 neu Zeile 5 @@", 1, 1, 1, false},
+      {"-      6           neu := 1", 1, 1, 1, false},
+      {"", 1, 1, 1, false},
+      {"neu Modul \"KM7\" (neu Zeile 9)", 1, 0, 1, true},
+  };
+  for (const Fall& f : faelle) {
+    const FaltStufe s = BerichtsFaltStufe(f.zeile, f.davor);
+    EXPECT_EQ(s.ebene, f.ebene) << f.zeile;
+    EXPECT_EQ(s.naechste, f.naechste) << f.zeile;
+    EXPECT_EQ(s.kopf, f.kopf) << f.zeile;
+  }
 }
 
 }  // namespace
