@@ -88,9 +88,10 @@ TEST_F(CliVergleich, BerichtAlsDateien) {
 
 TEST_F(CliVergleich, FalscheEingabeNenntAltOderNeuUndSchreibtNichts) {
   DateiSchreiben(ordner_ / "alt.txt", ALT);
-  DateiSchreiben(ordner_ / "bin.dat", std::string("\x7F"
-                                                  "ELF\x02\x01\x01\0\0\0\xFF\xFE\x00\x01",
-                                                  16));
+  constexpr char BINAER[] =
+      "\x7F"
+      "ELF\x02\x01\x01\0\0\0\xFF\xFE\x00\x01";
+  DateiSchreiben(ordner_ / "bin.dat", std::string(BINAER, sizeof BINAER - 1));
   DateiSchreiben(ordner_ / "kaputt.pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog >>\ntrailer\n%%EOF\n");
   struct Fall {
     std::vector<std::string> argumente;
