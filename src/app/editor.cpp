@@ -10,6 +10,7 @@
 #include "app/lexer.h"
 #include "app/page_break.h"
 #include "app/typing.h"
+#include "highlight/compare_highlighter.h"
 
 namespace auswerten::app {
 
@@ -64,7 +65,7 @@ Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWi
   connect(this, &QsciScintilla::linesChanged, this, &Editor::RandBreiteAnpassen);
   TastenbelegungEinrichten(*this);
   SeitenwechselEinrichten(*this);
-  faltet_ = highlighter_.Name() == highlight::SynAnySyn1().Name();
+  faltet_ = highlighter_.Name() == highlight::SynAnySyn1().Name() || &highlighter_ == &highlight::SynVergleich();
   if (faltet_) {
     lexer_->SetzeFalten(true);
     FaltenEinrichten(*this);

@@ -10,6 +10,7 @@
 #include "app/desktop.h"
 #include "app/editor.h"
 #include "app/main_window.h"
+#include "app/pages.h"
 #include "app/status_line.h"
 #include "export/file_naming.h"
 #include "files/messages.h"
@@ -131,8 +132,15 @@ void ExportAktuell(TForm1& form, SeitenExportFunktion seitenExport) {
 
 void ExportAlles(TForm1& form, SeitenExportFunktion seitenExport) {
   ExportErgebnis ergebnis;
-  for (int i = 0; i < form.PageDock()->count(); ++i)
+  const auto& seiten = Seiten();
+  for (int i = 0; i < form.PageDock()->count(); ++i) {
+    // The views only (not the older printout of a comparison), and the comparison once there is one.
+    const auto stelle = static_cast<std::size_t>(i);
+    if (stelle >= seiten.size() || !seiten[stelle].ansicht) continue;
+    const Editor* memo = form.HoleMemoAusTabSheet(form.PageDock()->widget(i));
+    if (memo && VomVergleich(*seiten[stelle].ansicht) && memo->length() == 0) continue;
     seitenExport(form, form.PageDock()->widget(i), AutomatischOeffnen(form), ergebnis);
+  }
   Melden(form, ergebnis);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/page_break.h"
+#include "highlight/compare_highlighter.h"
 #include "highlight/folding.h"
 
 namespace auswerten::app {
@@ -71,7 +72,10 @@ int HighlightLexer::TiefeVor(QsciScintilla& ed, long zeile) {
 }
 
 int HighlightLexer::StufeSetzen(QsciScintilla& ed, long zeile, std::string_view inhalt, int tiefe) const {
-  const highlight::FaltStufe stufe = highlight::FaltStufeVon(inhalt, tiefe, faltVorspann_);
+  // The comparison's report folds by its blocks, every other view by the printout's.
+  const highlight::FaltStufe stufe = &highlighter_ == &highlight::SynVergleich()
+                                         ? highlight::BerichtsFaltStufe(inhalt, tiefe)
+                                         : highlight::FaltStufeVon(inhalt, tiefe, faltVorspann_);
   const long neu = (QsciScintilla::SC_FOLDLEVELBASE + stufe.ebene) |
                    (stufe.kopf ? QsciScintilla::SC_FOLDLEVELHEADERFLAG : 0) |
                    (static_cast<long>(QsciScintilla::SC_FOLDLEVELBASE + stufe.naechste) << 16);

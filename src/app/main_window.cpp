@@ -130,8 +130,8 @@ void TForm1::UebernehmeBtnClick() {
     PageDock_->setCurrentWidget(PageDock_->findChild<QWidget*>(QStringLiteral("QuellPage")));
 
   Laufrahmen rahmen(*this);
-  navigation_->Leeren();
-  status_->Leeren();  // the export note spoke of the views this run replaces
+  navigation_->Leeren(true);  // the comparison's jumps stay: the source is the same
+  status_->Leeren();          // the export note spoke of the views this run replaces
   // The marks of the last run all in place, should this one fail and leave its listing.
   befundMarken_->AllesSetzen();
   const auto fensterrunde = [this] { FensterrundeGeben(); };
@@ -250,6 +250,10 @@ void TForm1::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TForm1::MenuItem4Click() {
+  if (const QString datei = AusdruckWaehlen(); !datei.isEmpty()) DateiOeffnen(datei);
+}
+
+QString TForm1::AusdruckWaehlen() {
   OeffnenDialog OeffnenDlg(this);
   OeffnenDlg.setObjectName(QStringLiteral("OeffnenDlg"));
   OeffnenDlg.setNameFilters({QStringLiteral("Ausdrucke (*.txt *.pdf)"), QStringLiteral("Text (*.txt)"),
@@ -258,8 +262,10 @@ void TForm1::MenuItem4Click() {
   OeffnenDlg.SetzeVorgabeEndung(QStringLiteral("txt"));
   if (const QString ordner = LetzterOrdnerLesen(); !ordner.isEmpty() && QFileInfo(ordner).isDir())
     OeffnenDlg.setDirectory(ordner);
-  if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return;
-  DateiOeffnen(OeffnenDlg.selectedFiles().constFirst());
+  if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return {};
+  const QString datei = OeffnenDlg.selectedFiles().constFirst();
+  LetzterOrdnerSchreiben(QFileInfo(datei).absolutePath());
+  return datei;
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {

@@ -67,6 +67,9 @@ class TForm1 final : public QMainWindow {
   // The Start command: the formatting run over QuellMemo, its views into the editors.
   void UebernehmeBtnClick();
   void MenuItem4Click();  // "&öffnen": a printout into QuellMemo
+  // "vergleichen mit ...": an older printout, compared with the source shown; the report on the
+  // page "Vergleich", the older printout read-only on its own page.
+  void VergleichenMitClick();
   void MenuItem3Click();  // "beenden": closes the window
   // "drucken": the page shown, with the toolkit's print dialog.
   void DruckenClick();
@@ -91,6 +94,9 @@ class TForm1 final : public QMainWindow {
   // A file chosen in the dialog, dropped, or picked from "zuletzt geöffnet": its folder kept for the
   // dialog, the file loaded and, when read, first among the recent files.
   bool DateiOeffnen(const QString& pfad);
+  // The file half of "vergleichen mit ...": false (with a message naming file and reason) when
+  // unreadable; the source and the views stay as they are then.
+  bool VergleichLaden(const QString& pfad);
 
  signals:
   // Emitted by Suchen_MenueClick, the one entry of the search command.
@@ -112,6 +118,8 @@ class TForm1 final : public QMainWindow {
   void LageEinnehmen();
   void LagenMerken() const;
   void FormCreate(const QString& PRGPFAD, const QString& dokumente);
+  // The open dialog of "&öffnen" and "vergleichen mit ...": the file chosen, or empty.
+  QString AusdruckWaehlen();
 
   // While a run or a long load holds the window (run_lock.h).
   class Laufrahmen;

@@ -35,6 +35,7 @@ Menues MenuesAnlegen(QMenuBar& leiste) {
   m.ZuletztGeoeffnet->menuAction()->setObjectName(QStringLiteral("ZuletztGeoeffnet_Titel"));
   m.Drucken = Eintrag(*m.Datei, "Drucken", QStringLiteral("drucken"));
   m.Drucken->setShortcut(QKeySequence::Print);
+  m.VergleichenMit = Eintrag(*m.Datei, "VergleichenMit", QStringLiteral("vergleichen mit ..."));
   Trenner(*m.Datei, "Separator4");
   m.Beenden = Eintrag(*m.Datei, "MenuItem3", QStringLiteral("beenden"));
 

@@ -15,6 +15,7 @@ struct Menues {
   QAction* Oeffnen = nullptr;         // MenuItem4
   QMenu* ZuletztGeoeffnet = nullptr;  // the last files opened
   QAction* Drucken = nullptr;         // the page shown, Ctrl+P
+  QAction* VergleichenMit = nullptr;  // "vergleichen mit ...": an older printout against the source
   QAction* Beenden = nullptr;         // MenuItem3
   QMenu* Export = nullptr;            // MenuItem5
   std::array<QAction*, 6> exporte{};  // MenuItem6, 7, 9, 10, 11, 12 in menu order

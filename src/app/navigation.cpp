@@ -31,6 +31,8 @@ Navigation::Navigation(QTabWidget& seiten, const std::map<QString, Editor*>& edi
   };
   quelle_ = finden("QuellMemo");
   ziel_ = finden("ZielMemo");
+  bericht_ = finden("VergleichMemo");
+  alt_ = finden("AlterAusdruckMemo");
   for (const auto& [name, editor] : editoren_) {
     Editor* e = editor;
     connect(e, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -43,7 +45,11 @@ Navigation::Navigation(QTabWidget& seiten, const std::map<QString, Editor*>& edi
 }
 
 void Navigation::HerkunftUebernehmen(Ansichten& ansichten) {
+  // A run leaves the source as it is: the comparison's jumps stay right.
+  ZeilenHerkunft vergleich;
+  if (const auto it = herkunft_.find(bericht_); it != herkunft_.end()) vergleich = std::move(it->second);
   herkunft_.clear();
+  if (bericht_ && !vergleich.quelle.empty()) herkunft_[bericht_] = std::move(vergleich);
   for (const AnsichtZeile& zeile : LaufAnsichten()) {
     const std::string_view name = zeile.name;
     const auto it = editoren_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -51,10 +57,46 @@ void Navigation::HerkunftUebernehmen(Ansichten& ansichten) {
   }
 }
 
-void Navigation::Leeren() {
+void Navigation::Leeren(bool vergleichBehalten) {
+  ZeilenHerkunft vergleich;
+  if (const auto it = herkunft_.find(bericht_); vergleichBehalten && it != herkunft_.end())
+    vergleich = std::move(it->second);
   herkunft_.clear();
+  if (bericht_ && !vergleich.quelle.empty()) herkunft_[bericht_] = std::move(vergleich);
   verlauf_.clear();
   stelle_ = 0;
+}
+
+void Navigation::VergleichUebernehmen(const std::vector<std::int32_t>& neu, const std::vector<std::int32_t>& alt) {
+  if (!bericht_) return;
+  ZeilenHerkunft& h = herkunft_[bericht_];
+  h.quelle = neu;
+  h.ziel = alt;
+  verlauf_.clear();
+  stelle_ = 0;
+}
+
+std::int32_t Navigation::AltzeileVon(const Editor* editor, std::int32_t zeile) const {
+  if (editor != bericht_) return KEINE_ZEILE;
+  const auto it = herkunft_.find(editor);
+  return it == herkunft_.end() ? KEINE_ZEILE : it->second.Ziel(zeile);
+}
+
+bool Navigation::ZurAenderung(Editor* editor, bool vorwaerts) {
+  if (editor != bericht_ || !editor) return false;
+  const auto geaendert = [&](std::int32_t z) {
+    const QString t = editor->text(z);
+    return t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'));
+  };
+  const std::int32_t n = editor->lines();
+  const std::int32_t hier = Cursorzeile(*editor);
+  for (std::int32_t z = hier + (vorwaerts ? 1 : -1); z >= 0 && z < n; z += vorwaerts ? 1 : -1)
+    if (geaendert(z) && (z == 0 || !geaendert(z - 1))) {
+      Zeigen({editor, z});
+      return true;
+    }
+  emit Hinweis(vorwaerts ? QStringLiteral("keine weitere Änderung") : QStringLiteral("keine Änderung davor"));
+  return false;
 }
 
 std::int32_t Navigation::QuellzeileVon(const Editor* editor, std::int32_t zeile) const {
@@ -63,11 +105,15 @@ std::int32_t Navigation::QuellzeileVon(const Editor* editor, std::int32_t zeile)
 }
 
 std::int32_t Navigation::ZielzeileVon(const Editor* editor, std::int32_t zeile) const {
+  if (editor == bericht_) return KEINE_ZEILE;  // the report's lines have no place in the listing
   const auto it = herkunft_.find(editor);
   return it == herkunft_.end() ? KEINE_ZEILE : it->second.Ziel(zeile);
 }
 
 bool Navigation::ZurQuellzeile(Editor* editor, std::int32_t zeile) {
+  // A removed line of the report: to the older printout.
+  if (const std::int32_t a = AltzeileVon(editor, zeile); alt_ && a >= 0 && QuellzeileVon(editor, zeile) == KEINE_ZEILE)
+    return a < alt_->lines() && Springen(editor, zeile, alt_, a);
   const std::int32_t q = QuellzeileVon(editor, zeile);
   if (!quelle_ || q < 0 || q >= quelle_->lines()) return false;
   return Springen(editor, zeile, quelle_, q);
@@ -155,7 +201,7 @@ void Navigation::Geaendert(Editor* editor, int position, int art, int zeilenDazu
   }
   for (auto& [ansicht, h] : herkunft_) {
     if (editor == quelle_) ZeilenNummernVerschieben(h.quelle, ab, zeilenDazu);
-    if (editor == ziel_) ZeilenNummernVerschieben(h.ziel, ab, zeilenDazu);
+    if (editor == ziel_ && ansicht != bericht_) ZeilenNummernVerschieben(h.ziel, ab, zeilenDazu);
   }
   for (Stelle& s : verlauf_) {
     if (s.editor != editor || s.zeile < ab) continue;
@@ -178,6 +224,17 @@ QMenu* Navigation::Kontextmenue(Editor* editor, std::int32_t zeile) {
           &Navigation::ZurQuellzeile);
   eintrag(QStringLiteral("Zur Zielzeile"), ZielzeileVon(editor, zeile), QKeySequence(Qt::SHIFT | Qt::Key_F12),
           &Navigation::ZurZielzeile);
+  if (editor == bericht_) {
+    if (QuellzeileVon(editor, zeile) == KEINE_ZEILE)
+      eintrag(QStringLiteral("Zur Zeile im alten Ausdruck"), AltzeileVon(editor, zeile), QKeySequence(Qt::Key_F12),
+              &Navigation::ZurQuellzeile);
+    QAction* naechste =
+        menue->addAction(QStringLiteral("Nächste Änderung"), this, [this, editor] { ZurAenderung(editor, true); });
+    naechste->setShortcut(QKeySequence(Qt::Key_F7));
+    QAction* vorige =
+        menue->addAction(QStringLiteral("Vorige Änderung"), this, [this, editor] { ZurAenderung(editor, false); });
+    vorige->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
+  }
   QAction* zurueck = menue->addAction(QStringLiteral("Zurück"), this, &Navigation::Zurueck);
   zurueck->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
   zurueck->setEnabled(KannZurueck());
@@ -235,6 +292,8 @@ bool Navigation::eventFilter(QObject* ziel, QEvent* ereignis) {
       Vor();
     else if (f12 && (mod == Qt::NoModifier || mod == Qt::ShiftModifier))
       SprungPerTaste(editor, mod == Qt::NoModifier);
+    else if (editor == bericht_ && taste->key() == Qt::Key_F7 && (mod == Qt::NoModifier || mod == Qt::ShiftModifier))
+      ZurAenderung(editor, mod == Qt::NoModifier);
     else
       return false;
     return true;  // the key is the jump's, also where there is nowhere to go

@@ -34,8 +34,16 @@ class Navigation final : public QObject {
 
   // The origins of a finished run, for the views as they now stand; they move out of `ansichten`.
   void HerkunftUebernehmen(Ansichten& ansichten);
-  // No jumps any more (a new run starts, a new source is loaded); the history goes as well.
-  void Leeren();
+  // No jumps any more (a new run starts, a new source is loaded); the history goes as well. A run
+  // leaves the source as it is, so the comparison's jumps may stay (vergleichBehalten).
+  void Leeren(bool vergleichBehalten = false);
+  // The jumps of a comparison's report: from a "+" or " " line to its source line, from a "-"
+  // line to its line in the older printout. They stay over later runs (the source is the same).
+  void VergleichUebernehmen(const std::vector<std::int32_t>& neu, const std::vector<std::int32_t>& alt);
+  // The line of the older printout a line of the report shows, from 0, or KEINE_ZEILE.
+  std::int32_t AltzeileVon(const Editor* editor, std::int32_t zeile) const;
+  // To the next or previous change of the report: a line that starts a run of "-" and "+" lines.
+  bool ZurAenderung(Editor* editor, bool vorwaerts);
 
   // The source line and the ZielMemo line of a line of the editor, from 0: KEINE_ZEILE when it has
   // none, ZEILE_GELOESCHT when the line it came from was deleted since.
@@ -80,6 +88,8 @@ class Navigation final : public QObject {
   std::map<QString, Editor*> editoren_;
   Editor* quelle_ = nullptr;
   Editor* ziel_ = nullptr;
+  Editor* bericht_ = nullptr;  // VergleichMemo: its origins' ziel holds the older printout's lines
+  Editor* alt_ = nullptr;      // AlterAusdruckMemo
   std::map<const Editor*, ZeilenHerkunft> herkunft_;
   std::vector<Stelle> verlauf_;
   std::size_t stelle_ = 0;  // the entry of verlauf_ shown now

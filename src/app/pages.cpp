@@ -4,7 +4,7 @@ namespace auswerten {
 
 namespace {
 
-constexpr std::array<Seite, 15> SEITEN = {{
+constexpr std::array<Seite, 17> SEITEN = {{
     {0, "QuellPage", "QuellPage", true, Ansicht::QuellMemo},
     {1, "ZielPage", "ZielPage", true, Ansicht::ZielMemo},
     {2, "ModulPage", "Module/Objekte", true, Ansicht::ModulObjektListMemo},
@@ -17,17 +17,20 @@ constexpr std::array<Seite, 15> SEITEN = {{
      "Pr\xC3\xBC"
      "fung",
      true, Ansicht::PruefungMemo},
-    {9, "OptionPage", "Option", true, std::nullopt},
-    {10, "TabSheet1", "TabSheet1", false, std::nullopt},
-    {11, "TabSheet2", "TabSheet2", false, std::nullopt},
-    {12, "TabSheet3", "TabSheet3", false, std::nullopt},
-    {13, "TabSheet4", "Hinweise", true, std::nullopt},
-    {14, "VerweiseAusMakros", "VerweiseAusMakros", false, Ansicht::VerweiseAusMemo},
+    {9, "VergleichSheet", "Vergleich", true, Ansicht::VergleichMemo},
+    {10, "OptionPage", "Option", true, std::nullopt},
+    {11, "TabSheet1", "TabSheet1", false, std::nullopt},
+    {12, "TabSheet2", "TabSheet2", false, std::nullopt},
+    {13, "TabSheet3", "TabSheet3", false, std::nullopt},
+    {14, "TabSheet4", "Hinweise", true, std::nullopt},
+    {15, "VerweiseAusMakros", "VerweiseAusMakros", false, Ansicht::VerweiseAusMemo},
+    // The older printout of "vergleichen mit ...", read-only; its tab shows once there is one.
+    {16, "VergleichAltSheet", "alter Ausdruck", false, std::nullopt},
 }};
 
 }  // namespace
 
-const std::array<Seite, 15>& Seiten() { return SEITEN; }
+const std::array<Seite, 17>& Seiten() { return SEITEN; }
 
 namespace {
 

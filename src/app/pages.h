@@ -20,6 +20,6 @@ struct Seite {
   std::optional<Ansicht> ansicht;  // the view its editor shows; none: the page has no editor
 };
 
-const std::array<Seite, 15>& Seiten();
+const std::array<Seite, 17>& Seiten();
 
 }  // namespace auswerten

@@ -38,6 +38,7 @@ void TForm1::Sperren(bool aktiv) {
   if (aktiv) abbrechen_ = false;
   UebernehmeBtn_->setEnabled(!aktiv);
   menues_.Oeffnen->setEnabled(!aktiv);
+  menues_.VergleichenMit->setEnabled(!aktiv);
   for (QAction* a : menues_.exporte) a->setEnabled(!aktiv);
   optionen_->SetzeGesperrt(aktiv);
   Memo(QStringLiteral("QuellMemo"))->SetzeNurLesen(aktiv);

@@ -102,6 +102,11 @@ SeitenInhalt SeitenAnlegen(QTabWidget& PageDock) {
       layout->addWidget(SchlichtesMemo(QStringLiteral("Ziel1"), seite));
     } else if (s.name == "TabSheet4") {
       HinweisSeite(*seite);
+    } else if (s.name == "VergleichAltSheet") {
+      auto* ed = new Editor(QStringLiteral("AlterAusdruckMemo"), Aussehen(Ansicht::QuellMemo).highlighter(), seite);
+      ed->setReadOnly(true);
+      layout->addWidget(ed);
+      inhalt.editoren[ed->objectName()] = ed;
     } else if (s.name == "VerweiseAusMakros") {
       auto* panel = new QWidget(seite);
       panel->setObjectName(QStringLiteral("Panel4"));

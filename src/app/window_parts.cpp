@@ -131,6 +131,7 @@ void TForm1::BefehleVerbinden() {
   connect(navigation_, &Navigation::Hinweis, status_, &StatusZeile::Zeigen);
   connect(LoeVerweiseAusMakro_, &QPushButton::clicked, this, &TForm1::LoeVerweiseAusMakroClick);
   connect(menues_.Oeffnen, &QAction::triggered, this, &TForm1::MenuItem4Click);
+  connect(menues_.VergleichenMit, &QAction::triggered, this, &TForm1::VergleichenMitClick);
   connect(menues_.Beenden, &QAction::triggered, this, &TForm1::MenuItem3Click);
   void (TForm1::*const exportbefehle[])() = {&TForm1::aktuellHTML_MenuClick, &TForm1::allesHTML_MemuClick,
                                              &TForm1::aktuellRTF_MenuClick,  &TForm1::allesRTF_MenuClick,

@@ -131,13 +131,42 @@ Ergebnis EingabeSetzen(const std::string& arg, CliAufruf& aufruf) {
   return {};
 }
 
-enum LangeOption : int { OPT_SET = 256, OPT_SPLIT, OPT_CHECK };
+// --compare ALT NEU: two inputs, and nothing of the formatting run.
+Ergebnis VergleichLesen(const std::vector<std::string>& eingaben, CliAufruf& aufruf) {
+  if (eingaben.size() != 2) {
+    return Ergebnis::Fehler("--compare braucht zwei Eingaben, den alten und den neuen Ausdruck: --compare ALT NEU");
+  }
+  for (const std::string& e : eingaben)
+    if (e.empty()) return Ergebnis::Fehler("leerer Name der Eingabedatei");
+  if (eingaben[0] == STANDARDEINGABE && eingaben[1] == STANDARDEINGABE) {
+    return Ergebnis::Fehler("nur einer der beiden Ausdrucke kann die Standardeingabe sein");
+  }
+  if (aufruf.pruefen || aufruf.aufteilen) {
+    return Ergebnis::Fehler("--compare passt nicht zu --check und --split");
+  }
+  if (!aufruf.formate.empty() && !aufruf.ordnerGesetzt) {
+    return Ergebnis::Fehler("--format geht mit --compare nur zusammen mit --out");
+  }
+  aufruf.alt = eingaben[0];
+  aufruf.eingabe = eingaben[1];
+  if (aufruf.formate.empty()) aufruf.formate.emplace_back("txt");
+  return {};
+}
+
+enum LangeOption : int { OPT_SET = 256, OPT_SPLIT, OPT_CHECK, OPT_COMPARE, OPT_BRIEF, OPT_EXACT };
 
 constexpr option LANGE_OPTIONEN[] = {
-    {"out", required_argument, nullptr, 'o'},     {"format", required_argument, nullptr, 'f'},
-    {"set", required_argument, nullptr, OPT_SET}, {"split", no_argument, nullptr, OPT_SPLIT},
-    {"check", no_argument, nullptr, OPT_CHECK},   {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},       {nullptr, 0, nullptr, 0},
+    {"out", required_argument, nullptr, 'o'},
+    {"format", required_argument, nullptr, 'f'},
+    {"set", required_argument, nullptr, OPT_SET},
+    {"split", no_argument, nullptr, OPT_SPLIT},
+    {"check", no_argument, nullptr, OPT_CHECK},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"compare", no_argument, nullptr, OPT_COMPARE},
+    {"brief", no_argument, nullptr, OPT_BRIEF},
+    {"exact", no_argument, nullptr, OPT_EXACT},
+    {nullptr, 0, nullptr, 0},
 };
 // Leading ':': a missing value is reported as ':' instead of '?'. Options may follow the input
 // (getopt_long's usual reordering); "--" ends them.
@@ -160,7 +189,9 @@ std::string Optionsname(char* const* argv) {
 std::string Verwendung() {
   return "Verwendung: auswerten-cli [--out ORDNER] [--format txt|html|rtf]...\n"
          "                         [--set NAME=WERT]... [--split] EINGABE\n"
-         "           auswerten-cli --check [--set NAME=WERT]... EINGABE\n";
+         "           auswerten-cli --check [--set NAME=WERT]... EINGABE\n"
+         "           auswerten-cli --compare [--brief] [--exact]\n"
+         "                         [--out ORDNER [--format ...]] ALT NEU\n";
 }
 
 std::string Version() { return "auswerten-cli " AUSWERTEN_VERSION "\n" AUSWERTEN_COPYRIGHT; }
@@ -187,6 +218,16 @@ std::string Hilfe() {
        "                      Befund der Seite \"Pr\xC3\xBC"
        "fung\" als Zeile EINGABE:ZEILE:\n"
        "                      Meldung auf der Standardausgabe\n"
+       "      --compare ALT NEU\n"
+       "                      vergleicht zwei Ausdrucke Block f\xC3\xBCr Block (Module,\n"
+       "                      Objekte, Makros) und gibt den Bericht der Seite\n"
+       "                      \"Vergleich\" aus; mit --out als Datei <K>_VergleichMemo\n"
+       "                      in jedem Format. Reihenfolge, Seitenvorschub,\n"
+       "                      Zeilennummern, Einr\xC3\xBC"
+       "ckung und Leerzeilen z\xC3\xA4hlen nicht\n"
+       "      --brief         mit --compare: nur eine Zeile je anderem Block\n"
+       "      --exact         mit --compare: Einr\xC3\xBC"
+       "ckung und Leerzeilen z\xC3\xA4hlen mit\n"
        "  -h, --help          zeigt diese Hilfe und endet\n"
        "  -V, --version       zeigt die Version und endet\n"
        "      --              alles Weitere ist die EINGABE, auch wenn es mit \"-\"\n"
@@ -218,6 +259,9 @@ std::string Hilfe() {
        "  2    falscher Aufruf (unbekannte Option, Name oder Wert; keine EINGABE)\n"
        "  3    --check: die Pr\xC3\xBC"
        "fung hat Fehler gefunden (nur Hinweise: 0)\n"
+       "       mit --compare wie diff: 0 kein Block anders, 1 Bl\xC3\xB6"
+       "cke anders, 2 falscher\n"
+       "       Aufruf oder eine Eingabe nicht lesbar\n"
        "  129  durch SIGHUP abgebrochen, 130 durch SIGINT, 143 durch SIGTERM; die\n"
        "       Dateien im Ordner sind unver\xC3\xA4ndert\n"
        "\n"
@@ -262,6 +306,15 @@ Ergebnis ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& au
       case OPT_CHECK:
         aufruf.pruefen = true;
         break;
+      case OPT_COMPARE:
+        aufruf.vergleichen = true;
+        break;
+      case OPT_BRIEF:
+        aufruf.kurz = true;
+        break;
+      case OPT_EXACT:
+        aufruf.genau = true;
+        break;
       case 'h':
         aufruf.hilfe = true;
         break;
@@ -274,9 +327,13 @@ Ergebnis ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& au
         return Ergebnis::Fehler("unbekanntes Argument \"" + AbgelehntesArgument(argv.data()) + "\"");
     }
   }
+  aufruf.ordnerGesetzt = ordnerGesetzt;
   // What is left, moved to the end by getopt_long, are the inputs.
-  for (int i = optind; i < argc; ++i)
-    if (Ergebnis e = EingabeSetzen(argv[static_cast<std::size_t>(i)], aufruf); !e) return e;
+  std::vector<std::string> eingaben(argv.begin() + optind, argv.begin() + argc);
+  if (aufruf.vergleichen && !aufruf.hilfe && !aufruf.version) return VergleichLesen(eingaben, aufruf);
+  if (aufruf.kurz || aufruf.genau) return Ergebnis::Fehler("--brief und --exact gehen nur mit --compare");
+  for (const std::string& e : eingaben)
+    if (Ergebnis ergebnis = EingabeSetzen(e, aufruf); !ergebnis) return ergebnis;
 
   if (aufruf.hilfe || aufruf.version) return {};
   if (aufruf.eingabe.empty()) {

@@ -15,6 +15,12 @@ struct CliAufruf {
   Optionen optionen;
   bool aufteilen = false;  // --split
   bool pruefen = false;    // --check: the findings of the checks, no files
+  // --compare OLD NEW: the comparison of two printouts; eingabe is NEW then.
+  bool vergleichen = false;
+  bool kurz = false;   // --brief: one line per differing block
+  bool genau = false;  // --exact: indentation and blank lines count
+  bool ordnerGesetzt = false;
+  std::string alt;  // OLD
   bool hilfe = false;
   bool version = false;
   std::string eingabe;  // "-": standard input

@@ -115,6 +115,8 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
   kennung_ = KennungDerQuelle(QuellMemo);
   for (const ExportFormat art : formate_)
     for (const Ansicht ansicht : SEITENREIHENFOLGE) {
+      // The comparison has files of its own only where one is made (ListeSchreiben).
+      if (VomVergleich(ansicht)) continue;
       const std::string name(Name(ansicht));
       const std::string datei = name + std::string(Endung(art));
       // An RTF body that waits for its colour table waits in the hidden folder too.
@@ -123,7 +125,7 @@ bool CliAusgabe::Beginnen(const ZeilenListe& QuellMemo, Ansichten& ansichten) {
                                            DateiImZwischenordner(art, QuelleVon(ansicht), zwischen + datei,
                                                                  DateiNamensTeil(Ziel(art, name)), zwischen)}));
       // The source is complete before the run: it goes to its files at once.
-      if (!VomLauf(ansicht)) seiten_.back()->datei.Schreiben(WieEditor(QuellMemo).Daten());
+      if (ansicht == Ansicht::QuellMemo) seiten_.back()->datei.Schreiben(WieEditor(QuellMemo).Daten());
     }
   for (const auto& d : seiten_)
     if (!d->datei.Ok()) return false;
@@ -185,6 +187,31 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
     text.Schreiben(WieEditor(l.*liste).Daten());
     if (const Ergebnis geschrieben = text.Einsetzen(); !geschrieben) {
       Fehlschlag(ExportFormat::Text, name, geschrieben);
+      return false;
+    }
+    satz_.Hinzufuegen(dateiName, dateiName);
+    dateien_.push_back(datei);
+  }
+  return true;
+}
+
+bool CliAusgabe::ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste,
+                                const std::string& kennung) {
+  kennung_ = kennung;
+  const Ergebnis angelegt = satz_.ZwischenordnerAnlegen();
+  const std::string& zwischen = satz_.Zwischenordner();
+  for (const ExportFormat art : formate_) {
+    const std::string datei = Ziel(art, std::string(name));
+    const std::string dateiName = datei.substr(ordner_.size());
+    Ergebnis geschrieben = angelegt;
+    if (angelegt) {
+      ExportDatei d =
+          DateiImZwischenordner(art, QuelleVon(aussehen), zwischen + dateiName, DateiNamensTeil(datei), zwischen);
+      d.Schreiben(WieEditor(liste).Daten());
+      geschrieben = d.Einsetzen();
+    }
+    if (!geschrieben) {
+      Fehlschlag(art, name, geschrieben);
       return false;
     }
     satz_.Hinzufuegen(dateiName, dateiName);

@@ -43,6 +43,9 @@ class CliAusgabe final : public FertigeZeilenSenke {
   bool SeitenBeenden(Ansichten& ansichten, const std::string& kennung);
   // The six working lists of the block splitting, with the text writer.
   bool ArbeitslistenSchreiben(const Arbeitslisten& listen);
+  // A list of its own as a page's files, in every format, without a run (the comparison's report):
+  // `<K>_<name>.<EXT>`, coloured as the view `aussehen` looks.
+  bool ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste, const std::string& kennung);
   // Moves the files written into place, as one set.
   bool Uebernehmen();
 

@@ -6,13 +6,17 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "cli/cli_export.h"
 #include "cli/cli_input.h"
 #include "cli/quoted_name.h"
+#include "compare/comparison.h"
+#include "compare/report.h"
 #include "engine/block_split.h"
 #include "engine/formatting_run.h"
+#include "engine/header_analysis.h"
 #include "export/export_format.h"
 #include "files/messages.h"
 #include "files/standard_output.h"
@@ -60,6 +64,47 @@ Ergebnis OrdnerAnlegen(const std::string& ordner) {
   return ec ? Ergebnis::Fehler(ec.message()) : Ergebnis::Systemfehler(ENOTDIR);
 }
 
+// --compare: both printouts read before anything is written; the report, its short form or its
+// files. A failure to read names the old or the new printout.
+int VergleichAusfuehren(const CliAufruf& aufruf) {
+  ZeilenListe alt;
+  ZeilenListe neu;
+  for (const auto& [liste, pfad, welche] :
+       {std::tuple{&alt, &aufruf.alt, "alten"}, std::tuple{&neu, &aufruf.eingabe, "neuen"}}) {
+    const Ergebnis gelesen = EingabeLesen(*pfad, *liste);
+    if (StopSignal() != 0) return StopCode(StopSignal());
+    if (!gelesen)
+      return Fehler(std::string("kann den ") + welche + " Ausdruck nicht lesen: " + gelesen.MitPfad(EingabeName(*pfad)),
+                    VERGLEICH_GESTOERT);
+  }
+  VergleichsOptionen optionen;
+  optionen.einrueckungZaehlt = aufruf.genau;
+  const Vergleich v = Vergleichen(alt, neu, optionen);
+  const int ergebnis = v.Unterschiede() ? VERSCHIEDEN : GLEICH;
+  if (aufruf.kurz && !aufruf.ordnerGesetzt) return Ausgeben(Kurzbericht(v)) ? ergebnis : VERGLEICH_GESTOERT;
+  ZeilenListe bericht;
+  BerichtSchreiben(v, bericht);
+  if (!aufruf.ordnerGesetzt) return Ausgeben(bericht.Text()) ? ergebnis : VERGLEICH_GESTOERT;
+
+  if (Ergebnis angelegt = OrdnerAnlegen(aufruf.ausgabeOrdner); !angelegt)
+    return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen: " + angelegt.Grund(),
+                  VERGLEICH_GESTOERT);
+  std::vector<ExportFormat> formate;
+  for (const auto& name : aufruf.formate) formate.push_back(ExportFormatAusName(name).value_or(ExportFormat::Text));
+  CliAusgabe ausgabe(aufruf.ausgabeOrdner, std::move(formate), aufruf.eingabe);
+  std::int32_t ABZEILE = 0;
+  LaufZustand zustand;
+  const std::string kennung = DruckartKennung(UebernehmeKopfDaten(neu, ABZEILE, zustand));
+  bool ok = ausgabe.ListeSchreiben(Name(Ansicht::VergleichMemo), Ansicht::VergleichMemo, bericht, kennung);
+  if (ok && StopSignal() == 0) ok = ausgabe.Uebernehmen();
+  if (StopSignal() != 0) return StopCode(StopSignal());
+  if (!ok) return Fehler(ausgabe.Fehler(), VERGLEICH_GESTOERT);
+  std::string liste = aufruf.kurz ? Kurzbericht(v) : std::string();
+  if (!aufruf.kurz)
+    for (const auto& pfad : ausgabe.Geschrieben()) liste += NameFuerZeile(pfad) + '\n';
+  return Ausgeben(liste) ? ergebnis : VERGLEICH_GESTOERT;
+}
+
 }  // namespace
 
 bool Ausgeben(const std::string& text) {
@@ -75,6 +120,10 @@ int Laufen(const CliAufruf& aufruf) {
   const char* schritt = "Lesen von";
   bool uebernommen = false;
   try {
+    if (aufruf.vergleichen) {
+      schritt = "Vergleich von";
+      return VergleichAusfuehren(aufruf);
+    }
     ZeilenListe QuellMemo;
     Ansichten ansichten;
     LaufZustand zustand;
@@ -128,7 +177,7 @@ int Laufen(const CliAufruf& aufruf) {
     return Ausgeben(liste) ? ERFOLG : FEHLER;
   } catch (const std::bad_alloc&) {
     if (StopSignal() != 0 && !uebernommen) return StopCode(StopSignal());
-    return Fehler(SpeicherFehlt(schritt, EingabeName(aufruf.eingabe)), FEHLER);
+    return Fehler(SpeicherFehlt(schritt, EingabeName(aufruf.eingabe)), aufruf.vergleichen ? VERGLEICH_GESTOERT : FEHLER);
   }
 }
 

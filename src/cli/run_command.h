@@ -11,6 +11,10 @@ inline constexpr int ERFOLG = 0;
 inline constexpr int FEHLER = 1;
 inline constexpr int FALSCHER_AUFRUF = 2;
 inline constexpr int BEFUNDE = 3;  // --check found errors
+// --compare, as diff(1): no block differs, some do, trouble (wrong arguments, an unreadable input).
+inline constexpr int GLEICH = 0;
+inline constexpr int VERSCHIEDEN = 1;
+inline constexpr int VERGLEICH_GESTOERT = 2;
 
 // Writes to standard output; a failure to do so is reported on standard error and gives false.
 bool Ausgeben(const std::string& text);

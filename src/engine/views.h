@@ -17,7 +17,7 @@
 
 namespace auswerten {
 
-// The views the run writes come first, in this order; the source comes last.
+// The views the run writes come first, in this order; then the source and the comparison.
 enum class Ansicht : std::uint8_t {
   ZielMemo,
   FilterListeMemo,
@@ -32,6 +32,9 @@ enum class Ansicht : std::uint8_t {
   UmstellungMemo,
   // The printout itself: the run's input, shown and exported like a view but never written by the run.
   QuellMemo,
+  // The comparison of two printouts (compare/report.h): written by "vergleichen mit ..." and
+  // --compare, never by a run, and exported only where it holds a comparison.
+  VergleichMemo,
 };
 
 struct AnsichtZeile {
@@ -56,10 +59,13 @@ inline constexpr AnsichtZeile ANSICHTEN[] = {
     {Ansicht::PruefungMemo, "PruefungMemo", false, 0},
     {Ansicht::UmstellungMemo, "UmstellungMemo", false, 0},
     {Ansicht::QuellMemo, "QuellMemo", true, 0},
+    {Ansicht::VergleichMemo, "VergleichMemo", true, 0},
 };
 inline constexpr std::size_t ANZAHL_ANSICHTEN = std::size(ANSICHTEN);
-// The views the run writes: all but the source.
+// The views the run writes: all but the source and the comparison.
 inline constexpr std::size_t ANZAHL_LAUF_ANSICHTEN = static_cast<std::size_t>(Ansicht::QuellMemo);
+// The views of one printout, which every run and "alles nach ..." write: all but the comparison.
+inline constexpr std::size_t ANZAHL_AUSDRUCK_ANSICHTEN = ANZAHL_LAUF_ANSICHTEN + 1;
 
 constexpr bool InReihenfolge() {
   for (std::size_t i = 0; i < ANZAHL_ANSICHTEN; ++i)
@@ -67,11 +73,12 @@ constexpr bool InReihenfolge() {
   return true;
 }
 static_assert(InReihenfolge(), "the rows of ANSICHTEN follow the enum");
-static_assert(ANZAHL_LAUF_ANSICHTEN + 1 == ANZAHL_ANSICHTEN, "the source is the last row");
+static_assert(ANZAHL_AUSDRUCK_ANSICHTEN + 1 == ANZAHL_ANSICHTEN, "the source and the comparison are the last rows");
 
 constexpr const AnsichtZeile& Zeile(Ansicht a) { return ANSICHTEN[static_cast<std::size_t>(a)]; }
 constexpr std::string_view Name(Ansicht a) { return Zeile(a).name; }
 constexpr bool VomLauf(Ansicht a) { return static_cast<std::size_t>(a) < ANZAHL_LAUF_ANSICHTEN; }
+constexpr bool VomVergleich(Ansicht a) { return a == Ansicht::VergleichMemo; }
 // The rows of the views the run writes.
 constexpr std::span<const AnsichtZeile> LaufAnsichten() { return {ANSICHTEN, ANZAHL_LAUF_ANSICHTEN}; }
 

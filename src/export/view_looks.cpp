@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "highlight/compare_highlighter.h"
+
 namespace auswerten {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr AnsichtAussehen AUSSEHEN[] = {
     {Ansicht::PruefungMemo, &SynPruefung, WEISS},
     {Ansicht::UmstellungMemo, &SynAnySyn1, WEISS},
     {Ansicht::QuellMemo, &SynAnySyn1, WEISS},
+    {Ansicht::VergleichMemo, &highlight::SynVergleich, WEISS},
 };
 static_assert(std::size(AUSSEHEN) == ANZAHL_ANSICHTEN, "a look for every view");
 

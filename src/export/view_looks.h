@@ -27,7 +27,7 @@ const AnsichtAussehen& Aussehen(Ansicht ansicht);
 inline constexpr std::array<Ansicht, ANZAHL_ANSICHTEN> SEITENREIHENFOLGE = {
     Ansicht::QuellMemo,       Ansicht::ZielMemo,        Ansicht::ModulObjektListMemo, Ansicht::ModuleMemo,
     Ansicht::FilterListeMemo, Ansicht::AufrufMemo,      Ansicht::UmlauteMemo,         Ansicht::UmstellungMemo,
-    Ansicht::PruefungMemo,    Ansicht::VerweiseAusMemo,
+    Ansicht::PruefungMemo,    Ansicht::VergleichMemo,   Ansicht::VerweiseAusMemo,
 };
 
 }  // namespace auswerten

@@ -29,11 +29,12 @@ namespace {
 
 using ExportTest = FensterTest;
 
-// The editors of the pages, in page order.
+// The editors of the pages, in page order, that "alles nach ..." writes: the comparison page only
+// once it holds a comparison.
 std::vector<const char*> Editoren() {
   std::vector<const char*> namen;
   for (const Seite& s : Seiten())
-    if (s.ansicht) namen.push_back(Name(*s.ansicht).data());
+    if (s.ansicht && !VomVergleich(*s.ansicht)) namen.push_back(Name(*s.ansicht).data());
   return namen;
 }
 
@@ -97,7 +98,7 @@ TEST_F(ExportTest, AllesSchreibtJedeAnsichtVerweiseZuletzt) {
   for (const char* name : Editoren()) erwartet << Export("M_") + QString::fromLatin1(name) + QStringLiteral(".TXT");
   // Each file is opened as soon as it is written, so the order opened is the order written.
   EXPECT_EQ(geoeffnet_, erwartet);
-  EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), static_cast<qsizetype>(ANZAHL_ANSICHTEN));
+  EXPECT_EQ(Dateien(fenster_->TMPPFAD()).size(), static_cast<qsizetype>(ANZAHL_AUSDRUCK_ANSICHTEN));
 }
 
 // After each export the status text says how many files went into which folder; a click on it
@@ -284,7 +285,7 @@ TEST_F(ExportTest, DateienGleichDenSchreibernAufDerEngineAusgabe) {
     fenster_->Menue().exporte[static_cast<std::size_t>(f.aktion)]->trigger();
     QStringList fehlgeschlagen;
     for (const Seite& seite : Seiten()) {
-      if (!seite.ansicht) continue;
+      if (!seite.ansicht || VomVergleich(*seite.ansicht)) continue;
       const Ansicht ansicht = *seite.ansicht;
       const std::string_view name = Name(ansicht);
       SCOPED_TRACE(name);

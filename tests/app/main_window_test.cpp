@@ -38,7 +38,11 @@ TEST_F(FensterAufbau, TitelSeitenUndLeisten) {
     EXPECT_EQ(dock.tabText(s.index).toStdString(), s.caption);
     EXPECT_EQ(dock.isTabVisible(s.index), s.tabSichtbar);
     Editor* ed = fenster_->HoleMemoAusTabSheet(seite);
-    if (!s.ansicht) {
+    if (s.name == "VergleichAltSheet") {
+      // The older printout of a comparison: an editor of no view, which only shows.
+      ASSERT_NE(ed, nullptr);
+      EXPECT_TRUE(ed->isReadOnly());
+    } else if (!s.ansicht) {
       EXPECT_EQ(ed, nullptr);
     } else {
       ASSERT_NE(ed, nullptr);
@@ -85,6 +89,7 @@ TEST_F(FensterAufbau, MenueleisteMitEintraegenUndTrennern) {
        {{"MenuItem4", "&öffnen", true},
         {"ZuletztGeoeffnet_Titel", "zuletzt geöffnet", true},
         {"Drucken", "drucken", true},
+        {"VergleichenMit", "vergleichen mit ...", true},
         {"Separator4", "", true},
         {"MenuItem3", "beenden", true}}},
       {"MenuItem5",

@@ -64,7 +64,7 @@ TEST_F(PdfOeffnen, StartGleichDemStapelwerkzeug) {
   ASSERT_TRUE(cli.waitForFinished(60000));
   ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
   const QStringList cliDateien = QDir(cliOrdner.path()).entryList(QDir::Files, QDir::Name);
-  ASSERT_EQ(cliDateien.size(), static_cast<qsizetype>(ANZAHL_ANSICHTEN));
+  ASSERT_EQ(cliDateien.size(), static_cast<qsizetype>(ANZAHL_AUSDRUCK_ANSICHTEN));
 
   ASSERT_TRUE(fenster_->QuelleLaden(pdf));
   fenster_->UebernehmeBtnClick();

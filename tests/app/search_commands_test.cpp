@@ -18,8 +18,8 @@ namespace {
 
 constexpr int SEITE_ZIEL_PAGE = 1;
 constexpr int SEITE_AUFRUFE = 5;
-constexpr int SEITE_OPTION = 9;
-constexpr int SEITE_HINWEISE = 13;
+constexpr int SEITE_OPTION = 10;
+constexpr int SEITE_HINWEISE = 14;
 
 class SuchBefehl : public FensterTest {
  protected:

@@ -22,10 +22,11 @@
 namespace auswerten::test {
 namespace {
 
-// The editors of the pages, in page order: the batch tool writes a file for each.
+// The editors of the pages, in page order: the batch tool writes a file for each but the comparison.
 std::vector<std::string> Editoren() {
   std::vector<std::string> namen;
-  for (const Ansicht ansicht : SEITENREIHENFOLGE) namen.emplace_back(Name(ansicht));
+  for (const Ansicht ansicht : SEITENREIHENFOLGE)
+    if (!VomVergleich(ansicht)) namen.emplace_back(Name(ansicht));
   return namen;
 }
 
@@ -73,6 +74,7 @@ TEST_F(Cli, StueckweiseGeschriebeneAnsichtenGleichenDenGanzen) {
   fs::create_directories(ganz);
   for (const ExportFormat art : {ExportFormat::Text, ExportFormat::Html, ExportFormat::Rtf})
     for (const Ansicht ansicht : SEITENREIHENFOLGE) {
+      if (VomVergleich(ansicht)) continue;
       const ZeilenListe& zeilen = VomLauf(ansicht) ? ansichten[ansicht].zeilen : QuellMemo;
       const ExportQuelle quelle{&WieEditor(zeilen), &Aussehen(ansicht).highlighter(), Aussehen(ansicht).hintergrund};
       const std::string datei =
@@ -279,7 +281,7 @@ TEST_F(Cli, FehlschlagLaesstDenBisherigenSatzGanz) {
     ASSERT_EQ(Aufruf({"--out", "o", "--format", "txt,rtf", "alt.txt"}).code, 0);
     ASSERT_EQ(std::system(("cd '" + ordner_.string() + "' && " + f.vorbereitung).c_str()), 0);
     const auto vorher = OrdnerInhalt(ordner_ / "o");
-    ASSERT_EQ(vorher.size(), 2 * ANZAHL_ANSICHTEN);  // two formats
+    ASSERT_EQ(vorher.size(), 2 * ANZAHL_AUSDRUCK_ANSICHTEN);  // two formats
 
     const CliErgebnis e = Aufruf({"--out", "o", "--format", "txt,rtf", f.eingabe}, f.art);
     EXPECT_EQ(e.code, 1);
@@ -444,7 +446,7 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
   const Fall faelle[] = {
       {"Journal",
        // Inodes for the folder itself, the hidden folder and the views: none for the journal.
-       [&] { return einhaengen("voll", "size=1m,nr_inodes=" + std::to_string(ANZAHL_ANSICHTEN + 2)); },
+       [&] { return einhaengen("voll", "size=1m,nr_inodes=" + std::to_string(ANZAHL_AUSDRUCK_ANSICHTEN + 2)); },
        {"--out", "voll", "d.txt"},
        {},
        1,

@@ -47,7 +47,14 @@ class Leser : public CliTest {
         ansichten_[ohne] = TextZeilen(DateiInhalt(eintrag.path()));
       }
     }
-    ASSERT_EQ(ansichten_.size(), 3 * ANZAHL_ANSICHTEN);  // three printouts
+    // The comparison of two of them, with their hard bytes in its lines.
+    const auto vergleich =
+        Aufruf({"--compare", "--out", "vergleich", "--format", "txt,html,rtf",
+                (fs::path(AUSWERTEN_QUELLORDNER) / "examples" / "modulliste.txt").string(), "schwierig.txt"});
+    ASSERT_EQ(vergleich.code, 1) << vergleich.fehler;
+    ansichten_[ordner_ / "vergleich" / "k_VergleichMemo"] =
+        TextZeilen(DateiInhalt(ordner_ / "vergleich" / "k_VergleichMemo.TXT"));
+    ASSERT_EQ(ansichten_.size(), 3 * ANZAHL_AUSDRUCK_ANSICHTEN + 1);  // three printouts, one comparison
   }
 
   static std::vector<std::string> TextZeilen(const std::string& text) {

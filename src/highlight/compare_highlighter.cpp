@@ -1,0 +1,89 @@
+#include "highlight/compare_highlighter.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace auswerten::highlight {
+
+namespace {
+
+// A report line's marker and its two line numbers: "-", blank, six places, blank, six places,
+// two blanks.
+constexpr std::size_t VORSPANN = 17;
+constexpr std::uint32_t DUNKELROT = 0xC00000;
+constexpr std::uint32_t DUNKELGRUEN = 0x008000;
+
+class VergleichsHighlighter final : public SynAnySyn {
+ public:
+  VergleichsHighlighter() : basis_(SynAnySyn1()) {
+    for (std::size_t i = 0; i < attribute_.size(); ++i) attribute_[i] = basis_.AttributFuer(static_cast<TokenArt>(i));
+    attribute_[static_cast<std::size_t>(TokenArt::Kommentar)] = Farbig(DUNKELROT);
+    attribute_[static_cast<std::size_t>(TokenArt::Variable)] = Farbig(DUNKELGRUEN);
+  }
+
+  std::string_view Name() const override { return "SynVergleich"; }
+  std::string_view Bezeichnerzeichen() const override { return basis_.Bezeichnerzeichen(); }
+  const Attribut& AttributFuer(TokenArt art) const override {
+    return attribute_[static_cast<std::size_t>(art) % ANZAHL_TOKENARTEN];
+  }
+  TokenArt WortArt(std::string_view wort) const override { return basis_.WortArt(wort); }
+
+  void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const override {
+    const std::size_t vorne = Vorne(zeile);
+    if (vorne == 0) {
+      basis_.Tokenisiere(zeile, tokens);
+      return;
+    }
+    basis_.Tokenisiere(zeile.substr(vorne), tokens);
+    for (Token& t : tokens) t.start += static_cast<std::uint32_t>(vorne);
+    tokens.insert(tokens.begin(), {0, static_cast<std::uint32_t>(vorne), ArtVorne(zeile)});
+  }
+
+  // How much of the line's start gets the report's own colour: the marker and the line numbers of
+  // a removed or added line, the state word of a block's header line.
+  static std::size_t Vorne(std::string_view zeile) {
+    if (zeile.starts_with('-') || zeile.starts_with('+')) return std::min(zeile.size(), VORSPANN);
+    for (const std::string_view wort : ZUSTAENDE)
+      if (zeile.starts_with(wort) && zeile.size() > wort.size() &&
+          (zeile[wort.size()] == ' ' || zeile[wort.size()] == ','))
+        return wort.size();
+    return 0;
+  }
+
+ private:
+  static Attribut Farbig(std::uint32_t farbe) {
+    Attribut a;
+    a.farbe = farbe;
+    a.fett = true;
+    return a;
+  }
+
+  static TokenArt ArtVorne(std::string_view zeile) {
+    if (zeile.starts_with('-') || zeile.starts_with("entfernt")) return TokenArt::Kommentar;
+    if (zeile.starts_with('+') || zeile.starts_with("neu")) return TokenArt::Variable;
+    return TokenArt::Konstante;
+  }
+
+  static constexpr std::array<std::string_view, 5> ZUSTAENDE = {"neu", "entfernt", "umbenannt", "verschoben",
+                                                                "ge\xC3\xA4ndert"};
+
+  const SynAnySyn& basis_;
+  std::array<Attribut, ANZAHL_TOKENARTEN> attribute_{};
+};
+
+}  // namespace
+
+FaltStufe BerichtsFaltStufe(std::string_view zeile, int davor) {
+  // The state word of a header line is the part Vorne colours as the block's state.
+  if (!zeile.starts_with('-') && !zeile.starts_with('+') && VergleichsHighlighter::Vorne(zeile) > 0)
+    return {FALT_MODUL, FALT_MODUL + 1, true};
+  return {davor, davor, false};
+}
+
+const SynAnySyn& SynVergleich() {
+  static const VergleichsHighlighter h;
+  return h;
+}
+
+}  // namespace auswerten::highlight

@@ -1,0 +1,77 @@
+#include "highlight/compare_highlighter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace auswerten::highlight {
+namespace {
+
+// The arts of a line's tokens with their texts, "Art:text" each.
+std::vector<std::string> Tokens(const SynAnySyn& h, std::string_view zeile) {
+  std::vector<Token> tokens;
+  h.Tokenisiere(zeile, tokens);
+  std::vector<std::string> r;
+  std::uint32_t bis = 0;
+  for (const Token& t : tokens) {
+    EXPECT_EQ(t.start, bis) << zeile;  // every byte in order
+    bis = t.start + t.laenge;
+    if (t.art != TokenArt::Leerraum)
+      r.push_back(std::to_string(static_cast<int>(t.art)) + ":" + std::string(zeile.substr(t.start, t.laenge)));
+  }
+  EXPECT_EQ(bis, zeile.size()) << zeile;
+  return r;
+}
+
+std::string A(TokenArt art, std::string_view text) {
+  return std::to_string(static_cast<int>(art)) + ":" + std::string(text);
+}
+
+// Removed and added lines get the report's colours on their marker and line numbers, their text the
+// keyword colours of the listing; a block's header line shows its state.
+TEST(SynVergleich, FarbenDesBerichts) {
+  const SynAnySyn& h = SynVergleich();
+  EXPECT_EQ(Tokens(h, "-     13           WENN x"),
+            (std::vector<std::string>{A(TokenArt::Kommentar, "-     13         "), A(TokenArt::Schluesselwort, "WENN"),
+                                      A(TokenArt::Bezeichner, "x")}));
+  EXPECT_EQ(
+      Tokens(h, "+            13    ENDEWENN"),
+      (std::vector<std::string>{A(TokenArt::Variable, "+            13  "), A(TokenArt::Schluesselwort, "ENDEWENN")}));
+  EXPECT_EQ(Tokens(h, "-"), (std::vector<std::string>{A(TokenArt::Kommentar, "-")}));
+  EXPECT_EQ(Tokens(h, "entfernt Modul \"KM2\"").front(), A(TokenArt::Kommentar, "entfernt"));
+  EXPECT_EQ(Tokens(h, "neu Modul \"KM7\"").front(), A(TokenArt::Variable, "neu"));
+  EXPECT_EQ(Tokens(h, "umbenannt, ge\xC3\xA4ndert Objekt \"A\"").front(), A(TokenArt::Konstante, "umbenannt"));
+  // Other lines, "neuer" among them, as the listing colours them.
+  EXPECT_EQ(Tokens(h, "neuer Wert"), Tokens(SynAnySyn1(), "neuer Wert"));
+  EXPECT_EQ(Tokens(h, "      10     10  WENN"), Tokens(SynAnySyn1(), "      10     10  WENN"));
+  EXPECT_NE(h.AttributFuer(TokenArt::Kommentar).farbe, h.AttributFuer(TokenArt::Variable).farbe);
+  EXPECT_EQ(h.AttributFuer(TokenArt::Schluesselwort), SynAnySyn1().AttributFuer(TokenArt::Schluesselwort));
+}
+
+// One fold per block: a header line opens it, the lines after it stay inside up to the next one.
+TEST(SynVergleich, EineFaltungJeBlock) {
+  struct Fall {
+    std::string_view zeile;
+    int davor, ebene, naechste;
+    bool kopf;
+  };
+  const Fall faelle[] = {
+      {"1 Block anders: 0 neu, 0 entfernt, 0 umbenannt, 0 verschoben, 1 ge\xC3\xA4ndert; 2 gleich", 0, 0, 0, false},
+      {"Kopf alt: LISTE MODULE", 0, 0, 0, false},
+      {"ge\xC3\xA4ndert Makro \"M\" (alt Zeile 4, neu Zeile 5)", 0, 0, 1, true},
+      {"@@ alt Zeile 4 neu Zeile 5 @@", 1, 1, 1, false},
+      {"-      6           neu := 1", 1, 1, 1, false},
+      {"", 1, 1, 1, false},
+      {"neu Modul \"KM7\" (neu Zeile 9)", 1, 0, 1, true},
+  };
+  for (const Fall& f : faelle) {
+    const FaltStufe s = BerichtsFaltStufe(f.zeile, f.davor);
+    EXPECT_EQ(s.ebene, f.ebene) << f.zeile;
+    EXPECT_EQ(s.naechste, f.naechste) << f.zeile;
+    EXPECT_EQ(s.kopf, f.kopf) << f.zeile;
+  }
+}
+
+}  // namespace
+}  // namespace auswerten::highlight
