@@ -177,7 +177,8 @@ int Laufen(const CliAufruf& aufruf) {
     return Ausgeben(liste) ? ERFOLG : FEHLER;
   } catch (const std::bad_alloc&) {
     if (StopSignal() != 0 && !uebernommen) return StopCode(StopSignal());
-    return Fehler(SpeicherFehlt(schritt, EingabeName(aufruf.eingabe)), aufruf.vergleichen ? VERGLEICH_GESTOERT : FEHLER);
+    return Fehler(SpeicherFehlt(schritt, EingabeName(aufruf.eingabe)),
+                  aufruf.vergleichen ? VERGLEICH_GESTOERT : FEHLER);
   }
 }
 

@@ -25,9 +25,9 @@ const AnsichtAussehen& Aussehen(Ansicht ansicht);
 
 // Every view once, in the order of the pages that show them (app/pages.h checks that it agrees).
 inline constexpr std::array<Ansicht, ANZAHL_ANSICHTEN> SEITENREIHENFOLGE = {
-    Ansicht::QuellMemo,       Ansicht::ZielMemo,        Ansicht::ModulObjektListMemo, Ansicht::ModuleMemo,
-    Ansicht::FilterListeMemo, Ansicht::AufrufMemo,      Ansicht::UmlauteMemo,         Ansicht::UmstellungMemo,
-    Ansicht::PruefungMemo,    Ansicht::VergleichMemo,   Ansicht::VerweiseAusMemo,
+    Ansicht::QuellMemo,       Ansicht::ZielMemo,      Ansicht::ModulObjektListMemo, Ansicht::ModuleMemo,
+    Ansicht::FilterListeMemo, Ansicht::AufrufMemo,    Ansicht::UmlauteMemo,         Ansicht::UmstellungMemo,
+    Ansicht::PruefungMemo,    Ansicht::VergleichMemo, Ansicht::VerweiseAusMemo,
 };
 
 }  // namespace auswerten
