@@ -7,6 +7,9 @@
 #                              and calls of the block's own macro: the checks find next to nothing
 #   printouts.sh deep N        N lines of macros whose WENN blocks nest 300 deep
 #   printouts.sh unclosed N    one macro with N nested WENN and no ENDEWENN
+#   printouts.sh long N        a macro whose one line is about N bytes: every kind of token, what each
+#                              format escapes, umlauts, control characters, and runs of one token and of
+#                              one colour longer than what an exporter writes in one go
 set -euo pipefail
 
 listing() { blocks "$1" "Aktor %d" "Licht K\xc3\xbcche %d" "Abend %d" "Nacht %d"; }
@@ -43,6 +46,20 @@ unclosed() {
   awk -v lines="$1" 'BEGIN {
     print "Projektdruck vom 12.03.2023"; print "LISTE MODULE"; print "Makro: Offen"
     for (n = 3; n < lines; n++) print "WENN Bedingung_Nummer_" n "_ist_eingeschaltet = EIN DANN"
+  }'
+}
+
+long() {
+  awk -v bytes="$1" 'BEGIN {
+    print "Projektdruck vom 12.03.2023"; print "LISTE MODULE"; print "Objekt: Lang Verteiler"; print "Makro: Lang"
+    teil = "WENN Licht_K\xc3\xbcche = EIN DANN x:=\"a&b<c>{d}\\\\e\" + $FF * #12 ; \t\x01 Gr\xc3\xb6\xc3\x9fe 3.5e2 -> "
+    lang = "\""; for (i = 0; i < 20000; i++) lang = lang "&<{\xc3\xa4"
+    lang = lang "\" "
+    symbole = ""; for (i = 0; i < 20000; i++) symbole = symbole "&}\\\\\xc3\xbc"
+    zeile = lang symbole
+    while (length(zeile) < bytes) zeile = zeile teil
+    print substr(zeile, 1, bytes)
+    print "ENDEWENN"
   }'
 }
 
