@@ -56,9 +56,11 @@ long() {
     lang = "\""; for (i = 0; i < 20000; i++) lang = lang "&<{\xc3\xa4"
     lang = lang "\" "
     symbole = ""; for (i = 0; i < 20000; i++) symbole = symbole "&}\\\\\xc3\xbc"
-    zeile = lang symbole
-    while (length(zeile) < bytes) zeile = zeile teil
-    print substr(zeile, 1, bytes)
+    printf "%s%s", lang, symbole
+    n = length(lang) + length(symbole)
+    while (length(teil) < 65536) teil = teil teil
+    for (; n + length(teil) <= bytes; n += length(teil)) printf "%s", teil
+    print substr(teil, 1, bytes - n)
     print "ENDEWENN"
   }'
 }
