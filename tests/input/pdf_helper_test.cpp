@@ -127,13 +127,16 @@ TEST_F(FalscherHelfer, JedesVersagenWirdZurMeldung) {
 // takes the PDF, or in the middle of the pages, is killed once it has taken and given nothing
 // for the longest stillness.
 TEST_F(FalscherHelfer, StillstehenderHelferWirdBeendet) {
+  // Stopped for good: a process group that loses its last parent outside sends its stopped
+  // members SIGHUP and SIGCONT, which happens under a test runner.
+  const std::string halten = "trap '' HUP; while :; do kill -STOP $$; done";
   const struct {
     const char* name;
     std::string rumpf;
   } faelle[] = {
-      {"haelt_vor_dem_lesen", "kill -STOP $$"},
-      {"haelt_nach_dem_lesen", "cat >/dev/null; kill -STOP $$"},
-      {"haelt_nach_der_seitenzahl", std::string("cat >/dev/null; printf '") + SEITEN_EINS + "'; kill -STOP $$"},
+      {"haelt_vor_dem_lesen", halten},
+      {"haelt_nach_dem_lesen", "cat >/dev/null; " + halten},
+      {"haelt_nach_der_seitenzahl", std::string("cat >/dev/null; printf '") + SEITEN_EINS + "'; " + halten},
       {"schlaeft", "cat >/dev/null; exec sleep 600"},
   };
   for (const auto& f : faelle) {
