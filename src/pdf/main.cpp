@@ -31,8 +31,7 @@ volatile std::uint64_t speicherGrenze = 0;
 volatile sig_atomic_t schreibtGerade = 0;
 volatile sig_atomic_t rechenzeitAus = 0;
 
-// The end record with `status` in one write, and the end of the process. Only calls that are safe
-// in a signal handler.
+// The end record with `status` in one write. Only calls that are safe in a signal handler.
 void EndeSagen(std::int32_t status) {
   const PdfSatzKopf kopf{PDF_SATZ_ENDE, sizeof status};
   char satz[sizeof kopf + sizeof status];
