@@ -9,6 +9,9 @@
 #                              its name and two uses in the macro: the change-over page has three lines a block
 #   printouts.sh deep N        N lines of macros whose WENN blocks nest 300 deep
 #   printouts.sh unclosed N    one macro with N nested WENN and no ENDEWENN
+#   printouts.sh long N        a macro whose one line is about N bytes: every kind of token, what each
+#                              format escapes, umlauts, control characters, and runs of one token and of
+#                              one colour longer than what an exporter writes in one go
 set -euo pipefail
 
 listing() { blocks "$1" "Aktor %d" "Licht K\xc3\xbcche %d" "Abend %d" "Nacht %d"; }
@@ -59,6 +62,22 @@ unclosed() {
   awk -v lines="$1" 'BEGIN {
     print "Projektdruck vom 12.03.2023"; print "LISTE MODULE"; print "Makro: Offen"
     for (n = 3; n < lines; n++) print "WENN Bedingung_Nummer_" n "_ist_eingeschaltet = EIN DANN"
+  }'
+}
+
+long() {
+  awk -v bytes="$1" 'BEGIN {
+    print "Projektdruck vom 12.03.2023"; print "LISTE MODULE"; print "Objekt: Lang Verteiler"; print "Makro: Lang"
+    teil = "WENN Licht_K\xc3\xbcche = EIN DANN x:=\"a&b<c>{d}\\\\e\" + $FF * #12 ; \t\x01 Gr\xc3\xb6\xc3\x9fe 3.5e2 -> "
+    lang = "\""; for (i = 0; i < 20000; i++) lang = lang "&<{\xc3\xa4"
+    lang = lang "\" "
+    symbole = ""; for (i = 0; i < 20000; i++) symbole = symbole "&}\\\\\xc3\xbc"
+    printf "%s%s", lang, symbole
+    n = length(lang) + length(symbole)
+    while (length(teil) < 65536) teil = teil teil
+    for (; n + length(teil) <= bytes; n += length(teil)) printf "%s", teil
+    print substr(teil, 1, bytes - n)
+    print "ENDEWENN"
   }'
 }
 

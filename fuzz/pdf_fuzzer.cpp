@@ -44,6 +44,12 @@ class Pruefer : public pdf::SeitenZiel {
 
 }  // namespace
 
+// AddressSanitizer keeps 256 MiB of freed memory in quarantine, and the chunks that leave it stay
+// with the allocator in their size class; with the PDF library's many sizes that alone grows past
+// the 1 GiB the CI run allows within minutes, while the reader itself stays under 100 MiB. A
+// smaller quarantine still finds a use after free within the same input.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=32"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   Pruefer pruefer;
   const std::int32_t status =

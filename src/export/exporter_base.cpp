@@ -54,8 +54,8 @@ constexpr std::size_t WEITERGEBEN_AB = std::size_t{1} << 20;
 void ExporterBasis::TextAnfangen(TextSenke& ziel, std::size_t umfang) {
   if (!highlighter_) throw std::logic_error("export without a highlighter");
   // Room for the codes as well, so the buffer is not copied while it grows.
-  const std::size_t imSpeicher = KopfNachRumpf() ? rumpfImSpeicher_ : WEITERGEBEN_AB;
-  Beginnen(std::min(3 * umfang, imSpeicher) + 4096);
+  imSpeicher_ = KopfNachRumpf() ? rumpfImSpeicher_ : WEITERGEBEN_AB;
+  Beginnen(std::min(3 * umfang, imSpeicher_) + 4096);
   ziel_ = &ziel;
   ablage_.reset();
   textHatZeilen_ = false;
@@ -64,10 +64,9 @@ void ExporterBasis::TextAnfangen(TextSenke& ziel, std::size_t umfang) {
 void ExporterBasis::TextZeilen(std::string_view text) {
   if (text.empty()) return;
   if (!textHatZeilen_) ErsteZeile();
-  const std::size_t imSpeicher = KopfNachRumpf() ? rumpfImSpeicher_ : WEITERGEBEN_AB;
   FuerJedeZeile(text, [&](std::string_view zeile) {
     ZeileExportieren(zeile);
-    if (ausgabe_.size() >= imSpeicher) RumpfWeitergeben();
+    WeitergebenWennVoll();
   });
   if (!KopfNachRumpf()) RumpfWeitergeben();
 }
@@ -116,16 +115,18 @@ void ExporterBasis::Beginnen(std::size_t reserve) {
 }
 
 void ExporterBasis::ZeileExportieren(std::string_view zeile) {
-  highlighter_->Tokenisiere(zeile, tokens_);
   // Tokens that change nothing join the text run before them, written in one go.
   std::size_t lauf = 0;
-  for (const auto& t : tokens_) {
-    const GezeichnetesAttribut& a = attribute_[static_cast<std::size_t>(t.art)];
-    const bool nurLeerraum = t.art == highlight::TokenArt::Leerraum;
+  for (std::size_t i = 0; i < zeile.size();) {
+    const std::size_t start = i;
+    const highlight::TokenArt art = highlighter_->NaechstesToken(zeile, i);
+    const GezeichnetesAttribut& a = attribute_[static_cast<std::size_t>(art)];
+    const bool nurLeerraum = art == highlight::TokenArt::Leerraum;
     if (!erstesToken_ && !Wechselt(a, nurLeerraum)) continue;
-    FuegeTextAn(zeile.substr(lauf, t.start - lauf));
-    lauf = t.start;
-    Attributwechsel(t.art, nurLeerraum);
+    FuegeTextAn(zeile.substr(lauf, start - lauf));
+    lauf = start;
+    Attributwechsel(art, nurLeerraum);
+    WeitergebenWennVoll();
   }
   FuegeTextAn(zeile.substr(lauf));
   FormatNewline();
@@ -174,6 +175,12 @@ void ExporterBasis::Attributwechsel(highlight::TokenArt art, bool nurLeerraum) {
 }
 
 void ExporterBasis::FuegeTextAn(std::string_view text) {
+  // A long run in slices, so that its escapes never pile up far beyond the limit.
+  constexpr std::size_t SCHEIBE = std::size_t{64} << 10;
+  while (text.size() > SCHEIBE) {
+    FuegeTextAn(text.substr(0, SCHEIBE));
+    text.remove_prefix(SCHEIBE);
+  }
   const auto* const anfang = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const ende = anfang + text.size();
   const bool* const ersetzt = wirdErsetzt_.data();
@@ -185,6 +192,7 @@ void ExporterBasis::FuegeTextAn(std::string_view text) {
     lauf = p + 1;
   }
   ausgabe_.append(reinterpret_cast<const char*>(lauf), static_cast<std::size_t>(ende - lauf));
+  WeitergebenWennVoll();
 }
 
 }  // namespace auswerten

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "highlight/highlighter.h"
 #include "text/text_sink.h"
@@ -113,8 +112,13 @@ class ExporterBasis {
   void Beenden();
   bool Wechselt(const GezeichnetesAttribut& a, bool nurLeerraum) const;
   void Attributwechsel(highlight::TokenArt art, bool nurLeerraum);
-  // Appends text with the replacement table applied.
+  // Appends text with the replacement table applied, passing the body on as it fills.
   void FuegeTextAn(std::string_view text);
+  // Passes the body on once it holds what may stay in memory, also within a line: a line's
+  // codes can take several times its size.
+  void WeitergebenWennVoll() {
+    if (ausgabe_.size() >= imSpeicher_) RumpfWeitergeben();
+  }
   // Before the first line: the header, when it comes first.
   void ErsteZeile();
   // Moves the body written so far on: to the sink, or to where it waits for the header.
@@ -135,9 +139,9 @@ class ExporterBasis {
   std::size_t rumpfImSpeicher_ = std::size_t{32} << 20;
   std::string ablageOrdner_;
   std::unique_ptr<RumpfAblage> ablage_;  // the body beyond rumpfImSpeicher_, while it waits for the header
+  std::size_t imSpeicher_ = 0;           // what the body may hold before it is passed on, for this text
   bool textHatZeilen_ = false;
   std::array<GezeichnetesAttribut, highlight::ANZAHL_TOKENARTEN> attribute_{};
-  std::vector<highlight::Token> tokens_;
   bool erstesToken_ = true;
   std::uint32_t letzterHintergrund_ = 0xFFFFFF;
   std::uint32_t letzterVordergrund_ = 0x000000;

@@ -73,12 +73,9 @@ class SchluesselwortHighlighter final : public SynAnySyn {
     return attribute_[static_cast<std::size_t>(art) % ANZAHL_TOKENARTEN];
   }
   TokenArt WortArt(std::string_view wort) const override { return woerter_.Suche(wort); }
-  void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const override;
+  TokenArt NaechstesToken(std::string_view zeile, std::size_t& i) const override;
 
  private:
-  // The kind of the token that starts at i; i moves to its end.
-  TokenArt NaechstesToken(std::string_view zeile, std::size_t& i) const;
-
   std::string_view name_;
   std::string_view bezeichnerzeichen_;
   std::array<Attribut, ANZAHL_TOKENARTEN> attribute_;
@@ -115,16 +112,6 @@ TokenArt SchluesselwortHighlighter::NaechstesToken(std::string_view zeile, std::
   }
   i = SymbolEnde(zeile, i + 1);
   return TokenArt::Symbol;
-}
-
-void SchluesselwortHighlighter::Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const {
-  tokens.clear();
-  std::size_t i = 0;
-  while (i < zeile.size()) {
-    const std::size_t start = i;
-    const TokenArt art = NaechstesToken(zeile, i);
-    tokens.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start), art});
-  }
 }
 
 constexpr std::uint32_t BLAU = 0x0000FF;
@@ -183,6 +170,16 @@ std::array<Attribut, ANZAHL_TOKENARTEN> Attribute2() {
 }
 
 }  // namespace
+
+void SynAnySyn::Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const {
+  tokens.clear();
+  std::size_t i = 0;
+  while (i < zeile.size()) {
+    const std::size_t start = i;
+    const TokenArt art = NaechstesToken(zeile, i);
+    tokens.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start), art});
+  }
+}
 
 const SynAnySyn& SynAnySyn1() {
   static const SchluesselwortHighlighter h(

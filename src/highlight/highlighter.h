@@ -48,7 +48,10 @@ class SynAnySyn {
   virtual std::string_view Bezeichnerzeichen() const = 0;
   virtual const Attribut& AttributFuer(TokenArt art) const = 0;
   // Splits one line (no line break in it) into tokens covering every byte in order.
-  virtual void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const = 0;
+  void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const;
+  // The kind of the token of the line that starts at byte i (i < zeile.size()); i moves to its end.
+  // One token at a time, for a line too long to hold all of its tokens at once.
+  virtual TokenArt NaechstesToken(std::string_view zeile, std::size_t& i) const = 0;
   // The art a word token gets: Schluesselwort, Konstante or Objekt from the word lists (looked up in
   // that order, ASCII letters without case), otherwise Bezeichner.
   virtual TokenArt WortArt(std::string_view) const { return TokenArt::Bezeichner; }

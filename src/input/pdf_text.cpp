@@ -23,8 +23,8 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// ZU_GROSS: the helper ran out of its memory.
-enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT, ZU_GROSS, ABGEBROCHEN };
+// ZU_GROSS: the helper ran out of its memory; ZU_AUFWENDIG: out of its CPU time, or it stood still.
+enum class PdfErgebnis { GELESEN, BESCHAEDIGT, KENNWORT, KEINE_SEITEN, KEIN_TEXT, ZU_GROSS, ZU_AUFWENDIG, ABGEBROCHEN };
 
 Ergebnis AlsErgebnis(PdfErgebnis ergebnis) {
   switch (ergebnis) {
@@ -40,6 +40,8 @@ Ergebnis AlsErgebnis(PdfErgebnis ergebnis) {
       return Ergebnis::Fehler("die PDF-Datei enthält keinen Text");
     case PdfErgebnis::ZU_GROSS:
       return Ergebnis::Fehler("die PDF-Datei ist zu groß zum Lesen");
+    case PdfErgebnis::ZU_AUFWENDIG:
+      return Ergebnis::Fehler("die PDF-Datei ist zu aufwendig zu lesen");
     case PdfErgebnis::ABGEBROCHEN:
       return Ergebnis::Fehler("das Lesen wurde abgebrochen");
     case PdfErgebnis::GELESEN:
@@ -61,8 +63,9 @@ struct Antwort {
 };
 
 // Where the exchange with the helper stands. GESCHLOSSEN: the helper closed its side, its end
-// tells the rest; KAPUTT: a record broke the protocol.
-enum class Stand { WEITER, GESCHLOSSEN, KAPUTT, ABGEBROCHEN };
+// tells the rest; KAPUTT: a record broke the protocol; STILL: the helper neither took nor gave a
+// byte for longer than it may.
+enum class Stand { WEITER, GESCHLOSSEN, KAPUTT, STILL, ABGEBROCHEN };
 
 // Takes the complete records at the start of `puffer` and removes them, and reports every page
 // read.
@@ -117,6 +120,8 @@ PdfErgebnis AusStatus(std::int32_t status) {
       return PdfErgebnis::KEIN_TEXT;
     case PDF_STATUS_ZU_GROSS:
       return PdfErgebnis::ZU_GROSS;
+    case PDF_STATUS_ZU_AUFWENDIG:
+      return PdfErgebnis::ZU_AUFWENDIG;
     default:
       return PdfErgebnis::BESCHAEDIGT;
   }
@@ -130,6 +135,7 @@ PdfErgebnis HelferErgebnis(const Antwort& antwort, int warteStatus) {
     return AusStatus(antwort.status);
   }
   if (WIFSIGNALED(warteStatus)) {
+    if (WTERMSIG(warteStatus) == SIGXCPU) return PdfErgebnis::ZU_AUFWENDIG;
     if ((antwort.ende && antwort.status == PDF_STATUS_ZU_GROSS) || WTERMSIG(warteStatus) == SIGKILL)
       return PdfErgebnis::ZU_GROSS;
   }
@@ -139,8 +145,13 @@ PdfErgebnis HelferErgebnis(const Antwort& antwort, int warteStatus) {
 // The PDF's bytes to the helper while its records come back, over the helper's socket `fd`.
 class Austausch {
  public:
-  Austausch(int fd, std::string_view pdf, const PdfFortschritt& fortschritt)
-      : fd_(fd), pdf_(pdf), fortschritt_(fortschritt), letzterAufruf_(Uhr::now()) {
+  Austausch(int fd, std::string_view pdf, const PdfFortschritt& fortschritt, Uhr::duration hoechsteStille)
+      : fd_(fd),
+        pdf_(pdf),
+        fortschritt_(fortschritt),
+        hoechsteStille_(hoechsteStille),
+        letzterAufruf_(Uhr::now()),
+        letzteRegung_(letzterAufruf_) {
     if (pdf_.empty()) EingabeSchliessen();
   }
 
@@ -166,13 +177,17 @@ class Austausch {
     if (bereit > 0 && (p.revents & (POLLIN | POLLERR | POLLHUP))) {
       if (const Stand stand = Empfangen(); stand != Stand::WEITER) return stand;
     }
+    if (Uhr::now() - letzteRegung_ > hoechsteStille_) return Stand::STILL;
     return RundeDesAufrufers();
   }
 
   void Senden() {
     const ssize_t n = ::send(fd_, pdf_.data() + gesendet_, std::min<std::size_t>(pdf_.size() - gesendet_, 1 << 20),
                              MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (n > 0) gesendet_ += static_cast<std::size_t>(n);
+    if (n > 0) {
+      gesendet_ += static_cast<std::size_t>(n);
+      letzteRegung_ = Uhr::now();
+    }
     // A helper that stopped reading has ended: what it said, or its end, tells why.
     if (gesendet_ == pdf_.size() || (n < 0 && errno != EAGAIN && errno != EINTR)) EingabeSchliessen();
   }
@@ -182,6 +197,7 @@ class Austausch {
     const ssize_t n = ::recv(fd_, stueck, sizeof stueck, MSG_DONTWAIT);
     if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) return Stand::GESCHLOSSEN;
     if (n < 0) return Stand::WEITER;
+    letzteRegung_ = Uhr::now();
     puffer_.append(stueck, static_cast<std::size_t>(n));
     const std::int32_t bisher = antwort_.seite;
     if (const Stand stand = SaetzeNehmen(puffer_, antwort_, fortschritt_); stand != Stand::WEITER) return stand;
@@ -205,22 +221,36 @@ class Austausch {
   const int fd_;
   const std::string_view pdf_;
   const PdfFortschritt& fortschritt_;
+  const Uhr::duration hoechsteStille_;
   std::size_t gesendet_ = 0;
   bool eingabeZu_ = false;
   Antwort antwort_;
   std::string puffer_;  // records not yet complete
   Uhr::time_point letzterAufruf_;
+  Uhr::time_point letzteRegung_;  // the last byte the helper took or gave
 };
 
 }  // namespace
 
+std::chrono::milliseconds PdfHoechsteStille(std::size_t pdfGroesse) {
+  // Twice the CPU time of one step, and some for a machine that has other work.
+  return std::chrono::seconds(2 * PdfRechenzeit(pdfGroesse) + 10);
+}
+
 Ergebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt) {
+  return PdfTextLesen(pdf, text, fortschritt, PdfHoechsteStille(pdf.size()));
+}
+
+Ergebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt,
+                      std::chrono::milliseconds hoechsteStille) {
   PdfHelferProzess helfer;
   if (const Ergebnis gestartet = helfer.Starten(); !gestartet) return OhneLeser(gestartet);
-  Austausch austausch(helfer.Fd(), pdf, fortschritt);
+  Austausch austausch(helfer.Fd(), pdf, fortschritt, hoechsteStille);
   if (const Stand stand = austausch.Fuehren(); stand != Stand::GESCHLOSSEN) {
     helfer.Toeten();
-    return AlsErgebnis(stand == Stand::ABGEBROCHEN ? PdfErgebnis::ABGEBROCHEN : PdfErgebnis::BESCHAEDIGT);
+    return AlsErgebnis(stand == Stand::ABGEBROCHEN ? PdfErgebnis::ABGEBROCHEN
+                       : stand == Stand::STILL     ? PdfErgebnis::ZU_AUFWENDIG
+                                                   : PdfErgebnis::BESCHAEDIGT);
   }
   Antwort& antwort = austausch.Gesagt();
   const PdfErgebnis ergebnis = HelferErgebnis(antwort, helfer.Warten());

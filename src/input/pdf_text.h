@@ -2,6 +2,7 @@
 // (src/pdf) in a process of its own.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,8 +21,14 @@ inline constexpr int PDF_FORTSCHRITT_MS = 50;
 // kept, the blanks as they stand on the page, and a form feed between pages, at the start of the
 // next page's first line. text is only changed when the PDF was read. Otherwise the reason: the
 // PDF is damaged, protected by a password, without pages or without text, too large for the
-// helper's memory, the reading was stopped, or the helper program could not be started (with its
-// path and the system's reason).
+// helper's memory or its CPU time, the helper took and gave nothing for longer than
+// PdfHoechsteStille (stopped, or starved), the reading was stopped, or the helper program could
+// not be started (with its path and the system's reason).
 Ergebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt = {});
+// The same with the longest stillness given (tests).
+Ergebnis PdfTextLesen(std::string_view pdf, std::string& text, const PdfFortschritt& fortschritt,
+                      std::chrono::milliseconds hoechsteStille);
+// How long a helper may neither take nor give a byte: more than the CPU time it has for one step.
+std::chrono::milliseconds PdfHoechsteStille(std::size_t pdfGroesse);
 
 }  // namespace auswerten

@@ -1,7 +1,7 @@
 // The PDF helper program: reads a PDF from standard input and sends its text back on standard
-// output in the records of engine/pdf_protocol.h. It runs in a process of its own, with a limit on
-// its address space, so that a PDF that makes the PDF library abort or grow without end ends this
-// process and never the window or the batch tool that started it.
+// output in the records of engine/pdf_protocol.h. It runs in a process of its own, with limits on
+// its address space and its CPU time, so that a PDF that makes the PDF library abort, grow or
+// work without end ends this process and never the window or the batch tool that started it.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -26,9 +26,24 @@ using namespace auswerten;
 // The limit in force, for the crash handler.
 volatile std::uint64_t speicherGrenze = 0;
 
+// For the handler of the CPU-time limit: records are being written, which must not be cut; the
+// limit came while they were.
+volatile sig_atomic_t schreibtGerade = 0;
+volatile sig_atomic_t rechenzeitAus = 0;
+
+// The end record with `status` in one write. Only calls that are safe in a signal handler.
+void EndeSagen(std::int32_t status) {
+  const PdfSatzKopf kopf{PDF_SATZ_ENDE, sizeof status};
+  char satz[sizeof kopf + sizeof status];
+  std::memcpy(satz, &kopf, sizeof kopf);
+  std::memcpy(satz + sizeof kopf, &status, sizeof status);
+  [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, satz, sizeof satz);
+}
+
 // Writes everything or ends the program: the reader is gone or the pipe is broken, and nobody
 // waits for the rest.
 void Schreiben(const void* daten, std::size_t laenge) {
+  schreibtGerade = 1;
   const char* p = static_cast<const char*>(daten);
   while (laenge > 0) {
     const ssize_t n = ::write(STDOUT_FILENO, p, laenge);
@@ -36,6 +51,11 @@ void Schreiben(const void* daten, std::size_t laenge) {
     if (n <= 0) ::_exit(2);
     p += n;
     laenge -= static_cast<std::size_t>(n);
+  }
+  schreibtGerade = 0;
+  if (rechenzeitAus) {
+    EndeSagen(PDF_STATUS_ZU_AUFWENDIG);
+    ::_exit(0);
   }
 }
 
@@ -51,11 +71,37 @@ void ZahlSchreiben(std::uint32_t art, std::int32_t zahl) {
   Schreiben(satz.data(), satz.size());
 }
 
+// CPU time for one more step (opening the PDF, a page) from now on; the soft limit only, so that
+// the next step can have its time.
+void RechenzeitGeben(std::uint64_t sekunden) {
+  rusage verbraucht{};
+  rlimit jetzt{};
+  if (::getrusage(RUSAGE_SELF, &verbraucht) != 0 || ::getrlimit(RLIMIT_CPU, &jetzt) != 0) return;
+  const auto bisher = static_cast<std::uint64_t>(verbraucht.ru_utime.tv_sec + verbraucht.ru_stime.tv_sec) + 1;
+  rlim_t grenze = static_cast<rlim_t>(bisher + sekunden);
+  if (jetzt.rlim_max != RLIM_INFINITY && grenze > jetzt.rlim_max) grenze = jetzt.rlim_max;
+  const rlimit neu{grenze, jetzt.rlim_max};
+  ::setrlimit(RLIMIT_CPU, &neu);
+}
+
+// The soft limit was reached: the reader learns why, unless records are being written, which end
+// first (Schreiben).
+void RechenzeitIstAus(int) {
+  if (schreibtGerade) {
+    rechenzeitAus = 1;
+    return;
+  }
+  EndeSagen(PDF_STATUS_ZU_AUFWENDIG);
+  ::_exit(0);
+}
+
 // A page's records go out in one write: a document of many short pages costs few system calls.
 class Ausgabe : public pdf::SeitenZiel {
  public:
+  explicit Ausgabe(std::uint64_t rechenzeit) : rechenzeit_(rechenzeit) {}
   void Seitenzahl(std::int32_t seiten) override { ZahlSchreiben(PDF_SATZ_SEITEN, seiten); }
   void Seite(std::int32_t nummer, std::string_view text) override {
+    RechenzeitGeben(rechenzeit_);
     saetze_.clear();
     while (!text.empty()) {
       const std::size_t teil = std::min<std::size_t>(text.size(), PDF_SATZ_HOECHSTENS);
@@ -67,6 +113,7 @@ class Ausgabe : public pdf::SeitenZiel {
   }
 
  private:
+  std::uint64_t rechenzeit_;
   std::string saetze_;
 };
 
@@ -136,13 +183,7 @@ std::uint64_t SpeicherBelegt() {
 // which before the process dies of the signal.
 void Absturz(int signal) {
   const std::uint64_t grenze = speicherGrenze;
-  const std::int32_t status =
-      grenze > 0 && SpeicherBelegt() > grenze / 2 ? PDF_STATUS_ZU_GROSS : PDF_STATUS_BESCHAEDIGT;
-  const PdfSatzKopf kopf{PDF_SATZ_ENDE, sizeof status};
-  char satz[sizeof kopf + sizeof status];
-  std::memcpy(satz, &kopf, sizeof kopf);
-  std::memcpy(satz + sizeof kopf, &status, sizeof status);
-  [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, satz, sizeof satz);
+  EndeSagen(grenze > 0 && SpeicherBelegt() > grenze / 2 ? PDF_STATUS_ZU_GROSS : PDF_STATUS_BESCHAEDIGT);
   ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
@@ -159,6 +200,10 @@ void AbsturzAbfangen() {
   sa.sa_flags = static_cast<int>(SA_ONSTACK | SA_RESETHAND);
   ::sigemptyset(&sa.sa_mask);
   for (const int s : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::sigaction(s, &sa, nullptr);
+  // The CPU-time limit repeats its signal every second beyond it, until the hard limit kills.
+  sa.sa_handler = RechenzeitIstAus;
+  sa.sa_flags = SA_ONSTACK;
+  ::sigaction(SIGXCPU, &sa, nullptr);
 }
 
 }  // namespace
@@ -177,15 +222,19 @@ int main(int argc, char**) {
   if (!EingabeLesen(pdf)) return 2;
   SpeicherBegrenzen(pdf.size());
   AbsturzAbfangen();
+  const std::uint64_t rechenzeit = PdfRechenzeit(pdf.size());
+  RechenzeitGeben(rechenzeit);
   std::int32_t status;
   try {
-    Ausgabe ausgabe;
+    Ausgabe ausgabe(rechenzeit);
     status = pdf::SeitenLesen(pdf, ausgabe);
   } catch (const std::bad_alloc&) {
     status = PDF_STATUS_ZU_GROSS;
   } catch (...) {
     status = PDF_STATUS_BESCHAEDIGT;
   }
+  // The reading is done: no second end record from the limit.
+  ::signal(SIGXCPU, SIG_IGN);
   ZahlSchreiben(PDF_SATZ_ENDE, status);
   return 0;
 }

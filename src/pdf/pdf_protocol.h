@@ -30,7 +30,8 @@ enum {
   PDF_STATUS_KENNWORT = 2,
   PDF_STATUS_KEINE_SEITEN = 3,
   PDF_STATUS_KEIN_TEXT = 4,
-  PDF_STATUS_ZU_GROSS = 5, /* the helper ran out of its memory */
+  PDF_STATUS_ZU_GROSS = 5,     /* the helper ran out of its memory */
+  PDF_STATUS_ZU_AUFWENDIG = 6, /* the helper ran out of its CPU time */
 };
 
 struct PdfSatzKopf {
@@ -46,5 +47,14 @@ struct PdfSatzKopf {
    size when that is more. */
 #define PDF_SPEICHER_MINDESTENS (UINT64_C(1) << 30)
 #define PDF_SPEICHER_JE_BYTE 8
+
+/* The helper's CPU time: PdfRechenzeit(size of the PDF) seconds for opening the PDF, and as much
+   again for every page. A printed page takes milliseconds; what takes seconds is a file made to
+   keep a reader busy (one form drawn many thousand times). */
+#define PDF_RECHENZEIT_MINDESTENS 10
+#define PDF_BYTES_JE_SEKUNDE (UINT64_C(1) << 20)
+static inline uint64_t PdfRechenzeit(uint64_t groesse) {
+  return PDF_RECHENZEIT_MINDESTENS + groesse / PDF_BYTES_JE_SEKUNDE;
+}
 
 #endif

@@ -65,6 +65,17 @@ TEST_F(CliPdf, BombeUnterSpeichergrenze) {
   EXPECT_FALSE(fs::exists(ordner_ / "aus"));
 }
 
+// A small PDF that keeps the PDF library busy for minutes (one form drawn 20,000 times): the
+// helper's CPU time runs out, and the tool ends with exit 1 and the message before writing.
+TEST_F(CliPdf, FormularBombeIstZuAufwendig) {
+  DateiSchreiben(ordner_ / "formulare.pdf", FormularBombe(20'000));
+  const CliErgebnis e = Aufruf({"--out", "aus", "formulare.pdf"});
+  EXPECT_EQ(e.code, 1);
+  EXPECT_NE(e.fehler.find("formulare.pdf: die PDF-Datei ist zu aufwendig zu lesen"), std::string::npos) << e.fehler;
+  EXPECT_TRUE(e.aus.empty());
+  EXPECT_FALSE(fs::exists(ordner_ / "aus"));
+}
+
 // A copied tool finds the helper only where an installation puts it, relative to the tool; without
 // it, a PDF gives the message that names where it was looked for.
 TEST_F(CliPdf, HelferNebenDemInstalliertenProgramm) {

@@ -68,7 +68,7 @@ class OhneSpeicher final : public highlight::SynAnySyn {
   const highlight::Attribut& AttributFuer(highlight::TokenArt art) const override {
     return highlight::SynAnySyn1().AttributFuer(art);
   }
-  void Tokenisiere(std::string_view, std::vector<highlight::Token>&) const override { throw std::bad_alloc(); }
+  highlight::TokenArt NaechstesToken(std::string_view, std::size_t&) const override { throw std::bad_alloc(); }
 };
 
 TEST_F(Writer, FehlerGebenOkFalschUndDenGrund) {
@@ -238,6 +238,28 @@ TEST_F(Writer, GrosseAnsichtGleichDemDokumentAusEinemStueck) {
     EXPECT_TRUE(gestueckelt.Text() == erwartet) << Endung(art);
   }
   EXPECT_TRUE(fs::is_empty(ablage));
+}
+
+// One line far longer than a piece: its codes reach the file piece by piece as they are made,
+// never the whole line's at once (a line's HTML is many times the line).
+TEST_F(Writer, LangeZeileGehtInStueckenWeiter) {
+  class GroesstesStueck final : public TextSenke {
+   public:
+    void Schreiben(std::string_view text) override {
+      groesstes = std::max(groesstes, text.size());
+      summe += text.size();
+    }
+    std::size_t groesstes = 0, summe = 0;
+  };
+  std::string zeile;
+  while (zeile.size() < (std::size_t{6} << 20)) zeile += "WENN a<b & c DANN x:=\"<&>\"; ";
+  zeile += '\n';
+  GroesstesStueck senke;
+  ExportStrom strom(ExportFormat::Html, Quelle(highlight::SynAnySyn1()), "l.HTML", {}, senke);
+  strom.Schreiben(zeile);
+  strom.Beenden();
+  EXPECT_GT(senke.summe, 8 * zeile.size());
+  EXPECT_LE(senke.groesstes, std::size_t{2} << 20);
 }
 
 // The RTF body waits for its colour table in the folder it is given, nowhere else: where that

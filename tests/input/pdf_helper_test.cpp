@@ -12,6 +12,7 @@
 #include "../pdf/raw_pdf.h"
 #include "input/input_file.h"
 #include "input/pdf_helper.h"
+#include "input/pdf_text.h"
 
 namespace auswerten {
 namespace {
@@ -78,11 +79,13 @@ class FalscherHelfer : public ::testing::Test {
 // Records as the shell writes them: kind, length and a 32-bit number, in this machine's order.
 constexpr const char* ENDE_GELESEN = "\\004\\000\\000\\000\\004\\000\\000\\000\\000\\000\\000\\000";
 constexpr const char* ENDE_ZU_GROSS = "\\004\\000\\000\\000\\004\\000\\000\\000\\005\\000\\000\\000";
+constexpr const char* ENDE_ZU_AUFWENDIG = "\\004\\000\\000\\000\\004\\000\\000\\000\\006\\000\\000\\000";
 constexpr const char* SEITEN_EINS = "\\001\\000\\000\\000\\004\\000\\000\\000\\001\\000\\000\\000";
 
 TEST_F(FalscherHelfer, JedesVersagenWirdZurMeldung) {
   const std::string beschaedigt = "die PDF-Datei ist beschädigt";
   const std::string zuGross = "die PDF-Datei ist zu groß zum Lesen";
+  const std::string zuAufwendig = "die PDF-Datei ist zu aufwendig zu lesen";
   const struct {
     const char* name;
     std::string rumpf;
@@ -92,6 +95,8 @@ TEST_F(FalscherHelfer, JedesVersagenWirdZurMeldung) {
       {"sagt_zu_gross_und_bricht_ab", std::string("cat >/dev/null; printf '") + ENDE_ZU_GROSS + "'; kill -ABRT $$",
        zuGross},
       {"vom_system_beendet", "cat >/dev/null; kill -KILL $$", zuGross},
+      {"sagt_zu_aufwendig", std::string("cat >/dev/null; printf '") + ENDE_ZU_AUFWENDIG + "'", zuAufwendig},
+      {"rechenzeit_aus", "cat >/dev/null; ulimit -c 0; kill -XCPU $$", zuAufwendig},
       {"endet_ohne_ende", "cat >/dev/null; exit 0", beschaedigt},
       {"liest_nicht", "exit 0", beschaedigt},
       {"endet_mit_fehler", std::string("cat >/dev/null; printf '") + ENDE_GELESEN + "'; exit 3", beschaedigt},
@@ -116,6 +121,45 @@ TEST_F(FalscherHelfer, JedesVersagenWirdZurMeldung) {
     EXPECT_EQ(text, "vorher");
     KeinKindUebrig();
   }
+}
+
+// A helper that stops (SIGSTOP, or a machine that gives it no time) before, while or after it
+// takes the PDF, or in the middle of the pages, is killed once it has taken and given nothing
+// for the longest stillness.
+TEST_F(FalscherHelfer, StillstehenderHelferWirdBeendet) {
+  // Stopped for good: a process group that loses its last parent outside sends its stopped
+  // members SIGHUP and SIGCONT, which happens under a test runner.
+  const std::string halten = "trap '' HUP; while :; do kill -STOP $$; done";
+  const struct {
+    const char* name;
+    std::string rumpf;
+  } faelle[] = {
+      {"haelt_vor_dem_lesen", halten},
+      {"haelt_nach_dem_lesen", "cat >/dev/null; " + halten},
+      {"haelt_nach_der_seitenzahl", std::string("cat >/dev/null; printf '") + SEITEN_EINS + "'; " + halten},
+      {"schlaeft", "cat >/dev/null; exec sleep 600"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    PdfHelferSetzen(Skript(f.name, f.rumpf));
+    std::string text = "vorher";
+    const Ergebnis gelesen =
+        PdfTextLesen("%PDF-1.4\n" + std::string(8 << 20, ' '), text, {}, std::chrono::milliseconds(300));
+    EXPECT_EQ(gelesen.Grund(), "die PDF-Datei ist zu aufwendig zu lesen");
+    EXPECT_EQ(text, "vorher");
+    KeinKindUebrig();
+  }
+  // The stillness counts from the last byte, not from the start: a helper that answers slowly
+  // but keeps answering is waited for.
+  PdfHelferSetzen(
+      Skript("langsam", std::string("cat >/dev/null; sleep 0.4; printf '") + SEITEN_EINS +
+                            "'; sleep 0.4; printf '\\002\\000\\000\\000\\003\\000\\000\\000ab\\n'; "
+                            "sleep 0.4; printf '\\003\\000\\000\\000\\004\\000\\000\\000\\001\\000\\000\\000" +
+                            ENDE_GELESEN + "'"));
+  std::string text;
+  const Ergebnis gelesen = PdfTextLesen("%PDF-1.4\n", text, {}, std::chrono::milliseconds(1000));
+  EXPECT_TRUE(gelesen.Ok()) << gelesen.Grund();
+  EXPECT_EQ(text, "ab\n");
 }
 
 // A well-formed answer is taken as it is, whatever produced it.

@@ -25,6 +25,9 @@ inline constexpr bool HELFER_OHNE_SPEICHERGRENZE = true;
 inline constexpr bool HELFER_OHNE_SPEICHERGRENZE = false;
 #endif
 
+inline std::string PdfAusObjekten(const std::vector<std::string>& objekte);
+inline std::string StromObjekt(const std::string& inhalt, const std::string& eintraege = {});
+
 inline std::string Gepackt(const std::string& inhalt) {
   uLongf laenge = compressBound(static_cast<uLong>(inhalt.size()));
   std::string gepackt(laenge, '\0');
@@ -47,12 +50,42 @@ inline std::string PdfAusSeiten(const std::vector<std::string>& inhalte) {
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> >> "
         "/Contents " +
         std::to_string(seite + 1) + " 0 R >>");
-    const std::string gepackt = Gepackt(inhalte[i]);
-    objekte.push_back("<< /Length " + std::to_string(gepackt.size()) + " /Filter /FlateDecode >>\nstream\n" + gepackt +
-                      "\nendstream");
+    objekte.push_back(StromObjekt(inhalte[i]));
   }
   objekte[1] = "<< /Type /Pages /Kids [" + kinder + "] /Count " + std::to_string(n) + " >>";
+  return PdfAusObjekten(objekte);
+}
 
+// A compressed stream object with the entries `eintraege` in its dictionary.
+inline std::string StromObjekt(const std::string& inhalt, const std::string& eintraege) {
+  const std::string gepackt = Gepackt(inhalt);
+  return "<< /Length " + std::to_string(gepackt.size()) + " /Filter /FlateDecode " + eintraege + ">>\nstream\n" +
+         gepackt + "\nendstream";
+}
+
+// One page that draws one small form of text `wiederholungen` times, each a little elsewhere: a
+// few kilobytes that keep a PDF reader busy for minutes, in little memory.
+inline std::string FormularBombe(std::size_t wiederholungen) {
+  std::string seite;
+  for (std::size_t i = 0; i < wiederholungen; ++i)
+    seite += "q 1 0 0 1 " + std::to_string(i % 500) + " " + std::to_string(i / 500 % 700) + " cm /Fm1 Do Q\n";
+  std::string formular = "BT /F1 8 Tf 10 10 Td\n";
+  for (int i = 0; i < 10; ++i) formular += "(Wort" + std::to_string(i) + ") Tj 0 -9 Td\n";
+  formular += "ET\n";
+  return PdfAusObjekten({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [6 0 R] /Count 1 >>",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>",
+      StromObjekt(formular,
+                  "/Type /XObject /Subtype /Form /BBox [0 0 600 800] /Resources << /Font << /F1 3 0 R >> >> "),
+      StromObjekt(seite),
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /XObject << /Fm1 4 0 R >> >> "
+      "/Contents 5 0 R >>",
+  });
+}
+
+// The objects numbered from 1 on, the first the catalog, with their cross-reference table.
+inline std::string PdfAusObjekten(const std::vector<std::string>& objekte) {
   std::string pdf = "%PDF-1.4\n";
   std::vector<std::size_t> stellen;
   for (std::size_t i = 0; i < objekte.size(); ++i) {
