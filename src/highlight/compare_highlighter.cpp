@@ -29,15 +29,17 @@ class VergleichsHighlighter final : public SynAnySyn {
   }
   TokenArt WortArt(std::string_view wort) const override { return basis_.WortArt(wort); }
 
-  void Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) const override {
+  TokenArt NaechstesToken(std::string_view zeile, std::size_t& i) const override {
     const std::size_t vorne = Vorne(zeile);
-    if (vorne == 0) {
-      basis_.Tokenisiere(zeile, tokens);
-      return;
+    if (i < vorne) {
+      i = vorne;
+      return ArtVorne(zeile);
     }
-    basis_.Tokenisiere(zeile.substr(vorne), tokens);
-    for (Token& t : tokens) t.start += static_cast<std::uint32_t>(vorne);
-    tokens.insert(tokens.begin(), {0, static_cast<std::uint32_t>(vorne), ArtVorne(zeile)});
+    // The rest as the listing colours it, as if it were a line of its own.
+    std::size_t j = i - vorne;
+    const TokenArt art = basis_.NaechstesToken(zeile.substr(vorne), j);
+    i = vorne + j;
+    return art;
   }
 
   // How much of the line's start gets the report's own colour: the marker and the line numbers of
