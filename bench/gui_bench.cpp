@@ -22,6 +22,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/check_marks.h"
 #include "app/editor.h"
 #include "app/folding.h"
 #include "app/main_window.h"
@@ -138,8 +139,21 @@ Luecken GroessteLuecken(QObject* kontext, Fn fn) {
   return l;
 }
 
+// Start sets the marks of its findings in the listing in the window's next turns, a round a turn.
+// A turn taken for a key would count a round as the key's, so they are waited for first.
+void MarkenAbwarten(app::TForm1& fenster) {
+  auto* marken = fenster.Memo(QStringLiteral("ZielMemo"))->findChild<app::BefundMarken*>();
+  QElapsedTimer uhr;
+  uhr.start();
+  int runden = 0;
+  for (; marken && !marken->AlleGesetzt(); ++runden) QCoreApplication::processEvents();
+  std::printf(" the listing's marks set in %d more turns, %lld ms;", runden, static_cast<long long>(uhr.elapsed()));
+}
+
 // Typing into the source, unfolded and with every block folded: a key as the user presses it, with
-// the repaint it causes, at the end of the first line and of a module line in the middle.
+// the repaint it causes, at the end of the first line and of a module line in the middle. The first
+// key at a place is reported apart: the editor component moves its gap there, a copy of the text
+// between the last edit and the caret.
 void TippenMessen(app::TForm1& fenster, std::int32_t n) {
   app::Editor& quelle = *fenster.Memo(QStringLiteral("QuellMemo"));
   fenster.PageDock()->setCurrentIndex(0);
@@ -152,6 +166,7 @@ void TippenMessen(app::TForm1& fenster, std::int32_t n) {
     for (const int zeile : {0, modul}) {
       quelle.setCursorPosition(zeile, static_cast<int>(quelle.text(zeile).trimmed().size()));
       const int vorher = static_cast<int>(quelle.text(zeile).size());
+      double erste = 0;
       double summe = 0;
       double groesste = 0;
       constexpr int TASTEN = 50;
@@ -164,15 +179,21 @@ void TippenMessen(app::TForm1& fenster, std::int32_t n) {
         quelle.viewport()->repaint();
         QCoreApplication::processEvents();
         const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        if (i == 0) {
+          erste = ms;
+          continue;
+        }
         summe += ms;
         groesste = std::max(groesste, ms);
       }
       const bool getippt = quelle.text(zeile).size() == vorher + TASTEN;
-      std::printf(" %s at line %d: %.2f ms a key on average, %.2f at most%s;", wie, zeile + 1, summe / TASTEN, groesste,
-                  getippt ? "" : " (NOT typed)");
+      std::printf(" %s at line %d: the first key %.2f ms, then %.3f ms a key on average, %.2f at most%s;", wie,
+                  zeile + 1, erste, summe / (TASTEN - 1), groesste, getippt ? "" : " (NOT typed)");
     }
   };
-  std::printf("%9d lines: typing", n);
+  std::printf("%9d lines:", n);
+  MarkenAbwarten(fenster);
+  std::printf(" typing");
   tippen("unfolded");
   uhr.start();
   app::AllesFalten(quelle);
