@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "highlight/compare_highlighter.h"
+#include "highlight/findings_highlighter.h"
 
 namespace auswerten {
 
@@ -11,6 +12,7 @@ namespace {
 using highlight::SynAnySyn1;
 using highlight::SynAnySyn2;
 using highlight::SynPruefung;
+using highlight::SynUmstellung;
 
 // In the order of the views' table.
 constexpr AnsichtAussehen AUSSEHEN[] = {
@@ -22,7 +24,7 @@ constexpr AnsichtAussehen AUSSEHEN[] = {
     {Ansicht::UmlauteMemo, &SynAnySyn1, WEISS},
     {Ansicht::VerweiseAusMemo, &SynAnySyn2, WEISS},
     {Ansicht::PruefungMemo, &SynPruefung, WEISS},
-    {Ansicht::UmstellungMemo, &SynAnySyn1, WEISS},
+    {Ansicht::UmstellungMemo, &SynUmstellung, WEISS},
     {Ansicht::QuellMemo, &SynAnySyn1, WEISS},
     {Ansicht::VergleichMemo, &highlight::SynVergleich, WEISS},
 };

@@ -195,43 +195,4 @@ const SynAnySyn& SynAnySyn2() {
   return h;
 }
 
-namespace {
-
-// The check page's columns (lines, module, object) as in the other lists; its messages and summary
-// are prose, whose words ("kein Objekt und kein Makro") are no keywords.
-class PruefungsHighlighter final : public SynAnySyn {
- public:
-  std::string_view Name() const override { return "SynPruefung"; }
-  std::string_view Bezeichnerzeichen() const override { return SynAnySyn2().Bezeichnerzeichen(); }
-  const Attribut& AttributFuer(TokenArt art) const override { return SynAnySyn2().AttributFuer(art); }
-  TokenArt WortArt(std::string_view wort) const override { return SynAnySyn2().WortArt(wort); }
-  TokenArt NaechstesToken(std::string_view zeile, std::size_t& i) const override {
-    const std::size_t text = TextAnfang(zeile);
-    if (i < text) return SynAnySyn2().NaechstesToken(zeile.substr(0, text), i);
-    i = zeile.size();
-    return TokenArt::Bezeichner;
-  }
-
- private:
-  static constexpr int PRUEFUNG_SPALTEN = 4;  // Q-Zeile, Z-Zeile, module, object
-
-  // Where the message starts, after the columns; 0 for the summary, which has none.
-  static std::size_t TextAnfang(std::string_view zeile) {
-    std::size_t text = 0;
-    for (int spalte = 0; spalte < PRUEFUNG_SPALTEN; ++spalte) {
-      const std::size_t tab = zeile.find('\t', text);
-      if (tab == std::string_view::npos) return 0;
-      text = tab + 1;
-    }
-    return text;
-  }
-};
-
-}  // namespace
-
-const SynAnySyn& SynPruefung() {
-  static const PruefungsHighlighter h;
-  return h;
-}
-
 }  // namespace auswerten::highlight

@@ -43,7 +43,7 @@ struct Attribut {
 class SynAnySyn {
  public:
   virtual ~SynAnySyn() = default;
-  virtual std::string_view Name() const = 0;  // "SynAnySyn1", "SynAnySyn2" or "SynPruefung"
+  virtual std::string_view Name() const = 0;  // "SynAnySyn1", "SynAnySyn2", or a page's own
   // Characters that belong to a word for caret movement and word selection in the editors.
   virtual std::string_view Bezeichnerzeichen() const = 0;
   virtual const Attribut& AttributFuer(TokenArt art) const = 0;
@@ -60,7 +60,5 @@ class SynAnySyn {
 // SynAnySyn1 colours QuellMemo, ZielMemo, ModuleMemo and UmlauteMemo; SynAnySyn2 the other lists.
 const SynAnySyn& SynAnySyn1();
 const SynAnySyn& SynAnySyn2();
-// The check page: SynAnySyn2 for its columns, its messages plain.
-const SynAnySyn& SynPruefung();
 
 }  // namespace auswerten::highlight

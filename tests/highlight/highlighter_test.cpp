@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "highlight/findings_highlighter.h"
 #include "highlight/word_lists.h"
 
 namespace auswerten::highlight {
@@ -28,6 +29,8 @@ char Kuerzel(TokenArt art) {
       return 'S';
     case TokenArt::Symbol:
       return '*';
+    case TokenArt::Kommentar:
+      return 'R';
     default:
       return '?';
   }
@@ -93,7 +96,8 @@ TEST(Tokenisiere, ZerlegtNachDenTokenregeln) {
   }
 }
 
-// The check page: its columns as the other lists, its message and summary as plain text.
+// The check page: its columns as the other lists, its message and summary as plain text; the word
+// that makes a finding an error stands out.
 TEST(Tokenisiere, PruefungsseiteFaerbtNurIhreSpalten) {
   EXPECT_EQ(Zerlegung(SynPruefung(), " Q-Zeile:= 9\t Z-Zeile:= 4\tMakro\tA\tHinweis: kein Objekt und kein Makro"),
             "[ ]_[Q-Zeile]B[:=]*[ ]_[9]Z[\t ]_[Z-Zeile]B[:=]*[ ]_[4]Z[\t]_[Makro]O[\t]_[A]B[\t]_"
@@ -101,6 +105,22 @@ TEST(Tokenisiere, PruefungsseiteFaerbtNurIhreSpalten) {
   EXPECT_EQ(Zerlegung(SynPruefung(), "1 Fehler in 1 Makro"), "[1 Fehler in 1 Makro]B");
   EXPECT_EQ(Zerlegung(SynPruefung(), "a\tb\tc\td\t"), "[a]B[\t]_[b]B[\t]_[c]B[\t]_[d]B[\t]_");
   EXPECT_EQ(Zerlegung(SynPruefung(), ""), "");
+  EXPECT_EQ(Zerlegung(SynPruefung(), "1\t2\tM\tO\tFehler: WENN ohne ENDEWENN"),
+            "[1]Z[\t]_[2]Z[\t]_[M]B[\t]_[O]B[\t]_[Fehler]R[: WENN ohne ENDEWENN]B");
+  EXPECT_EQ(Zerlegung(SynPruefung(), "1\t2\tM\tO\tHinweis: Fehler: x"),
+            "[1]Z[\t]_[2]Z[\t]_[M]B[\t]_[O]B[\t]_[Hinweis: Fehler: x]B");
+  const Attribut& fehler = SynPruefung().AttributFuer(TokenArt::Kommentar);
+  EXPECT_TRUE(fehler.fett);
+  EXPECT_NE(fehler, SynPruefung().AttributFuer(TokenArt::Bezeichner));
+}
+
+// The change-over page: the macro colours, and the clash lines' "Fehler" as on the check page.
+TEST(Tokenisiere, UmstellungsseiteHebtFehlerHervor) {
+  EXPECT_EQ(Zerlegung(SynUmstellung(), "  Fehler: \"A\" gibt es schon"),
+            R"([  ]_[Fehler]R[:]*[ ]_["A"]S[ ]_[gibt]B[ ]_[es]B[ ]_[schon]B)");
+  EXPECT_EQ(Zerlegung(SynUmstellung(), "  Quellzeile 8: WENN Fehler: x"),
+            Zerlegung(SynAnySyn1(), "  Quellzeile 8: WENN Fehler: x"));
+  EXPECT_EQ(SynUmstellung().AttributFuer(TokenArt::Kommentar), SynPruefung().AttributFuer(TokenArt::Kommentar));
 }
 
 TEST(WortArt, FolgtDerReihenfolgeSchluesselwortKonstanteObjekt) {
