@@ -102,6 +102,14 @@ constexpr char TRENNER = ' ';
 // The lines of the page written between two calls of weiter.
 constexpr std::size_t STUECK = 8192;
 
+// The bit of the pre-filter for a word or name that is not empty: its length, first and last
+// byte, in the letter case the names are compared in.
+std::size_t FilterBit(std::string_view wort) {
+  const auto erster = static_cast<unsigned char>(AsciiGross(wort.front()));
+  const auto letzter = static_cast<unsigned char>(AsciiGross(wort.back()));
+  return (((wort.size() & 63) << 8) | letzter) ^ (std::size_t{erster} << 3);
+}
+
 const char* Mehrzahl(std::int64_t n, const char* eins, const char* mehr) { return n == 1 ? eins : mehr; }
 
 }  // namespace
@@ -124,8 +132,14 @@ std::string NeuerName(std::string_view name) {
 
 void NeuenNamenAnfuegen(std::string& neu, std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i) {
+    // What comes before the next umlaut stays as it is.
+    const auto* umlaut = static_cast<const char*>(std::memchr(name.data() + i, UMLAUT_ANFANG, name.size() - i));
+    const std::size_t bis = umlaut ? static_cast<std::size_t>(umlaut - name.data()) : name.size();
+    neu.append(name.data() + i, bis - i);
+    i = bis;
+    if (i == name.size()) break;
     const unsigned char rest = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-    if (name[i] != UMLAUT_ANFANG || !IstUmlautRest(rest)) {
+    if (!IstUmlautRest(rest)) {
       neu += name[i];
       continue;
     }
@@ -197,6 +211,10 @@ void Umstellung::Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile) 
 
 void Umstellung::AbschnitteBilden() {
   NamensTabelle neueNamen;  // new name -> its first section
+  // Room for all at once: growing the tables name by name rehashes them again and again.
+  alteNamen_.Reservieren(eintraege_.size());
+  neueNamen.Reservieren(eintraege_.size());
+  abschnitte_.reserve(eintraege_.size());
   // By first section of a new name: the first one after it that comes from another old name.
   std::vector<std::int32_t> zweite;
   std::string neu;
@@ -211,6 +229,8 @@ void Umstellung::AbschnitteBilden() {
       NeuenNamenAnfuegen(neu, Text(e.name));
       a.neuerName = Ablegen(neu);
       a.alterName = *alteNamen_.Einfuegen(Text(e.name), static_cast<std::int32_t>(alteNamen_.Anzahl())).first;
+      const std::size_t bit = FilterBit(Text(e.name));
+      vorfilter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
     abschnitte_.push_back(a);
     if (!nameAendert) continue;
@@ -239,6 +259,20 @@ void Umstellung::AbschnitteBilden() {
     else if (g < zweite.size())
       a.auchAus = zweite[g];
   }
+}
+
+bool Umstellung::KannNameSein(std::string_view wort) const {
+  const std::size_t bit = FilterBit(wort);
+  return ((vorfilter_[bit / 64] >> (bit % 64)) & 1U) != 0;
+}
+
+bool Umstellung::EigenerName(std::string_view wort, std::int32_t z, std::size_t ab) const {
+  if (z < 0) return false;
+  for (std::size_t k = ab; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k) {
+    const Stelle name = Von(abschnitte_[k]).name;
+    if (abschnitte_[k].alterName >= 0 && name.laenge == wort.size() && GleicherName(Text(name), wort)) return true;
+  }
+  return false;
 }
 
 const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t bei) const {
@@ -277,13 +311,18 @@ bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::st
     const auto* treffer = static_cast<const char*>(std::memchr(zeile.data() + i, UMLAUT_ANFANG, zeile.size() - i));
     const std::size_t stelle = treffer ? static_cast<std::size_t>(treffer - zeile.data()) : zeile.size();
     // A word that reaches back before i was looked at already.
-    std::size_t anfang = stelle;
-    while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
-    for (std::size_t k = i; k < anfang; ++k) imText = imText != (zeile[k] == '"');
     if (!treffer) {
+      // What follows the last word looked for is not looked at.
       i = zeile.size();
       return false;
     }
+    std::size_t anfang = stelle;
+    while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
+    for (const char* q = zeile.data() + i;
+         (q = static_cast<const char*>(std::memchr(q, '"', anfang - static_cast<std::size_t>(q - zeile.data())))) !=
+         nullptr;
+         ++q)
+      imText = !imText;
     std::size_t ende = stelle;
     while (ende < zeile.size() && IstNamenszeichen(zeile[ende])) ++ende;
     i = ende;
@@ -296,17 +335,21 @@ bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::st
 
 }  // namespace
 
-void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, Suche& suche) const {
-  std::int32_t z = -1;  // looked up only where a name is found: most lines with an umlaut use none
+void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, std::int32_t z,
+                                  Suche& suche) const {
+  bool gefunden = false;  // the line is looked up only where a name is found: most lines use none
   suche.inZeile.clear();
   bool imText = false;  // inside a string: its words are no names
   std::string_view wort;
   for (std::size_t i = 0; NaechstesWort(zeile, i, imText, wort);) {
+    if (!KannNameSein(wort) || EigenerName(wort, z, suche.eigene)) continue;
     const std::int32_t* name = NaheFinden(wort, suche.naechster);
     if (!name) name = alteNamen_.Finden(wort);
     if (!name) continue;
-    if (z < 0) {
-      z = suche.bekannt = ZeileBei(quelle, suche.bekannt, zeile.data());
+    if (!gefunden) {
+      gefunden = true;
+      if (z < 0) z = ZeileBei(quelle, suche.bekannt, zeile.data());
+      suche.bekannt = z;
       while (suche.naechster < abschnitte_.size() && Von(abschnitte_[suche.naechster]).quelle < z) ++suche.naechster;
     }
     // The line that names the module or object itself is no use of the name.
@@ -326,6 +369,13 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
   // The lines one after the other in one text, each with its LF: every name looked for holds an
   // umlaut, and every umlaut starts with one byte, which one search over the text finds.
   const std::string_view text = alteNamen_.Anzahl() == 0 ? std::string_view() : quelle.Daten();
+  // The lines of the sections are known: their numbers need no search, and they are the lines
+  // that hold names most often.
+  std::size_t eigene = 0;
+  const auto eigenerAnfang = [&] {
+    return eigene < abschnitte_.size() ? quelle.Get(Von(abschnitte_[eigene]).quelle).data() : nullptr;
+  };
+  const char* eigenePosition = eigenerAnfang();
   for (std::size_t pos = 0; pos < text.size();) {
     const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, text.size() - pos));
     if (!treffer) break;
@@ -333,7 +383,14 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
     const std::size_t lf = text.find('\n', anfang);
     while (anfang > pos && text[anfang - 1] != '\n') --anfang;
     const std::size_t zeilenEnde = lf == std::string_view::npos ? text.size() : lf;
-    ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), suche);
+    const char* zeilenAnfang = text.data() + anfang;
+    while (eigenePosition && eigenePosition < zeilenAnfang) {
+      ++eigene;
+      eigenePosition = eigenerAnfang();
+    }
+    const std::int32_t z = eigenePosition == zeilenAnfang ? Von(abschnitte_[eigene]).quelle : -1;
+    suche.eigene = eigene;
+    ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), z, suche);
     pos = zeilenEnde + 1;
   }
   // By name, each name's uses in line order.
