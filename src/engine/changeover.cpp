@@ -110,6 +110,17 @@ std::size_t FilterBit(std::string_view wort) {
   return (((wort.size() & 63) << 8) | letzter) ^ (std::size_t{erster} << 3);
 }
 
+// A hash of the name as names are compared: ASCII letters of either case give the same bits,
+// other bytes may share theirs, which costs a comparison at most.
+std::uint32_t GrobStreuwert(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ (static_cast<unsigned char>(c) & 0xDFu)) * 16777619u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return h;
+}
+
 const char* Mehrzahl(std::int64_t n, const char* eins, const char* mehr) { return n == 1 ? eins : mehr; }
 
 }  // namespace
@@ -201,29 +212,41 @@ Umstellung::Stelle Umstellung::Ablegen(std::string_view text) {
 
 void Umstellung::Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile) {
   const bool bezeichnung = mitBezeichnung_ && HatUmlaut(teile.bezeichnung);
+  const bool nameAendert = HatUmlaut(teile.name);
   // Only a name that holds what replaces an umlaut can be the new name of another: most names of
   // a printout need no room at all.
-  if (!bezeichnung && !HatUmlaut(teile.name) && !HatErsatz(teile.name)) return;
-  Eintrag e{quelle, Ablegen(teile.name), {}, art};
+  if (!bezeichnung && !nameAendert && !HatErsatz(teile.name)) return;
+  Eintrag e{quelle, Ablegen(teile.name), {}, art, nameAendert};
   if (bezeichnung) e.bezeichnung = Ablegen(teile.bezeichnung);
   eintraege_.push_back(e);
 }
 
 void Umstellung::AbschnitteBilden() {
-  NamensTabelle neueNamen;  // new name -> its first section
   // Room for all at once: growing the tables name by name rehashes them again and again.
   alteNamen_.Reservieren(eintraege_.size());
-  neueNamen.Reservieren(eintraege_.size());
   abschnitte_.reserve(eintraege_.size());
-  // By first section of a new name: the first one after it that comes from another old name.
-  std::vector<std::int32_t> zweite;
+  // How many new names and names without an umlaut fall on each counter: a new name whose
+  // counter holds it alone equals no other name and needs no place in the table.
+  std::size_t zaehlerAnzahl = 64;
+  while (zaehlerAnzahl < 8 * eintraege_.size()) zaehlerAnzahl *= 2;
+  std::vector<std::uint8_t> zaehler(zaehlerAnzahl, 0);
+  const auto zaehlen = [&](std::uint32_t streuwert) {
+    std::uint8_t& z = zaehler[streuwert & (zaehlerAnzahl - 1)];
+    if (z < 2) ++z;
+  };
+  const auto allein = [&](std::uint32_t streuwert) { return zaehler[streuwert & (zaehlerAnzahl - 1)] < 2; };
+  std::vector<std::uint32_t> streuwerte;  // by section: of its new name
+  streuwerte.reserve(eintraege_.size());
   std::string neu;
   for (std::size_t i = 0; i < eintraege_.size(); ++i) {
     const Eintrag& e = eintraege_[i];
-    const bool nameAendert = HatUmlaut(Text(e.name));
-    if (!nameAendert && e.bezeichnung.laenge == 0) continue;
+    if (!e.nameAendert) {
+      if (e.name.laenge > 0) zaehlen(GrobStreuwert(Text(e.name)));
+      if (e.bezeichnung.laenge == 0) continue;
+    }
     Abschnitt a{static_cast<std::int32_t>(i), {}, -1, -1, -1};
-    if (nameAendert) {
+    std::uint32_t streuwert = 0;
+    if (e.nameAendert) {
       // Built beside the text: the old name stands in it, and it may move as it grows.
       neu.clear();
       NeuenNamenAnfuegen(neu, Text(e.name));
@@ -231,12 +254,23 @@ void Umstellung::AbschnitteBilden() {
       a.alterName = *alteNamen_.Einfuegen(Text(e.name), static_cast<std::int32_t>(alteNamen_.Anzahl())).first;
       const std::size_t bit = FilterBit(Text(e.name));
       vorfilter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+      streuwert = GrobStreuwert(neu);
+      zaehlen(streuwert);
     }
     abschnitte_.push_back(a);
-    if (!nameAendert) continue;
-    const auto nummer = static_cast<std::int32_t>(abschnitte_.size() - 1);
+    streuwerte.push_back(streuwert);
+  }
+  NamensTabelle neueNamen;  // new name -> its first section
+  // By first section of a new name: the first one after it that comes from another old name.
+  std::vector<std::int32_t> zweite;
+  for (std::size_t i = 0; i < abschnitte_.size(); ++i) {
+    Abschnitt& a = abschnitte_[i];
+    if (a.alterName < 0) continue;
+    const auto nummer = static_cast<std::int32_t>(i);
+    a.auchAus = nummer;  // for now: the first section with the new name
+    if (allein(streuwerte[i])) continue;
     const auto [erster, neuerName] = neueNamen.Einfuegen(Text(a.neuerName), nummer);
-    abschnitte_.back().auchAus = *erster;  // for now: the first section with the new name
+    a.auchAus = *erster;
     if (neuerName || abschnitte_[static_cast<std::size_t>(*erster)].alterName == a.alterName) continue;
     const auto g = static_cast<std::size_t>(*erster);
     if (zweite.size() <= g) zweite.resize(g + 1, -1);
@@ -245,7 +279,7 @@ void Umstellung::AbschnitteBilden() {
   // A new name holds no umlaut, so only a name without one can be the same.
   std::vector<std::int32_t> schon(abschnitte_.size(), -1);  // by first section of a new name
   for (const Eintrag& e : eintraege_) {
-    if (e.name.laenge == 0 || HatUmlaut(Text(e.name))) continue;
+    if (e.name.laenge == 0 || e.nameAendert || allein(GrobStreuwert(Text(e.name)))) continue;
     const std::int32_t* erster = neueNamen.Finden(Text(e.name));
     if (erster && schon[static_cast<std::size_t>(*erster)] < 0) schon[static_cast<std::size_t>(*erster)] = e.quelle;
   }
@@ -278,11 +312,16 @@ bool Umstellung::EigenerName(std::string_view wort, std::int32_t z, std::size_t 
 const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t bei) const {
   const std::size_t von = bei > NAHE ? bei - NAHE : 0;
   const std::size_t bis = std::min(abschnitte_.size(), bei + NAHE);
-  for (std::size_t k = von; k < bis; ++k) {
+  const auto gleich = [&](std::size_t k) {
     const Stelle name = Von(abschnitte_[k]).name;
-    if (name.laenge == wort.size() && abschnitte_[k].alterName >= 0 && GleicherName(Text(name), wort))
-      return &abschnitte_[k].alterName;
-  }
+    return name.laenge == wort.size() && abschnitte_[k].alterName >= 0 && GleicherName(Text(name), wort);
+  };
+  // The sections before the line first, nearest first: a macro stands after the names it uses
+  // most. Equal names have one number, so the order does not change what is found.
+  for (std::size_t k = std::min(bei, bis); k > von; --k)
+    if (gleich(k - 1)) return &abschnitte_[k - 1].alterName;
+  for (std::size_t k = bei; k < bis; ++k)
+    if (gleich(k)) return &abschnitte_[k].alterName;
   return nullptr;
 }
 
@@ -292,8 +331,9 @@ namespace {
 std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p) {
   // Found lines follow each other closely: the range is widened from the last one first.
   std::int32_t unten = ab, oben = quelle.Count() - 1;
-  for (std::int32_t schritt = 1; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2)
-    unten += schritt;
+  std::int32_t schritt = 1;
+  for (; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2) unten += schritt;
+  if (unten + schritt < oben) oben = unten + schritt - 1;  // the line at unten + schritt starts after p
   while (unten < oben) {
     const std::int32_t mitte = unten + (oben - unten + 1) / 2;
     if (quelle.Get(mitte).data() <= p)
@@ -343,7 +383,7 @@ void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view ze
   std::string_view wort;
   for (std::size_t i = 0; NaechstesWort(zeile, i, imText, wort);) {
     if (!KannNameSein(wort) || EigenerName(wort, z, suche.eigene)) continue;
-    const std::int32_t* name = NaheFinden(wort, suche.naechster);
+    const std::int32_t* name = NaheFinden(wort, suche.eigene);
     if (!name) name = alteNamen_.Finden(wort);
     if (!name) continue;
     if (!gefunden) {
@@ -390,6 +430,7 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
     }
     const std::int32_t z = eigenePosition == zeilenAnfang ? Von(abschnitte_[eigene]).quelle : -1;
     suche.eigene = eigene;
+    if (z >= 0) suche.bekannt = z;
     ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), z, suche);
     pos = zeilenEnde + 1;
   }

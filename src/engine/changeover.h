@@ -67,6 +67,7 @@ class Umstellung {
     Stelle name;
     Stelle bezeichnung;  // empty unless it is to change
     Art art;
+    bool nameAendert;  // the name holds an umlaut
   };
   struct Abschnitt {
     std::int32_t eintrag;
@@ -94,7 +95,7 @@ class Umstellung {
     std::size_t naechster = 0;          // the first section at or after the line
     std::int32_t bekannt = 0;           // a line at or before the ones to come
     std::int64_t zeilen = 0;            // lines with a use
-    std::size_t eigene = 0;             // the first section of a line whose number is known
+    std::size_t eigene = 0;             // the first section at or after the line being searched
   };
   // z: the line's number when it is known, else -1.
   void ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, std::int32_t z, Suche& suche) const;
