@@ -86,6 +86,8 @@ bool HatErsatz(std::string_view name) {
 // Names as the run compares them: ASCII letters in either case.
 bool GleicherName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Mostly the name is written as it was defined.
+  if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
   // From the end: the names of a printout differ mostly in their last digits.
   for (std::size_t i = a.size(); i > 0; --i)
     if (AsciiGross(a[i - 1]) != AsciiGross(b[i - 1])) return false;
