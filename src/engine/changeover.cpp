@@ -421,9 +421,18 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
   for (std::size_t pos = 0; pos < text.size();) {
     const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, text.size() - pos));
     if (!treffer) break;
-    std::size_t anfang = static_cast<std::size_t>(treffer - text.data());
-    const std::size_t lf = text.find('\n', anfang);
-    while (anfang > pos && text[anfang - 1] != '\n') --anfang;
+    // Most words with an umlaut are no name: the line is looked at only for a word that may be.
+    std::size_t wortAnfang = static_cast<std::size_t>(treffer - text.data());
+    std::size_t wortEnde = wortAnfang;
+    while (wortAnfang > 0 && IstNamenszeichen(text[wortAnfang - 1])) --wortAnfang;
+    while (wortEnde < text.size() && IstNamenszeichen(text[wortEnde])) ++wortEnde;
+    if (!KannNameSein(text.substr(wortAnfang, wortEnde - wortAnfang))) {
+      pos = wortEnde;
+      continue;
+    }
+    std::size_t anfang = wortAnfang;
+    while (anfang > 0 && text[anfang - 1] != '\n') --anfang;
+    const std::size_t lf = text.find('\n', wortEnde);
     const std::size_t zeilenEnde = lf == std::string_view::npos ? text.size() : lf;
     const char* zeilenAnfang = text.data() + anfang;
     while (eigenePosition && eigenePosition < zeilenAnfang) {
