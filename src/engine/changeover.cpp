@@ -86,6 +86,8 @@ bool HatErsatz(std::string_view name) {
 // Names as the run compares them: ASCII letters in either case.
 bool GleicherName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Mostly the name is written as it was defined.
+  if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
   // From the end: the names of a printout differ mostly in their last digits.
   for (std::size_t i = a.size(); i > 0; --i)
     if (AsciiGross(a[i - 1]) != AsciiGross(b[i - 1])) return false;
@@ -101,6 +103,25 @@ constexpr char TRENNER = ' ';
 
 // The lines of the page written between two calls of weiter.
 constexpr std::size_t STUECK = 8192;
+
+// The bit of the pre-filter for a word or name that is not empty: its length, first and last
+// byte, in the letter case the names are compared in.
+std::size_t FilterBit(std::string_view wort) {
+  const auto erster = static_cast<unsigned char>(AsciiGross(wort.front()));
+  const auto letzter = static_cast<unsigned char>(AsciiGross(wort.back()));
+  return (((wort.size() & 63) << 8) | letzter) ^ (std::size_t{erster} << 3);
+}
+
+// A hash of the name as names are compared: ASCII letters of either case give the same bits,
+// other bytes may share theirs, which costs a comparison at most.
+std::uint32_t GrobStreuwert(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ (static_cast<unsigned char>(c) & 0xDFu)) * 16777619u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  return h;
+}
 
 const char* Mehrzahl(std::int64_t n, const char* eins, const char* mehr) { return n == 1 ? eins : mehr; }
 
@@ -124,8 +145,14 @@ std::string NeuerName(std::string_view name) {
 
 void NeuenNamenAnfuegen(std::string& neu, std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i) {
+    // What comes before the next umlaut stays as it is.
+    const auto* umlaut = static_cast<const char*>(std::memchr(name.data() + i, UMLAUT_ANFANG, name.size() - i));
+    const std::size_t bis = umlaut ? static_cast<std::size_t>(umlaut - name.data()) : name.size();
+    neu.append(name.data() + i, bis - i);
+    i = bis;
+    if (i == name.size()) break;
     const unsigned char rest = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
-    if (name[i] != UMLAUT_ANFANG || !IstUmlautRest(rest)) {
+    if (!IstUmlautRest(rest)) {
       neu += name[i];
       continue;
     }
@@ -187,36 +214,65 @@ Umstellung::Stelle Umstellung::Ablegen(std::string_view text) {
 
 void Umstellung::Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile) {
   const bool bezeichnung = mitBezeichnung_ && HatUmlaut(teile.bezeichnung);
+  const bool nameAendert = HatUmlaut(teile.name);
   // Only a name that holds what replaces an umlaut can be the new name of another: most names of
   // a printout need no room at all.
-  if (!bezeichnung && !HatUmlaut(teile.name) && !HatErsatz(teile.name)) return;
-  Eintrag e{quelle, Ablegen(teile.name), {}, art};
+  if (!bezeichnung && !nameAendert && !HatErsatz(teile.name)) return;
+  Eintrag e{quelle, Ablegen(teile.name), {}, art, nameAendert};
   if (bezeichnung) e.bezeichnung = Ablegen(teile.bezeichnung);
   eintraege_.push_back(e);
 }
 
 void Umstellung::AbschnitteBilden() {
-  NamensTabelle neueNamen;  // new name -> its first section
-  // By first section of a new name: the first one after it that comes from another old name.
-  std::vector<std::int32_t> zweite;
+  // Room for all at once: growing the tables name by name rehashes them again and again.
+  alteNamen_.Reservieren(eintraege_.size());
+  abschnitte_.reserve(eintraege_.size());
+  // How many new names and names without an umlaut fall on each counter: a new name whose
+  // counter holds it alone equals no other name and needs no place in the table.
+  std::size_t zaehlerAnzahl = 64;
+  while (zaehlerAnzahl < 8 * eintraege_.size()) zaehlerAnzahl *= 2;
+  std::vector<std::uint8_t> zaehler(zaehlerAnzahl, 0);
+  const auto zaehlen = [&](std::uint32_t streuwert) {
+    std::uint8_t& z = zaehler[streuwert & (zaehlerAnzahl - 1)];
+    if (z < 2) ++z;
+  };
+  const auto allein = [&](std::uint32_t streuwert) { return zaehler[streuwert & (zaehlerAnzahl - 1)] < 2; };
+  std::vector<std::uint32_t> streuwerte;  // by section: of its new name
+  streuwerte.reserve(eintraege_.size());
   std::string neu;
   for (std::size_t i = 0; i < eintraege_.size(); ++i) {
     const Eintrag& e = eintraege_[i];
-    const bool nameAendert = HatUmlaut(Text(e.name));
-    if (!nameAendert && e.bezeichnung.laenge == 0) continue;
+    if (!e.nameAendert) {
+      if (e.name.laenge > 0) zaehlen(GrobStreuwert(Text(e.name)));
+      if (e.bezeichnung.laenge == 0) continue;
+    }
     Abschnitt a{static_cast<std::int32_t>(i), {}, -1, -1, -1};
-    if (nameAendert) {
+    std::uint32_t streuwert = 0;
+    if (e.nameAendert) {
       // Built beside the text: the old name stands in it, and it may move as it grows.
       neu.clear();
       NeuenNamenAnfuegen(neu, Text(e.name));
       a.neuerName = Ablegen(neu);
       a.alterName = *alteNamen_.Einfuegen(Text(e.name), static_cast<std::int32_t>(alteNamen_.Anzahl())).first;
+      const std::size_t bit = FilterBit(Text(e.name));
+      vorfilter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+      streuwert = GrobStreuwert(neu);
+      zaehlen(streuwert);
     }
     abschnitte_.push_back(a);
-    if (!nameAendert) continue;
-    const auto nummer = static_cast<std::int32_t>(abschnitte_.size() - 1);
+    streuwerte.push_back(streuwert);
+  }
+  NamensTabelle neueNamen;  // new name -> its first section
+  // By first section of a new name: the first one after it that comes from another old name.
+  std::vector<std::int32_t> zweite;
+  for (std::size_t i = 0; i < abschnitte_.size(); ++i) {
+    Abschnitt& a = abschnitte_[i];
+    if (a.alterName < 0) continue;
+    const auto nummer = static_cast<std::int32_t>(i);
+    a.auchAus = nummer;  // for now: the first section with the new name
+    if (allein(streuwerte[i])) continue;
     const auto [erster, neuerName] = neueNamen.Einfuegen(Text(a.neuerName), nummer);
-    abschnitte_.back().auchAus = *erster;  // for now: the first section with the new name
+    a.auchAus = *erster;
     if (neuerName || abschnitte_[static_cast<std::size_t>(*erster)].alterName == a.alterName) continue;
     const auto g = static_cast<std::size_t>(*erster);
     if (zweite.size() <= g) zweite.resize(g + 1, -1);
@@ -225,7 +281,7 @@ void Umstellung::AbschnitteBilden() {
   // A new name holds no umlaut, so only a name without one can be the same.
   std::vector<std::int32_t> schon(abschnitte_.size(), -1);  // by first section of a new name
   for (const Eintrag& e : eintraege_) {
-    if (e.name.laenge == 0 || HatUmlaut(Text(e.name))) continue;
+    if (e.name.laenge == 0 || e.nameAendert || allein(GrobStreuwert(Text(e.name)))) continue;
     const std::int32_t* erster = neueNamen.Finden(Text(e.name));
     if (erster && schon[static_cast<std::size_t>(*erster)] < 0) schon[static_cast<std::size_t>(*erster)] = e.quelle;
   }
@@ -241,14 +297,33 @@ void Umstellung::AbschnitteBilden() {
   }
 }
 
+bool Umstellung::KannNameSein(std::string_view wort) const {
+  const std::size_t bit = FilterBit(wort);
+  return ((vorfilter_[bit / 64] >> (bit % 64)) & 1U) != 0;
+}
+
+bool Umstellung::EigenerName(std::string_view wort, std::int32_t z, std::size_t ab) const {
+  if (z < 0) return false;
+  for (std::size_t k = ab; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k) {
+    const Stelle name = Von(abschnitte_[k]).name;
+    if (abschnitte_[k].alterName >= 0 && name.laenge == wort.size() && GleicherName(Text(name), wort)) return true;
+  }
+  return false;
+}
+
 const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t bei) const {
   const std::size_t von = bei > NAHE ? bei - NAHE : 0;
   const std::size_t bis = std::min(abschnitte_.size(), bei + NAHE);
-  for (std::size_t k = von; k < bis; ++k) {
+  const auto gleich = [&](std::size_t k) {
     const Stelle name = Von(abschnitte_[k]).name;
-    if (name.laenge == wort.size() && abschnitte_[k].alterName >= 0 && GleicherName(Text(name), wort))
-      return &abschnitte_[k].alterName;
-  }
+    return name.laenge == wort.size() && abschnitte_[k].alterName >= 0 && GleicherName(Text(name), wort);
+  };
+  // The sections before the line first, nearest first: a macro stands after the names it uses
+  // most. Equal names have one number, so the order does not change what is found.
+  for (std::size_t k = std::min(bei, bis); k > von; --k)
+    if (gleich(k - 1)) return &abschnitte_[k - 1].alterName;
+  for (std::size_t k = bei; k < bis; ++k)
+    if (gleich(k)) return &abschnitte_[k].alterName;
   return nullptr;
 }
 
@@ -258,8 +333,9 @@ namespace {
 std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p) {
   // Found lines follow each other closely: the range is widened from the last one first.
   std::int32_t unten = ab, oben = quelle.Count() - 1;
-  for (std::int32_t schritt = 1; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2)
-    unten += schritt;
+  std::int32_t schritt = 1;
+  for (; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2) unten += schritt;
+  if (unten + schritt < oben) oben = unten + schritt - 1;  // the line at unten + schritt starts after p
   while (unten < oben) {
     const std::int32_t mitte = unten + (oben - unten + 1) / 2;
     if (quelle.Get(mitte).data() <= p)
@@ -277,13 +353,18 @@ bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::st
     const auto* treffer = static_cast<const char*>(std::memchr(zeile.data() + i, UMLAUT_ANFANG, zeile.size() - i));
     const std::size_t stelle = treffer ? static_cast<std::size_t>(treffer - zeile.data()) : zeile.size();
     // A word that reaches back before i was looked at already.
-    std::size_t anfang = stelle;
-    while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
-    for (std::size_t k = i; k < anfang; ++k) imText = imText != (zeile[k] == '"');
     if (!treffer) {
+      // What follows the last word looked for is not looked at.
       i = zeile.size();
       return false;
     }
+    std::size_t anfang = stelle;
+    while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
+    for (const char* q = zeile.data() + i;
+         (q = static_cast<const char*>(std::memchr(q, '"', anfang - static_cast<std::size_t>(q - zeile.data())))) !=
+         nullptr;
+         ++q)
+      imText = !imText;
     std::size_t ende = stelle;
     while (ende < zeile.size() && IstNamenszeichen(zeile[ende])) ++ende;
     i = ende;
@@ -296,17 +377,21 @@ bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::st
 
 }  // namespace
 
-void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, Suche& suche) const {
-  std::int32_t z = -1;  // looked up only where a name is found: most lines with an umlaut use none
+void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, std::int32_t z,
+                                  Suche& suche) const {
+  bool gefunden = false;  // the line is looked up only where a name is found: most lines use none
   suche.inZeile.clear();
   bool imText = false;  // inside a string: its words are no names
   std::string_view wort;
   for (std::size_t i = 0; NaechstesWort(zeile, i, imText, wort);) {
-    const std::int32_t* name = NaheFinden(wort, suche.naechster);
+    if (!KannNameSein(wort) || EigenerName(wort, z, suche.eigene)) continue;
+    const std::int32_t* name = NaheFinden(wort, suche.eigene);
     if (!name) name = alteNamen_.Finden(wort);
     if (!name) continue;
-    if (z < 0) {
-      z = suche.bekannt = ZeileBei(quelle, suche.bekannt, zeile.data());
+    if (!gefunden) {
+      gefunden = true;
+      if (z < 0) z = ZeileBei(quelle, suche.bekannt, zeile.data());
+      suche.bekannt = z;
       while (suche.naechster < abschnitte_.size() && Von(abschnitte_[suche.naechster]).quelle < z) ++suche.naechster;
     }
     // The line that names the module or object itself is no use of the name.
@@ -326,14 +411,38 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
   // The lines one after the other in one text, each with its LF: every name looked for holds an
   // umlaut, and every umlaut starts with one byte, which one search over the text finds.
   const std::string_view text = alteNamen_.Anzahl() == 0 ? std::string_view() : quelle.Daten();
+  // The lines of the sections are known: their numbers need no search, and they are the lines
+  // that hold names most often.
+  std::size_t eigene = 0;
+  const auto eigenerAnfang = [&] {
+    return eigene < abschnitte_.size() ? quelle.Get(Von(abschnitte_[eigene]).quelle).data() : nullptr;
+  };
+  const char* eigenePosition = eigenerAnfang();
   for (std::size_t pos = 0; pos < text.size();) {
     const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, text.size() - pos));
     if (!treffer) break;
-    std::size_t anfang = static_cast<std::size_t>(treffer - text.data());
-    const std::size_t lf = text.find('\n', anfang);
-    while (anfang > pos && text[anfang - 1] != '\n') --anfang;
+    // Most words with an umlaut are no name: the line is looked at only for a word that may be.
+    std::size_t wortAnfang = static_cast<std::size_t>(treffer - text.data());
+    std::size_t wortEnde = wortAnfang;
+    while (wortAnfang > 0 && IstNamenszeichen(text[wortAnfang - 1])) --wortAnfang;
+    while (wortEnde < text.size() && IstNamenszeichen(text[wortEnde])) ++wortEnde;
+    if (!KannNameSein(text.substr(wortAnfang, wortEnde - wortAnfang))) {
+      pos = wortEnde;
+      continue;
+    }
+    std::size_t anfang = wortAnfang;
+    while (anfang > 0 && text[anfang - 1] != '\n') --anfang;
+    const std::size_t lf = text.find('\n', wortEnde);
     const std::size_t zeilenEnde = lf == std::string_view::npos ? text.size() : lf;
-    ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), suche);
+    const char* zeilenAnfang = text.data() + anfang;
+    while (eigenePosition && eigenePosition < zeilenAnfang) {
+      ++eigene;
+      eigenePosition = eigenerAnfang();
+    }
+    const std::int32_t z = eigenePosition == zeilenAnfang ? Von(abschnitte_[eigene]).quelle : -1;
+    suche.eigene = eigene;
+    if (z >= 0) suche.bekannt = z;
+    ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), z, suche);
     pos = zeilenEnde + 1;
   }
   // By name, each name's uses in line order.

@@ -6,6 +6,7 @@
 // every name of the printout is known, in one pass over the source for the uses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,6 +67,7 @@ class Umstellung {
     Stelle name;
     Stelle bezeichnung;  // empty unless it is to change
     Art art;
+    bool nameAendert;  // the name holds an umlaut
   };
   struct Abschnitt {
     std::int32_t eintrag;
@@ -93,8 +95,16 @@ class Umstellung {
     std::size_t naechster = 0;          // the first section at or after the line
     std::int32_t bekannt = 0;           // a line at or before the ones to come
     std::int64_t zeilen = 0;            // lines with a use
+    std::size_t eigene = 0;             // the first section at or after the line being searched
   };
-  void ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, Suche& suche) const;
+  // z: the line's number when it is known, else -1.
+  void ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, std::int32_t z, Suche& suche) const;
+  // Whether the word may be an old name: most words with an umlaut are none, and this costs less
+  // than the table.
+  bool KannNameSein(std::string_view wort) const;
+  // Whether the word is the name of a section of line z, from section `ab` on: the line that
+  // names the module or object is no use of the name.
+  bool EigenerName(std::string_view wort, std::int32_t z, std::size_t ab) const;
   // The number of the old name among the sections around section `bei`, or null.
   const std::int32_t* NaheFinden(std::string_view wort, std::size_t bei) const;
   // The uses, grouped by old name in line order; beginn[n] .. beginn[n + 1] are those of name n.
@@ -106,6 +116,8 @@ class Umstellung {
   std::vector<Eintrag> eintraege_;  // every module and object line, in line order
   std::vector<Abschnitt> abschnitte_;
   NamensTabelle alteNamen_;  // the names that change -> their number
+  // A bit per length, first and last byte of the old names, set for every old name.
+  std::array<std::uint64_t, 256> vorfilter_{};
 };
 
 }  // namespace auswerten

@@ -38,8 +38,7 @@ std::size_t NamensTabelle::Suchen(std::string_view name, std::uint32_t streuwert
   }
 }
 
-void NamensTabelle::Wachsen() {
-  const std::size_t anzahl = anzahlPlaetze_ == 0 ? 64 : 2 * anzahlPlaetze_;
+void NamensTabelle::Wachsen(std::size_t anzahl) {
   GrossPuffer neu;
   neu.Platz(anzahl * sizeof(Platz), 0);
   std::memset(neu.Daten(), 0, anzahl * sizeof(Platz));
@@ -58,7 +57,7 @@ void NamensTabelle::Wachsen() {
 
 std::pair<std::int32_t*, bool> NamensTabelle::Einfuegen(std::string_view name, std::int32_t wert) {
   assert(!name.empty());
-  if (10 * (namen_.size() + 1) > 7 * anzahlPlaetze_) Wachsen();
+  if (10 * (namen_.size() + 1) > 7 * anzahlPlaetze_) Wachsen(anzahlPlaetze_ == 0 ? 64 : 2 * anzahlPlaetze_);
   const std::uint32_t streuwert = Streuwert(name);
   Platz& p = Plaetze()[Suchen(name, streuwert)];
   if (p.nummer != 0) return {&namen_[p.nummer - 1].wert, false};
@@ -68,6 +67,12 @@ std::pair<std::int32_t*, bool> NamensTabelle::Einfuegen(std::string_view name, s
   schluessel_.Anfuegen(name.data(), name.size());
   for (char* c = schluessel_.end() - name.size(); c != schluessel_.end(); ++c) *c = AsciiGross(*c);
   return {&n.wert, true};
+}
+
+void NamensTabelle::Reservieren(std::size_t namen) {
+  std::size_t anzahl = anzahlPlaetze_ == 0 ? 64 : anzahlPlaetze_;
+  while (10 * namen > 7 * anzahl) anzahl *= 2;
+  if (anzahl > anzahlPlaetze_) Wachsen(anzahl);
 }
 
 bool NamensTabelle::Enthaelt(std::string_view name) const {

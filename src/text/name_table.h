@@ -21,6 +21,8 @@ class NamensTabelle {
   // The name's value, or null when the table does not hold it.
   const std::int32_t* Finden(std::string_view name) const;
   std::size_t Anzahl() const { return namen_.size(); }
+  // Room for that many names in all, so that filling the table needs no rehash.
+  void Reservieren(std::size_t namen);
   void Freigeben();
 
  private:
@@ -40,7 +42,7 @@ class NamensTabelle {
   // The slot of the name, or the free slot where it belongs.
   std::size_t Suchen(std::string_view name, std::uint32_t streuwert) const;
   bool Gleich(const Name& n, std::string_view name) const;
-  void Wachsen();
+  void Wachsen(std::size_t anzahl);
   Platz* Plaetze() const { return reinterpret_cast<Platz*>(plaetze_.Daten()); }
 
   GrossPuffer plaetze_;  // Platz[anzahlPlaetze_], a power of two of them, at most 70 % used

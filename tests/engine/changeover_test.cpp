@@ -1,6 +1,9 @@
 // The change-over page: new names, both kinds of clash, the uses of a name, designations.
 #include "engine/changeover.h"
 
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "run_fixture.h"
@@ -115,6 +118,33 @@ TEST(Umstellung, DoppelterNameOhneEigenenKonflikt) {
   EXPECT_EQ(e.ansichten[Ansicht::UmstellungMemo].zeilen.Zeilen(),
             (Zeilen{"Objekt \"Tür\" -> \"Tuer\"", "  Quellzeile 5: AUFRUFEN tür", "Objekt \"TüR\" -> \"TueR\"",
                     "  Quellzeile 5: AUFRUFEN tür", "2 Namen, 0 Konflikte, 1 Zeile zu ändern"}));
+}
+
+// Many names, as a printout has them: the clashes, the uses far from their definition and a
+// definition line that uses another name are found as with a few.
+TEST(Umstellung, VieleNamen) {
+  Zeilen ausdruck = {"Projektdruck", "LISTE MODULE"};
+  for (int i = 0; i < 2000; ++i) ausdruck.push_back("Objekt: T\xC3\xBCr" + std::to_string(i) + " Eingang");
+  ausdruck.insert(ausdruck.end(), {"Objekt: Fenster_Süd Tür7",  // 2003: uses Tür7
+                                   "Objekt: TÜR1999 Keller",    // 2004: the new name of Tür1999
+                                   "Objekt: Tuer5 Wand",        // 2005
+                                   "AUFRUFEN Tür3"});           // 2006
+  const Zeilen seite = Starte(ausdruck).ansichten[Ansicht::UmstellungMemo].zeilen.Zeilen();
+  const auto folgt = [&](const std::string& a, const std::string& b) {
+    const auto p = std::find(seite.begin(), seite.end(), a);
+    return p != seite.end() && p + 1 != seite.end() && p[1] == b;
+  };
+  EXPECT_TRUE(folgt("Objekt \"Tür3\" -> \"Tuer3\"", "  Quellzeile 2006: AUFRUFEN Tür3"));
+  EXPECT_TRUE(folgt("  Quellzeile 2006: AUFRUFEN Tür3", "Objekt \"Tür4\" -> \"Tuer4\""));
+  EXPECT_TRUE(folgt("Objekt \"Tür5\" -> \"Tuer5\"", "  Fehler: \"Tuer5\" gibt es schon (Quellzeile 2005)"));
+  EXPECT_TRUE(folgt("Objekt \"Tür7\" -> \"Tuer7\"", "  Quellzeile 2003: Objekt: Fenster_Süd Tür7"));
+  EXPECT_TRUE(folgt("Objekt \"Tür1999\" -> \"Tuer1999\"",
+                    "  Fehler: \"Tuer1999\" entsteht auch aus \"TÜR1999\" (Quellzeile 2004)"));
+  EXPECT_TRUE(folgt("Objekt \"Fenster_Süd\" -> \"Fenster_Sued\"", "Objekt \"TÜR1999\" -> \"TUER1999\""));
+  EXPECT_TRUE(folgt("Objekt \"TÜR1999\" -> \"TUER1999\"",
+                    "  Fehler: \"TUER1999\" entsteht auch aus \"Tür1999\" (Quellzeile 2002)"));
+  ASSERT_FALSE(seite.empty());
+  EXPECT_EQ(seite.back(), "2002 Namen, 3 Konflikte, 2 Zeilen zu ändern");
 }
 
 }  // namespace
