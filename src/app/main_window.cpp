@@ -269,50 +269,20 @@ QString TForm1::AusdruckWaehlen() {
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {
-  std::string datei;
-  Ergebnis gelesen;
-  // While the helper reads a PDF the window repaints the progress and stays usable, locked like
-  // during a run. A long text gets the same while it goes into the editor. Called after every page
-  // and, while a page takes long, in between, so closing the window stops the reading at any
-  // moment; the page count comes with the first page.
-  std::optional<Laufrahmen> rahmen;
-  const auto seiteGelesen = [&](std::int32_t seite, std::int32_t seiten) {
-    if (!rahmen) rahmen.emplace(*this);
-    if (FortSchritt_->maximum() != std::max(1, seiten)) FortSchritt_->setRange(0, std::max(1, seiten));
-    return FortschrittMelden(seite, seiten);
-  };
-  bool speicherFehlt = false;
-  try {
-    ZeilenListe zeilen;
-    datei = QFile::encodeName(pfad).toStdString();
-    gelesen = EingabeDateiLesen(datei, zeilen, seiteGelesen);
-    if (gelesen && !(rahmen && abbrechen_)) {
-      // A long text fills the editor with turns of the event loop, as a PDF's pages had them.
-      if (zeilen.Daten().size() > LANGER_TEXT && !rahmen) rahmen.emplace(*this);
-      std::function<void()> fensterrunde;
-      if (rahmen) fensterrunde = [this] { FensterrundeGeben(); };
-      Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, fensterrunde);
-      navigation_->Leeren();  // the jumps led into the text just replaced
-      status_->Leeren();
-      QuelleFokussieren();
-    }
-  } catch (const std::bad_alloc&) {
-    // A file too large for the memory: the window stays as it was and usable.
-    speicherFehlt = true;
-  }
-  if (rahmen && rahmen->Aufheben()) return false;
-  if (speicherFehlt) {
-    ZeigeMeldung(this, QStringLiteral("Datei öffnen"),
-                 QString::fromStdString(SpeicherFehlt("Lesen von", pfad.toStdString())));
-    return false;
-  }
-  if (!gelesen) {
-    ZeigeMeldung(this, QStringLiteral("Datei öffnen"),
-                 QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2")
-                     .arg(pfad, QString::fromStdString(gelesen.MitPfad(datei))));
-    return false;
-  }
-  return true;
+  return AusdruckEinlesen(
+      pfad,
+      {QStringLiteral("Datei öffnen"), "Lesen von", QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2")},
+      [this](ZeilenListe& zeilen, std::optional<Laufrahmen>& rahmen) {
+        // A long text fills the editor with turns of the event loop, as a PDF's
+        // pages had them.
+        if (zeilen.Daten().size() > LANGER_TEXT && !rahmen) rahmen.emplace(*this);
+        std::function<void()> fensterrunde;
+        if (rahmen) fensterrunde = [this] { FensterrundeGeben(); };
+        Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, fensterrunde);
+        navigation_->Leeren();  // the jumps led into the text just replaced
+        status_->Leeren();
+        QuelleFokussieren();
+      });
 }
 
 void TForm1::MenuItem3Click() { close(); }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/menus.h"
 #include "app/run_result.h"
@@ -120,9 +121,21 @@ class TForm1 final : public QMainWindow {
   void FormCreate(const QString& PRGPFAD, const QString& dokumente);
   // The open dialog of "&öffnen" and "vergleichen mit ...": the file chosen, or empty.
   QString AusdruckWaehlen();
-
   // While a run or a long load holds the window (run_lock.h).
   class Laufrahmen;
+  // How a printout that cannot be read is reported: the message box's title, the step named when
+  // memory runs out, and the sentence before the reason ("%1": the file).
+  struct LeseMeldungen {
+    QString titel;
+    const char* schritt;
+    QString kannNicht;
+  };
+  // Reads a printout for "&öffnen" or "vergleichen mit ...": a PDF page by page with the window
+  // locked and usable. `uebernehmen` takes the lines once read, unless the window is being closed;
+  // it may lock the window too (`rahmen`). False, after the message, when unreadable.
+  bool AusdruckEinlesen(const QString& pfad, const LeseMeldungen& meldungen,
+                        const std::function<void(ZeilenListe& zeilen, std::optional<Laufrahmen>& rahmen)>& uebernehmen);
+
   void Sperren(bool aktiv);
   bool FortschrittMelden(int zeile, int max);
   // A turn for the window (repaint, events) when the last one is a few milliseconds ago.
