@@ -30,6 +30,11 @@ class VergleichsHighlighter final : public SynAnySyn {
   TokenArt WortArt(std::string_view wort) const override { return basis_.WortArt(wort); }
 
   TokenArt NaechstesToken(std::string_view zeile, std::size_t& i) const override {
+    // The summary is prose: its "gleich" is no keyword.
+    if (IstZusammenfassung(zeile)) {
+      i = zeile.size();
+      return TokenArt::Bezeichner;
+    }
     const std::size_t vorne = Vorne(zeile);
     if (i < vorne) {
       i = vorne;
@@ -54,6 +59,13 @@ class VergleichsHighlighter final : public SynAnySyn {
   }
 
  private:
+  // "7 Blöcke anders: 2 neu, ...": the report's first line, the only one that starts with a digit.
+  static constexpr std::size_t KOPF_DER_ZUSAMMENFASSUNG = 32;
+  static bool IstZusammenfassung(std::string_view zeile) {
+    return !zeile.empty() && zeile.front() >= '0' && zeile.front() <= '9' &&
+           zeile.substr(0, KOPF_DER_ZUSAMMENFASSUNG).find(" anders: ") != std::string_view::npos;
+  }
+
   static Attribut Farbig(std::uint32_t farbe) {
     Attribut a;
     a.farbe = farbe;
