@@ -45,6 +45,10 @@ TEST(SynVergleich, FarbenDesBerichts) {
   // Other lines, "neuer" among them, as the listing colours them.
   EXPECT_EQ(Tokens(h, "neuer Wert"), Tokens(SynAnySyn1(), "neuer Wert"));
   EXPECT_EQ(Tokens(h, "      10     10  WENN"), Tokens(SynAnySyn1(), "      10     10  WENN"));
+  // The summary is plain text: its "gleich" is no keyword.
+  const std::string summe =
+      "1 Block anders: 0 neu, 0 entfernt, 0 umbenannt, 0 verschoben, 1 ge\xC3\xA4ndert; 42 gleich";
+  EXPECT_EQ(Tokens(h, summe), (std::vector<std::string>{A(TokenArt::Bezeichner, summe)}));
   EXPECT_NE(h.AttributFuer(TokenArt::Kommentar).farbe, h.AttributFuer(TokenArt::Variable).farbe);
   EXPECT_EQ(h.AttributFuer(TokenArt::Schluesselwort), SynAnySyn1().AttributFuer(TokenArt::Schluesselwort));
 }
