@@ -245,6 +245,7 @@ Ergebnis ExportSatz::ZwischenordnerAnlegen() {
   // Under the output folder's lock, so no other run takes the new folder for a dead one before it
   // is locked.
   const OrdnerSperre sperre(OrdnerOderPunkt(ordner_));
+  if (sperre.Abgebrochen()) return Abgebrochen();
   VerwaisteSaetzeAufraeumen(ordner_);
   std::string vorlage = ordner_ + std::string(VORSILBE) + std::string(ZUFALL);
   if (!::mkdtemp(vorlage.data())) return Ergebnis::Systemfehler(errno);
@@ -301,6 +302,7 @@ class ExportSatz::Umzug {
   Ergebnis GeraeteBeschreiben() {
     for (const auto& z : ziele_) {
       if (z.angabe.art != ZielArt::Geraet) continue;
+      geraeteBeschrieben_ = true;  // what a device got cannot be taken back
       if (Ergebnis beschrieben = GeraetBeschreiben(z); !beschrieben) return Scheitern(z, beschrieben);
     }
     return {};
@@ -328,6 +330,8 @@ class ExportSatz::Umzug {
   // After a failure once the journal is written: false when an old file could not be put back.
   bool Zuruecknehmen() const { return auswerten::Zuruecknehmen(journal_); }
   void SicherungenLoeschen() const { auswerten::SicherungenLoeschen(journal_); }
+  // Whether a device or FIFO has been written to: its old content is gone then.
+  bool GeraeteBeschrieben() const { return geraeteBeschrieben_; }
   // The file a failed phase names: a file of the set, or the journal or the note.
   const std::string& Gescheitert() const { return gescheitert_; }
 
@@ -360,6 +364,7 @@ class ExportSatz::Umzug {
   std::vector<Ziel> ziele_;
   std::vector<SatzEintrag> journal_;  // the targets that are no devices
   std::string gescheitert_;
+  bool geraeteBeschrieben_ = false;
 };
 
 Ergebnis ExportSatz::Uebernehmen(std::string& datei, bool& unveraendert) {
@@ -390,8 +395,9 @@ Ergebnis ExportSatz::Uebernehmen(std::string& datei, bool& unveraendert) {
   if (ergebnis) ergebnis = umzug.Vermerken();
   if (!ergebnis) {
     datei = umzug.Gescheitert();
-    unveraendert = umzug.Zuruecknehmen();
-    behalten_ = !unveraendert;
+    const bool zurueck = umzug.Zuruecknehmen();
+    behalten_ = !zurueck;
+    unveraendert = zurueck && !umzug.GeraeteBeschrieben();
     return ergebnis;
   }
   Schritt(satz_probe::Schritt::Uebernommen);

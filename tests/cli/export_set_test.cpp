@@ -6,6 +6,7 @@
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -274,6 +275,22 @@ TEST_F(Satz, ScheiterndeUmbenennungStelltDenAltenSatzWiederHer) {
     EXPECT_EQ(Schnappschuss(), alt);
   }
   satz_probe::UmbenennenFehler = nullptr;
+}
+
+// A device in the set is written in place before the renames: when a rename fails afterwards, the
+// old files are back but the device's content is not, and the set does not claim to be unchanged.
+TEST_F(Satz, GeschriebenesGeraetIstNachEinemFehlschlagNichtUnveraendert) {
+  const fs::path null = ordner_ / "o/F.TXT";
+  if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a null device: " << std::strerror(errno);
+  neu_.push_back({"F.TXT", "neu F"});
+  satz_probe::UmbenennenFehler = [](std::size_t nummer) { return nummer == 0 ? EPERM : 0; };
+  std::string datei;
+  bool unveraendert = true;
+  EXPECT_EQ(Uebernehmen(datei, unveraendert).Grund(), std::strerror(EPERM));
+  satz_probe::UmbenennenFehler = nullptr;
+  EXPECT_FALSE(unveraendert);
+  EXPECT_EQ(DateiInhalt(ordner_ / "o/A.TXT"), "alt A");  // the files are back
 }
 
 // The disk where a link points fills up while the new file is copied there: the old set stays.
