@@ -77,7 +77,7 @@ class FensterSeite {
         anzahl_(anzahl),
         threads_(threads),
         fertig_(fertig),
-        zwischendurch_(fensterrunde),
+        fensterrunde_(fensterrunde),
         vorbereiten_(vorbereiten) {}
 
   // Until every started job has ended and every piece reported has had its turn.
@@ -130,7 +130,7 @@ class FensterSeite {
     // Making what a large job needs takes a while (an editor's loader touches its whole room):
     // the window gets a turn before each.
     HierAusfuehren([&] {
-      if (zwischendurch_) zwischendurch_();
+      if (fensterrunde_) fensterrunde_();
       vorbereiten_(i);
     });
     if (!g_.aufhoeren) {
@@ -146,9 +146,9 @@ class FensterSeite {
     // A turn per piece reported, and one whenever the workers took a while without reporting one.
     const std::size_t turns = gemeldet ? g_.stuecke : std::max<std::size_t>(g_.stuecke, 1);
     g_.stuecke = 0;
-    if (turns == 0 || !zwischendurch_) return;
+    if (turns == 0 || !fensterrunde_) return;
     HierAusfuehren([&] {
-      for (std::size_t k = 0; k < turns; ++k) zwischendurch_();
+      for (std::size_t k = 0; k < turns; ++k) fensterrunde_();
     });
   }
 
@@ -157,7 +157,7 @@ class FensterSeite {
   const std::size_t anzahl_;
   const std::size_t threads_;
   const std::function<bool(std::size_t)>& fertig_;
-  const std::function<void()>& zwischendurch_;
+  const std::function<void()>& fensterrunde_;
   const std::function<void(std::size_t)>& vorbereiten_;
 };
 

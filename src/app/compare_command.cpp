@@ -1,5 +1,6 @@
 // "vergleichen mit ...": an older printout read like "&öffnen" reads one, compared with the source
 // shown, the report on the page "Vergleich".
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -12,13 +13,17 @@
 #include "app/navigation.h"
 #include "app/run_lock.h"
 #include "app/status_line.h"
+#include "app/window_memory.h"
 #include "compare/comparison.h"
 #include "compare/report.h"
 
 namespace auswerten::app {
 
 void TForm1::VergleichenMitClick() {
-  if (const QString datei = AusdruckWaehlen(); !datei.isEmpty()) VergleichLaden(datei);
+  const QString datei = AusdruckWaehlen();
+  if (datei.isEmpty()) return;
+  LetzterOrdnerSchreiben(QFileInfo(datei).absolutePath());  // "&öffnen" keeps it in DateiOeffnen
+  VergleichLaden(datei);
 }
 
 bool TForm1::VergleichLaden(const QString& pfad) {

@@ -263,9 +263,7 @@ QString TForm1::AusdruckWaehlen() {
   if (const QString ordner = LetzterOrdnerLesen(); !ordner.isEmpty() && QFileInfo(ordner).isDir())
     OeffnenDlg.setDirectory(ordner);
   if (OeffnenDlg.exec() != QDialog::Accepted || OeffnenDlg.selectedFiles().isEmpty()) return {};
-  const QString datei = OeffnenDlg.selectedFiles().constFirst();
-  LetzterOrdnerSchreiben(QFileInfo(datei).absolutePath());
-  return datei;
+  return OeffnenDlg.selectedFiles().constFirst();
 }
 
 bool TForm1::QuelleLaden(const QString& pfad) {
