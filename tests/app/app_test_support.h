@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <malloc.h>
@@ -143,6 +144,22 @@ class FensterTest : public ::testing::Test {
     Editor* e = fenster_->Memo(QString::fromLatin1(name));
     EXPECT_NE(e, nullptr) << name;
     return *e;
+  }
+  // The caret's line in the editor (from 0).
+  int Cursorzeile(const char* memo) {
+    int zeile = 0, spalte = 0;
+    Memo(memo).getCursorPosition(&zeile, &spalte);
+    return zeile;
+  }
+  // Line `zeile` of the editor, without its line break.
+  QString Zeile(const char* memo, int zeile) { return Memo(memo).text(zeile).remove(QLatin1Char('\n')); }
+  // The window shown at 1000 x 700 and the printout started.
+  void ZeigenUndStarten(const char* druck) {
+    fenster_->resize(1000, 700);
+    fenster_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
+    Memo("QuellMemo").SetzeText(druck);
+    fenster_->UebernehmeBtnClick();
   }
   QString Export(const char* datei) const { return fenster_->TMPPFAD() + QString::fromLatin1(datei); }
 

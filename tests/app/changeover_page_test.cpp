@@ -22,18 +22,8 @@ class UmstellungsSeite : public FensterTest {
  protected:
   void SetUp() override {
     FensterTest::SetUp();
-    fenster_->resize(1000, 700);
-    fenster_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
-    Memo("QuellMemo").SetzeText(DRUCK);
-    fenster_->UebernehmeBtnClick();
+    ZeigenUndStarten(DRUCK);
   }
-  int Cursorzeile(const char* memo) {
-    int zeile = 0, spalte = 0;
-    Memo(memo).getCursorPosition(&zeile, &spalte);
-    return zeile;
-  }
-  QString Zeile(const char* memo, int zeile) { return Memo(memo).text(zeile).remove(QLatin1Char('\n')); }
 };
 
 TEST_F(UmstellungsSeite, AbschnittMitSpruengen) {

@@ -31,11 +31,6 @@ class VergleichMit : public FensterTest {
   }
   QString Seite() const { return fenster_->PageDock()->currentWidget()->objectName(); }
   QString Text(const char* memo, int zeile) { return Memo(memo).text(zeile).remove(QLatin1Char('\n')); }
-  int Zeile(const char* memo) {
-    int zeile = 0, spalte = 0;
-    Memo(memo).getCursorPosition(&zeile, &spalte);
-    return zeile;
-  }
   int ZeileMit(const char* memo, const QString& anfang) {
     for (int i = 0; i < Memo(memo).lines(); ++i)
       if (Text(memo, i).startsWith(anfang)) return i;
@@ -62,33 +57,33 @@ TEST_F(VergleichMit, BerichtUndSpruengeInBeideAusdrucke) {
   bericht.setCursorPosition(plus, 0);
   QTest::keyClick(&bericht, Qt::Key_F12);
   EXPECT_EQ(Seite(), QStringLiteral("QuellPage"));
-  EXPECT_EQ(Zeile("QuellMemo"), 5);
+  EXPECT_EQ(Cursorzeile("QuellMemo"), 5);
   QTest::keyClick(&Memo("QuellMemo"), Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(Seite(), QStringLiteral("VergleichSheet"));
   bericht.setCursorPosition(minus, 0);
   QTest::keyClick(&bericht, Qt::Key_F12);
   EXPECT_EQ(Seite(), QStringLiteral("VergleichAltSheet"));
-  EXPECT_EQ(Zeile("AlterAusdruckMemo"), 5);
+  EXPECT_EQ(Cursorzeile("AlterAusdruckMemo"), 5);
   EXPECT_EQ(Text("AlterAusdruckMemo", 5), QStringLiteral("  Licht1 := EIN"));
 
   // F7 and Shift+F7: from change to change (the start of each run of "-" and "+" lines).
   QTest::keyClick(&Memo("AlterAusdruckMemo"), Qt::Key_Left, Qt::AltModifier);
   bericht.setCursorPosition(0, 0);
   QTest::keyClick(&bericht, Qt::Key_F7);
-  EXPECT_EQ(Zeile("VergleichMemo"), minus);
+  EXPECT_EQ(Cursorzeile("VergleichMemo"), minus);
   QTest::keyClick(&bericht, Qt::Key_F7);
-  const int zweite = Zeile("VergleichMemo");
+  const int zweite = Cursorzeile("VergleichMemo");
   EXPECT_GT(zweite, plus);
   EXPECT_TRUE(Text("VergleichMemo", zweite).startsWith(QLatin1Char('-')))
       << Text("VergleichMemo", zweite).toStdString();
   QTest::keyClick(&bericht, Qt::Key_F7, Qt::ShiftModifier);
-  EXPECT_EQ(Zeile("VergleichMemo"), minus);
+  EXPECT_EQ(Cursorzeile("VergleichMemo"), minus);
 
   // A run keeps the report and its jumps.
   fenster_->UebernehmeBtnClick();
   bericht.setCursorPosition(plus, 0);
   EXPECT_TRUE(fenster_->Sprungnavigation()->ZurQuellzeile(&bericht, plus));
-  EXPECT_EQ(Zeile("QuellMemo"), 5);
+  EXPECT_EQ(Cursorzeile("QuellMemo"), 5);
 }
 
 TEST_F(VergleichMit, UnlesbarerAlterAusdruckLaesstAllesStehen) {

@@ -41,11 +41,6 @@ class Sprung : public FensterTest {
 
   QString Text(const char* memo, int zeile) { return Memo(memo).text(zeile).remove(QLatin1Char('\n')); }
   QString Seite() const { return fenster_->PageDock()->currentWidget()->objectName(); }
-  int Cursorzeile(const char* memo) {
-    int zeile = 0, spalte = 0;
-    Memo(memo).getCursorPosition(&zeile, &spalte);
-    return zeile;
-  }
   // The page shown, the caret line of its editor, the selection and that the line is in view.
   void ErwarteGezeigt(const char* seite, const char* memo, int zeile) {
     EXPECT_EQ(Seite(), QString::fromLatin1(seite));
