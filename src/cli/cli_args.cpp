@@ -14,7 +14,6 @@ namespace auswerten {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> FORMATE = {"txt", "html", "rtf"};
 constexpr std::string_view HAKENWERTE = "1, 0, true, false, on, off";
 
 std::string Aufzaehlung(auto const& namen) {
@@ -39,11 +38,15 @@ Ergebnis FormateLesen(std::string_view wert, CliAufruf& aufruf) {
     const auto komma = wert.find(',', anfang);
     const std::string_view name =
         wert.substr(anfang, komma == std::string_view::npos ? std::string_view::npos : komma - anfang);
-    if (std::find(FORMATE.begin(), FORMATE.end(), name) == FORMATE.end()) {
-      return Ergebnis::Fehler("unbekanntes Format \"" + std::string(name) + "\"; erlaubt: " + Aufzaehlung(FORMATE));
+    const std::optional<ExportFormat> format = ExportFormatAusName(name);
+    if (!format) {
+      std::vector<std::string_view> namen;
+      for (const ExportFormat f : {ExportFormat::Text, ExportFormat::Html, ExportFormat::Rtf})
+        namen.push_back(FormatZeile(f).name);
+      return Ergebnis::Fehler("unbekanntes Format \"" + std::string(name) + "\"; erlaubt: " + Aufzaehlung(namen));
     }
-    if (std::find(aufruf.formate.begin(), aufruf.formate.end(), name) == aufruf.formate.end())
-      aufruf.formate.emplace_back(name);
+    if (std::find(aufruf.formate.begin(), aufruf.formate.end(), *format) == aufruf.formate.end())
+      aufruf.formate.push_back(*format);
     if (komma == std::string_view::npos) return {};
     anfang = komma + 1;
   }
@@ -149,7 +152,7 @@ Ergebnis VergleichLesen(const std::vector<std::string>& eingaben, CliAufruf& auf
   }
   aufruf.alt = eingaben[0];
   aufruf.eingabe = eingaben[1];
-  if (aufruf.formate.empty()) aufruf.formate.emplace_back("txt");
+  if (aufruf.formate.empty()) aufruf.formate.push_back(ExportFormat::Text);
   return {};
 }
 
@@ -342,7 +345,7 @@ Ergebnis ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& au
   if (aufruf.pruefen && (aufruf.aufteilen || !aufruf.formate.empty() || ordnerGesetzt)) {
     return Ergebnis::Fehler("--check schreibt keine Dateien: --out, --format und --split passen nicht dazu");
   }
-  if (aufruf.formate.empty()) aufruf.formate.emplace_back("txt");
+  if (aufruf.formate.empty()) aufruf.formate.push_back(ExportFormat::Text);
   return {};
 }
 

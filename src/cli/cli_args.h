@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "export/export_format.h"
 #include "model/options.h"
 #include "text/result.h"
 
@@ -11,7 +12,7 @@ namespace auswerten {
 
 struct CliAufruf {
   std::string ausgabeOrdner = "Export";
-  std::vector<std::string> formate;  // in the order given, without duplicates; empty means "txt"
+  std::vector<ExportFormat> formate;  // in the order given, without duplicates; empty means text
   Optionen optionen;
   bool aufteilen = false;  // --split
   bool pruefen = false;    // --check: the findings of the checks, no files

@@ -89,9 +89,7 @@ int VergleichAusfuehren(const CliAufruf& aufruf) {
   if (Ergebnis angelegt = OrdnerAnlegen(aufruf.ausgabeOrdner); !angelegt)
     return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen: " + angelegt.Grund(),
                   VERGLEICH_GESTOERT);
-  std::vector<ExportFormat> formate;
-  for (const auto& name : aufruf.formate) formate.push_back(ExportFormatAusName(name).value_or(ExportFormat::Text));
-  CliAusgabe ausgabe(aufruf.ausgabeOrdner, std::move(formate), aufruf.eingabe);
+  CliAusgabe ausgabe(aufruf.ausgabeOrdner, aufruf.formate, aufruf.eingabe);
   std::int32_t ABZEILE = 0;
   LaufZustand zustand;
   const std::string kennung = DruckartKennung(UebernehmeKopfDaten(neu, ABZEILE, zustand));
@@ -144,9 +142,7 @@ int Laufen(const CliAufruf& aufruf) {
     if (Ergebnis angelegt = OrdnerAnlegen(aufruf.ausgabeOrdner); !angelegt)
       return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen: " + angelegt.Grund(), FEHLER);
 
-    std::vector<ExportFormat> formate;
-    for (const auto& name : aufruf.formate) formate.push_back(ExportFormatAusName(name).value_or(ExportFormat::Text));
-    CliAusgabe ausgabe(aufruf.ausgabeOrdner, std::move(formate), aufruf.eingabe);
+    CliAusgabe ausgabe(aufruf.ausgabeOrdner, aufruf.formate, aufruf.eingabe);
     bool ok = ausgabe.Beginnen(QuellMemo, ansichten);
 
     // The views go to their files while the run goes on; a file that fails stops it.
