@@ -9,6 +9,7 @@
 #include "build_info.h"
 #include "engine/option_number.h"
 #include "input/option_value.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 
@@ -67,8 +68,7 @@ bool HakenLesen(std::string_view wert, bool& haken) {
 // For a whole number that an option cannot hold: which bound it passes ("groß (höchstens
 // 2147483647)"); null for anything that is no whole number.
 const char* Zahlgrenze(std::string_view wert) {
-  while (!wert.empty() && static_cast<unsigned char>(wert.front()) <= 32) wert.remove_prefix(1);
-  while (!wert.empty() && static_cast<unsigned char>(wert.back()) <= 32) wert.remove_suffix(1);
+  wert = LinksTrimmen(RechtsTrimmen(wert));
   const bool negativ = wert.starts_with('-');
   if (negativ || wert.starts_with('+')) wert.remove_prefix(1);
   if (wert.empty() || !std::all_of(wert.begin(), wert.end(), [](char c) { return c >= '0' && c <= '9'; }))
