@@ -351,13 +351,13 @@ std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p)
 bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::string_view& wort) {
   while (i < zeile.size()) {
     const auto* treffer = static_cast<const char*>(std::memchr(zeile.data() + i, UMLAUT_ANFANG, zeile.size() - i));
-    const std::size_t stelle = treffer ? static_cast<std::size_t>(treffer - zeile.data()) : zeile.size();
-    // A word that reaches back before i was looked at already.
     if (!treffer) {
       // What follows the last word looked for is not looked at.
       i = zeile.size();
       return false;
     }
+    const auto stelle = static_cast<std::size_t>(treffer - zeile.data());
+    // A word that reaches back before i was looked at already.
     std::size_t anfang = stelle;
     while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
     for (const char* q = zeile.data() + i;

@@ -75,9 +75,7 @@ void NamensTabelle::Reservieren(std::size_t namen) {
   if (anzahl > anzahlPlaetze_) Wachsen(anzahl);
 }
 
-bool NamensTabelle::Enthaelt(std::string_view name) const {
-  return anzahlPlaetze_ > 0 && Plaetze()[Suchen(name, Streuwert(name))].nummer != 0;
-}
+bool NamensTabelle::Enthaelt(std::string_view name) const { return Finden(name) != nullptr; }
 
 const std::int32_t* NamensTabelle::Finden(std::string_view name) const {
   if (anzahlPlaetze_ == 0) return nullptr;
