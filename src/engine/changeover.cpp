@@ -392,13 +392,9 @@ void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view ze
       gefunden = true;
       if (z < 0) z = ZeileBei(quelle, suche.bekannt, zeile.data());
       suche.bekannt = z;
-      while (suche.naechster < abschnitte_.size() && Von(abschnitte_[suche.naechster]).quelle < z) ++suche.naechster;
     }
-    // The line that names the module or object itself is no use of the name.
-    bool eigen = false;
-    for (std::size_t k = suche.naechster; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k)
-      eigen = eigen || abschnitte_[k].alterName == *name;
-    if (eigen || std::find(suche.inZeile.begin(), suche.inZeile.end(), *name) != suche.inZeile.end()) continue;
+    // A module's or object's own line was passed over above (EigenerName).
+    if (std::find(suche.inZeile.begin(), suche.inZeile.end(), *name) != suche.inZeile.end()) continue;
     suche.inZeile.push_back(*name);
     suche.gefunden.push_back({*name, z});
   }

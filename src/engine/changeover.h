@@ -92,7 +92,6 @@ class Umstellung {
   struct Suche {
     std::vector<Verwendung> gefunden;
     std::vector<std::int32_t> inZeile;  // the names found in the line so far
-    std::size_t naechster = 0;          // the first section at or after the line
     std::int32_t bekannt = 0;           // a line at or before the ones to come
     std::int64_t zeilen = 0;            // lines with a use
     std::size_t eigene = 0;             // the first section at or after the line being searched
