@@ -16,8 +16,7 @@ constexpr std::uint32_t DUNKELGRUEN = 0x008000;
 
 class VergleichsHighlighter final : public SynAnySyn {
  public:
-  VergleichsHighlighter() : basis_(SynAnySyn1()) {
-    for (std::size_t i = 0; i < attribute_.size(); ++i) attribute_[i] = basis_.AttributFuer(static_cast<TokenArt>(i));
+  VergleichsHighlighter() : basis_(SynAnySyn1()), attribute_(AttributeVon(basis_)) {
     attribute_[static_cast<std::size_t>(TokenArt::Kommentar)] = Farbig(DUNKELROT);
     attribute_[static_cast<std::size_t>(TokenArt::Variable)] = Farbig(DUNKELGRUEN);
   }

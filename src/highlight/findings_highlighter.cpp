@@ -22,8 +22,7 @@ bool FehlerBei(std::string_view zeile, std::size_t i) {
 // A base's colours, with the error's word bold red.
 class FehlerFarben {
  public:
-  explicit FehlerFarben(const SynAnySyn& basis) {
-    for (std::size_t i = 0; i < attribute_.size(); ++i) attribute_[i] = basis.AttributFuer(static_cast<TokenArt>(i));
+  explicit FehlerFarben(const SynAnySyn& basis) : attribute_(AttributeVon(basis)) {
     Attribut& fehler = attribute_[static_cast<std::size_t>(FEHLER_ART)];
     fehler = {};
     fehler.farbe = ROT;

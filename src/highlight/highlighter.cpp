@@ -181,6 +181,12 @@ void SynAnySyn::Tokenisiere(std::string_view zeile, std::vector<Token>& tokens) 
   }
 }
 
+std::array<Attribut, ANZAHL_TOKENARTEN> AttributeVon(const SynAnySyn& h) {
+  std::array<Attribut, ANZAHL_TOKENARTEN> attribute{};
+  for (std::size_t i = 0; i < attribute.size(); ++i) attribute[i] = h.AttributFuer(static_cast<TokenArt>(i));
+  return attribute;
+}
+
 const SynAnySyn& SynAnySyn1() {
   static const SchluesselwortHighlighter h(
       "SynAnySyn1", "0123456789?ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz", Attribute1(),

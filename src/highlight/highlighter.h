@@ -1,6 +1,7 @@
 // The keyword highlighter of the macro language: one tokenizer, two attribute tables.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ class SynAnySyn {
   // that order, ASCII letters without case), otherwise Bezeichner.
   virtual TokenArt WortArt(std::string_view) const { return TokenArt::Bezeichner; }
 };
+
+// A highlighter's attributes, one per token kind: where a page's own highlighter starts from.
+std::array<Attribut, ANZAHL_TOKENARTEN> AttributeVon(const SynAnySyn& h);
 
 // SynAnySyn1 colours QuellMemo, ZielMemo, ModuleMemo and UmlauteMemo; SynAnySyn2 the other lists.
 const SynAnySyn& SynAnySyn1();
