@@ -36,7 +36,11 @@ bool TForm1::VergleichLaden(const QString& pfad) {
         const Vergleich v = Vergleichen(alt, neu);
         ZeilenListe bericht;
         std::vector<BerichtsHerkunft> herkunft;
-        BerichtSchreiben(v, bericht, &herkunft);
+        std::vector<BerichtsMarke> marken;
+        BerichtSchreiben(v, bericht, &herkunft, &marken);
+        // The marks before the text, which is coloured as it goes in.
+        vergleichsFarben_->MarkenLeeren();
+        for (const BerichtsMarke& m : marken) vergleichsFarben_->WortMarkieren(bericht.Get(m.zeile), m.von, m.bis);
         Memo(QStringLiteral("AlterAusdruckMemo"))->SetzeZeilen(alt);
         Memo(QStringLiteral("VergleichMemo"))->SetzeZeilen(bericht);
         std::vector<std::int32_t> zuNeu(herkunft.size());

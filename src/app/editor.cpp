@@ -65,7 +65,7 @@ Editor::Editor(const QString& name, const highlight::SynAnySyn& highlighter, QWi
   connect(this, &QsciScintilla::linesChanged, this, &Editor::RandBreiteAnpassen);
   TastenbelegungEinrichten(*this);
   SeitenwechselEinrichten(*this);
-  faltet_ = highlighter_.Name() == highlight::SynAnySyn1().Name() || &highlighter_ == &highlight::SynVergleich();
+  faltet_ = highlighter_.Name() == highlight::SynAnySyn1().Name() || highlight::IstVergleich(highlighter_);
   if (faltet_) {
     lexer_->SetzeFalten(true);
     FaltenEinrichten(*this);

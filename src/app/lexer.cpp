@@ -30,8 +30,8 @@ const char* HighlightLexer::language() const { return "Makro"; }
 
 QString HighlightLexer::description(int style) const {
   static const char* const namen[highlight::ANZAHL_TOKENARTEN] = {
-      "Leerraum", "Bezeichner",   "Schluesselwort", "Konstante", "Objekt",
-      "Zahl",     "Zeichenkette", "Symbol",         "Kommentar", "Variable"};
+      "Leerraum",     "Bezeichner", "Schluesselwort", "Konstante", "Objekt",         "Zahl",
+      "Zeichenkette", "Symbol",     "Kommentar",      "Variable",  "EntferntesWort", "NeuesWort"};
   if (style < 0 || style >= highlight::ANZAHL_TOKENARTEN) return {};
   return QString::fromLatin1(namen[style]);
 }
@@ -73,7 +73,7 @@ int HighlightLexer::TiefeVor(QsciScintilla& ed, long zeile) {
 
 int HighlightLexer::StufeSetzen(QsciScintilla& ed, long zeile, std::string_view inhalt, int tiefe) const {
   // The comparison's report folds by its blocks, every other view by the printout's.
-  const highlight::FaltStufe stufe = &highlighter_ == &highlight::SynVergleich()
+  const highlight::FaltStufe stufe = highlight::IstVergleich(highlighter_)
                                          ? highlight::BerichtsFaltStufe(inhalt, tiefe)
                                          : highlight::FaltStufeVon(inhalt, tiefe, faltVorspann_);
   const long neu = (QsciScintilla::SC_FOLDLEVELBASE + stufe.ebene) |

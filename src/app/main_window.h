@@ -12,6 +12,7 @@
 #include "app/menus.h"
 #include "app/run_result.h"
 #include "engine/formatting_run.h"
+#include "highlight/compare_highlighter.h"
 #include "model/run_state.h"
 
 class QLabel;
@@ -160,6 +161,8 @@ class TForm1 final : public QMainWindow {
   QPushButton* LoeVerweiseAusMakro_ = nullptr;
   OptionSeite* optionen_ = nullptr;
   std::map<QString, Editor*> editoren_;
+  // VergleichMemo's colours; its lexer is never asked for them while the editors are torn down.
+  std::unique_ptr<highlight::VergleichsHighlighter> vergleichsFarben_;
   search::TfrmFindRplc* frmFindRplc_ = nullptr;  // a child: lives as long as the window
   Navigation* navigation_ = nullptr;             // a child as well
   BefundMarken* befundMarken_ = nullptr;         // a child of the listing

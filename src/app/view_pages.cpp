@@ -78,7 +78,12 @@ SeitenInhalt SeitenAnlegen(QTabWidget& PageDock) {
     layout->setContentsMargins(2, 2, 2, 2);
     if (s.ansicht) {
       const AnsichtAussehen& aussehen = Aussehen(*s.ansicht);
-      auto* ed = new Editor(AusUtf8(Name(*s.ansicht)), aussehen.highlighter(), seite);
+      const highlight::SynAnySyn* farben = &aussehen.highlighter();
+      if (*s.ansicht == Ansicht::VergleichMemo) {
+        inhalt.vergleichsFarben = std::make_unique<highlight::VergleichsHighlighter>();
+        farben = inhalt.vergleichsFarben.get();
+      }
+      auto* ed = new Editor(AusUtf8(Name(*s.ansicht)), *farben, seite);
       if (aussehen.hintergrund != WEISS) ed->SetzeHintergrund(aussehen.hintergrund);
       layout->addWidget(ed);
       inhalt.editoren[ed->objectName()] = ed;

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <map>
+#include <memory>
+
+#include "highlight/compare_highlighter.h"
 
 class QTabWidget;
 class QPushButton;
@@ -16,6 +19,8 @@ struct SeitenInhalt {
   std::map<QString, Editor*> editoren;  // by object name
   OptionSeite* optionen = nullptr;
   QPushButton* LoeVerweiseAusMakro = nullptr;
+  // The colours of "Vergleich", which marks the changed words of the report it shows.
+  std::unique_ptr<highlight::VergleichsHighlighter> vergleichsFarben;
 };
 
 // Adds the thirteen pages in page order; pages whose tab is hidden get no tab.

@@ -82,6 +82,7 @@ void TForm1::SeitenAnlegen(QLayout& spalte) {
   SeitenInhalt inhalt = app::SeitenAnlegen(*PageDock_);
   editoren_ = std::move(inhalt.editoren);
   optionen_ = inhalt.optionen;
+  vergleichsFarben_ = std::move(inhalt.vergleichsFarben);
   // A shortened caption shows in full under the mouse.
   for (int i = 0; i < PageDock_->count(); ++i) PageDock_->setTabToolTip(i, PageDock_->tabText(i));
   LoeVerweiseAusMakro_ = inhalt.LoeVerweiseAusMakro;

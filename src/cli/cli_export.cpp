@@ -196,7 +196,9 @@ bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
 }
 
 bool CliAusgabe::ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste,
-                                const std::string& kennung) {
+                                const std::string& kennung, const highlight::SynAnySyn* farben) {
+  ExportQuelle quelle = QuelleVon(aussehen);
+  if (farben) quelle.highlighter = farben;
   kennung_ = kennung;
   const Ergebnis angelegt = satz_.ZwischenordnerAnlegen();
   const std::string& zwischen = satz_.Zwischenordner();
@@ -205,8 +207,7 @@ bool CliAusgabe::ListeSchreiben(std::string_view name, Ansicht aussehen, const Z
     const std::string dateiName = datei.substr(ordner_.size());
     Ergebnis geschrieben = angelegt;
     if (angelegt) {
-      ExportDatei d =
-          DateiImZwischenordner(art, QuelleVon(aussehen), zwischen + dateiName, DateiNamensTeil(datei), zwischen);
+      ExportDatei d = DateiImZwischenordner(art, quelle, zwischen + dateiName, DateiNamensTeil(datei), zwischen);
       d.Schreiben(WieEditor(liste).Daten());
       geschrieben = d.Einsetzen();
     }

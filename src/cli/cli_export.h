@@ -14,6 +14,7 @@
 #include "engine/views.h"
 #include "export/export_format.h"
 #include "files/export_set.h"
+#include "highlight/highlighter.h"
 #include "text/line_list.h"
 #include "text/result.h"
 
@@ -44,8 +45,9 @@ class CliAusgabe final : public FertigeZeilenSenke {
   // The six working lists of the block splitting, with the text writer.
   bool ArbeitslistenSchreiben(const Arbeitslisten& listen);
   // A list of its own as a page's files, in every format, without a run (the comparison's report):
-  // `<K>_<name>.<EXT>`, coloured as the view `aussehen` looks.
-  bool ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste, const std::string& kennung);
+  // `<K>_<name>.<EXT>`, looking as the view `aussehen` looks, coloured by `farben` where given.
+  bool ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste, const std::string& kennung,
+                      const highlight::SynAnySyn* farben = nullptr);
   // Moves the files written into place, as one set.
   bool Uebernehmen();
 

@@ -21,6 +21,7 @@
 #include "files/messages.h"
 #include "files/standard_output.h"
 #include "files/stop_signals.h"
+#include "highlight/compare_highlighter.h"
 
 namespace auswerten {
 
@@ -83,8 +84,11 @@ int VergleichAusfuehren(const CliAufruf& aufruf) {
   const int ergebnis = v.Unterschiede() ? VERSCHIEDEN : GLEICH;
   if (aufruf.kurz && !aufruf.ordnerGesetzt) return Ausgeben(Kurzbericht(v)) ? ergebnis : VERGLEICH_GESTOERT;
   ZeilenListe bericht;
-  BerichtSchreiben(v, bericht);
+  std::vector<BerichtsMarke> marken;
+  BerichtSchreiben(v, bericht, nullptr, aufruf.ordnerGesetzt ? &marken : nullptr);
   if (!aufruf.ordnerGesetzt) return Ausgeben(bericht.Text()) ? ergebnis : VERGLEICH_GESTOERT;
+  highlight::VergleichsHighlighter farben;
+  for (const BerichtsMarke& m : marken) farben.WortMarkieren(bericht.Get(m.zeile), m.von, m.bis);
 
   if (Ergebnis angelegt = OrdnerAnlegen(aufruf.ausgabeOrdner); !angelegt)
     return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen: " + angelegt.Grund(),
@@ -93,7 +97,7 @@ int VergleichAusfuehren(const CliAufruf& aufruf) {
   std::int32_t ABZEILE = 0;
   LaufZustand zustand;
   const std::string kennung = DruckartKennung(UebernehmeKopfDaten(neu, ABZEILE, zustand));
-  bool ok = ausgabe.ListeSchreiben(Name(Ansicht::VergleichMemo), Ansicht::VergleichMemo, bericht, kennung);
+  bool ok = ausgabe.ListeSchreiben(Name(Ansicht::VergleichMemo), Ansicht::VergleichMemo, bericht, kennung, &farben);
   if (ok && StopSignal() == 0) ok = ausgabe.Uebernehmen();
   if (StopSignal() != 0) return StopCode(StopSignal());
   if (!ok) return Fehler(ausgabe.Fehler(), VERGLEICH_GESTOERT);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "compare/word_diff.h"
 #include "text/line_origin.h"
 
 namespace auswerten {
@@ -46,8 +47,9 @@ std::string Wechsel(const Vergleich& v, const DruckBlock& x, const DruckBlock& y
 
 class Bericht {
  public:
-  Bericht(const Vergleich& v, ZeilenListe& ziel, std::vector<BerichtsHerkunft>* herkunft)
-      : v_(v), ziel_(ziel), herkunft_(herkunft) {}
+  Bericht(const Vergleich& v, ZeilenListe& ziel, std::vector<BerichtsHerkunft>* herkunft,
+          std::vector<BerichtsMarke>* marken)
+      : v_(v), ziel_(ziel), herkunft_(herkunft), marken_(marken) {}
 
   void Schreiben() {
     Zeile(Zusammenfassung(v_), KEINE_ZEILE, KEINE_ZEILE);
@@ -59,6 +61,7 @@ class Bericht {
  private:
   void Zeile(std::string_view text, std::int32_t alt, std::int32_t neu) {
     ziel_.Append(text);
+    ++zeilen_;
     if (herkunft_) herkunft_->push_back({alt, neu});
   }
 
@@ -73,16 +76,42 @@ class Bericht {
             KEINE_ZEILE, KEINE_ZEILE);
   }
 
+  // A removed or added line of the report: its number in the report, where its text starts and its
+  // source line.
+  struct Geaendert {
+    std::int32_t zeile;
+    std::uint32_t vorspann;
+    std::int32_t quelle;
+  };
+
   // "-", "+" or " ", both line numbers (from 1, blank on the side without the line), the text.
-  void Diffzeile(char art, std::int32_t alt, std::int32_t neu) {
+  Geaendert Diffzeile(char art, std::int32_t alt, std::int32_t neu) {
     std::string z(1, art);
     z += ' ';
     z += alt >= 0 ? Zahl(alt + 1, 6) : std::string(6, ' ');
     z += ' ';
     z += neu >= 0 ? Zahl(neu + 1, 6) : std::string(6, ' ');
     z += "  ";
-    z += neu >= 0 ? v_.neu.Anzeige(neu) : v_.alt.Anzeige(alt);
+    const std::string_view text = neu >= 0 ? v_.neu.Anzeige(neu) : v_.alt.Anzeige(alt);
+    const auto vorspann = static_cast<std::uint32_t>(z.size());
+    z += text;
+    const Geaendert g{zeilen_, vorspann, neu >= 0 ? neu : alt};
     Zeile(z, alt, neu);
+    return g;
+  }
+
+  // A run of removed and added lines between unchanged ones: the first removed line pairs with the
+  // first added one, and so on; the words that differ in a pair are marked in both.
+  void WorteMarkieren(std::vector<Geaendert>& weg, std::vector<Geaendert>& hinzu) {
+    for (std::size_t k = 0; marken_ && k < weg.size() && k < hinzu.size(); ++k) {
+      const WortUnterschied u = GeaenderteWorte(v_.alt.Anzeige(weg[k].quelle), v_.neu.Anzeige(hinzu[k].quelle));
+      for (const WortBereich& b : u.alt)
+        marken_->push_back({weg[k].zeile, weg[k].vorspann + b.von, weg[k].vorspann + b.bis});
+      for (const WortBereich& b : u.neu)
+        marken_->push_back({hinzu[k].zeile, hinzu[k].vorspann + b.von, hinzu[k].vorspann + b.bis});
+    }
+    weg.clear();
+    hinzu.clear();
   }
 
   void Abschnitt(const VergleichsEintrag& e) {
@@ -162,16 +191,25 @@ class Bericht {
       if (erster.alt != -1) stelle += " alt Zeile " + std::to_string(Quelle(v_.alt, x, erster.alt) + 1);
       if (erster.neu != -1) stelle += " neu Zeile " + std::to_string(Quelle(v_.neu, y, erster.neu) + 1);
       Zeile(stelle + " @@", KEINE_ZEILE, KEINE_ZEILE);
+      std::vector<Geaendert> weg;
+      std::vector<Geaendert> hinzu;
       for (std::int32_t i = von; i < bis; ++i) {
         const DiffSchritt& t = s[static_cast<std::size_t>(i)];
-        Diffzeile(t.alt == -1 ? '+' : t.neu == -1 ? '-' : ' ', Quelle(v_.alt, x, t.alt), Quelle(v_.neu, y, t.neu));
+        const char art = t.alt == -1 ? '+' : t.neu == -1 ? '-' : ' ';
+        if (art == ' ') WorteMarkieren(weg, hinzu);
+        const Geaendert g = Diffzeile(art, Quelle(v_.alt, x, t.alt), Quelle(v_.neu, y, t.neu));
+        if (art == '-') weg.push_back(g);
+        if (art == '+') hinzu.push_back(g);
       }
+      WorteMarkieren(weg, hinzu);
     }
   }
 
   const Vergleich& v_;
   ZeilenListe& ziel_;
   std::vector<BerichtsHerkunft>* herkunft_;
+  std::vector<BerichtsMarke>* marken_;
+  std::int32_t zeilen_ = 0;
 };
 
 std::string Anzahl(std::int64_t n, std::string_view wort) { return std::to_string(n) + ' ' + std::string(wort); }
@@ -189,10 +227,12 @@ std::string Zusammenfassung(const Vergleich& v) {
          Anzahl(v.anzahlGeaendert, GEAENDERT) + "; " + Anzahl(v.gleich, "gleich");
 }
 
-void BerichtSchreiben(const Vergleich& v, ZeilenListe& VergleichMemo, std::vector<BerichtsHerkunft>* herkunft) {
+void BerichtSchreiben(const Vergleich& v, ZeilenListe& VergleichMemo, std::vector<BerichtsHerkunft>* herkunft,
+                      std::vector<BerichtsMarke>* marken) {
   VergleichMemo.Clear();
   if (herkunft) herkunft->clear();
-  Bericht(v, VergleichMemo, herkunft).Schreiben();
+  if (marken) marken->clear();
+  Bericht(v, VergleichMemo, herkunft, marken).Schreiben();
 }
 
 std::string Kurzbericht(const Vergleich& v) {

@@ -121,7 +121,9 @@ void ExporterBasis::ZeileExportieren(std::string_view zeile) {
     const std::size_t start = i;
     const highlight::TokenArt art = highlighter_->NaechstesToken(zeile, i);
     const GezeichnetesAttribut& a = attribute_[static_cast<std::size_t>(art)];
-    const bool nurLeerraum = art == highlight::TokenArt::Leerraum;
+    // Lines under or through a word would show under the blanks after it: those are blanks of their own.
+    const bool nurLeerraum =
+        art == highlight::TokenArt::Leerraum && (letzteStile_ & (STIL_UNTERSTRICHEN | STIL_DURCHGESTRICHEN)) == 0;
     if (!erstesToken_ && !Wechselt(a, nurLeerraum)) continue;
     FuegeTextAn(zeile.substr(lauf, start - lauf));
     lauf = start;

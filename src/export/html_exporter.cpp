@@ -31,8 +31,9 @@ struct HtmlZeichen {
 constexpr HtmlZeichen HTML_ZEICHEN[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
 
 // Indexed by the token kind.
-constexpr std::string_view KLASSEN[] = {"leerraum", "bezeichner",   "schluesselwort", "konstante", "objekt",
-                                        "zahl",     "zeichenkette", "symbol",         "kommentar", "variable"};
+constexpr std::string_view KLASSEN[] = {"leerraum",  "bezeichner", "schluesselwort",  "konstante",
+                                        "objekt",    "zahl",       "zeichenkette",    "symbol",
+                                        "kommentar", "variable",   "entferntes-wort", "neues-wort"};
 static_assert(std::size(KLASSEN) == highlight::ANZAHL_TOKENARTEN);
 
 }  // namespace
@@ -109,6 +110,8 @@ std::string HtmlExporter::GetHeader() {
   for (int i = 0; i < highlight::ANZAHL_TOKENARTEN; ++i) {
     const auto art = static_cast<highlight::TokenArt>(i);
     const highlight::Attribut& a = Highlighter()->AttributFuer(art);
+    // The report's marked words have a class only where they have a look.
+    if (i >= highlight::ANZAHL_GRUNDARTEN && a == highlight::Attribut{}) continue;
     const std::uint32_t farbe = a.farbe.value_or(Schriftart().farbe);
     const SchriftStile stile = StileVon(a);
     kopf += ".";

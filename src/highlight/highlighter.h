@@ -21,8 +21,13 @@ enum class TokenArt : std::uint8_t {
   Symbol,          // symbol
   Kommentar,       // comment (never produced)
   Variable,        // variable (never produced)
+  // The comparison's report: the changed words of a removed and of an added line.
+  EntferntesWort,
+  NeuesWort,
 };
-inline constexpr int ANZAHL_TOKENARTEN = 10;
+inline constexpr int ANZAHL_TOKENARTEN = 12;
+// The kinds every highlighter has a look for; the ones after them only the report's.
+inline constexpr int ANZAHL_GRUNDARTEN = 10;
 
 struct Token {
   std::uint32_t start = 0;   // byte offset in the line

@@ -1,10 +1,14 @@
 // "vergleichen mit ...": the report on its page, F12 from it to the source and to the older
 // printout, the next and previous change, and an unreadable older printout.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 
 #include "app/navigation.h"
 #include "app_test_support.h"
+#include "highlight/highlighter.h"
 
 namespace auswerten::app::test {
 namespace {
@@ -84,6 +88,46 @@ TEST_F(VergleichMit, BerichtUndSpruengeInBeideAusdrucke) {
   bericht.setCursorPosition(plus, 0);
   EXPECT_TRUE(fenster_->Sprungnavigation()->ZurQuellzeile(&bericht, plus));
   EXPECT_EQ(Cursorzeile("QuellMemo"), 5);
+}
+
+// The changed words of a changed line are marked on the page, and the window's export of the
+// report is the batch tool's, marks included.
+TEST_F(VergleichMit, GeaenderteWorteMarkiertUndExportiertWieVomStapelwerkzeug) {
+  fenster_->UebernehmeBtnClick();  // the kind of printout, which names the files
+  ASSERT_TRUE(fenster_->VergleichLaden(alt_));
+  Editor& bericht = Memo("VergleichMemo");
+  auto StilBei = [&](const char* anfang, const QString& wort) {
+    const int zeile = ZeileMit("VergleichMemo", QString::fromLatin1(anfang));
+    const long pos = bericht.positionFromLineIndex(zeile, static_cast<int>(Text("VergleichMemo", zeile).indexOf(wort)));
+    return static_cast<highlight::TokenArt>(bericht.SendScintilla(QsciScintilla::SCI_GETSTYLEAT, pos));
+  };
+  bericht.SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
+  EXPECT_EQ(StilBei("-      6", QStringLiteral("EIN")), highlight::TokenArt::EntferntesWort);
+  EXPECT_EQ(StilBei("+             6", QStringLiteral("AUS")), highlight::TokenArt::NeuesWort);
+  EXPECT_EQ(StilBei("+             6", QStringLiteral("Licht1")), highlight::TokenArt::Bezeichner);
+  EXPECT_EQ(StilBei("+             9", QStringLiteral("Neu")), highlight::TokenArt::NeuesWort);
+
+  const QString neu = prg_.path() + QStringLiteral("/neu.txt");
+  std::ofstream(neu.toStdString()) << NEU;
+  QTemporaryDir cliOrdner;
+  QProcess cli;
+  cli.start(QStringLiteral(AUSWERTEN_CLI), {QStringLiteral("--compare"), QStringLiteral("--out"), cliOrdner.path(),
+                                            QStringLiteral("--format"), QStringLiteral("html,rtf"), alt_, neu});
+  ASSERT_TRUE(cli.waitForFinished(60000));
+  ASSERT_EQ(cli.exitCode(), 1) << cli.readAllStandardError().toStdString();
+  fenster_->Menue().exporte[1]->trigger();  // alles nach HTML
+  fenster_->Menue().exporte[3]->trigger();  // alles nach RTF
+  for (const QString& datei : QDir(cliOrdner.path()).entryList(QDir::Files)) {
+    SCOPED_TRACE(datei.toStdString());
+    QFile a(cliOrdner.path() + QLatin1Char('/') + datei);
+    QFile b(fenster_->TMPPFAD() + datei);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = a.readAll();
+    EXPECT_TRUE(inhalt.contains("neues-wort") || inhalt.contains("\\ul "));
+    EXPECT_EQ(b.readAll(), inhalt);
+  }
+  EXPECT_EQ(QDir(cliOrdner.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(VergleichMit, UnlesbarerAlterAusdruckLaesstAllesStehen) {

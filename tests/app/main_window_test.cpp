@@ -47,7 +47,8 @@ TEST_F(FensterAufbau, TitelSeitenUndLeisten) {
     } else {
       ASSERT_NE(ed, nullptr);
       EXPECT_EQ(ed->Name().toStdString(), Name(*s.ansicht));
-      EXPECT_EQ(&ed->Highlighter(), &Aussehen(*s.ansicht).highlighter());
+      // The report's page has colours of its own, which mark the changed words of its report.
+      EXPECT_EQ(ed->Highlighter().Name(), Aussehen(*s.ansicht).highlighter().Name());
       EXPECT_EQ(ed->Hintergrund(), *s.ansicht == Ansicht::ZielMemo ? 0xF0F0F0u : 0xFFFFFFu);
       EXPECT_FALSE(ed->isReadOnly());
     }

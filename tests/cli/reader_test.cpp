@@ -54,7 +54,22 @@ class Leser : public CliTest {
     ASSERT_EQ(vergleich.code, 1) << vergleich.fehler;
     ansichten_[ordner_ / "vergleich" / "k_VergleichMemo"] =
         TextZeilen(DateiInhalt(ordner_ / "vergleich" / "k_VergleichMemo.TXT"));
-    ASSERT_EQ(ansichten_.size(), 3 * ANZAHL_AUSDRUCK_ANSICHTEN + 1);  // three printouts, one comparison
+    // And one whose changed lines have their changed words marked, a character HTML escapes among them.
+    const fs::path beispiel = fs::path(AUSWERTEN_QUELLORDNER) / "examples" / "modulliste.txt";
+    std::string geaendert = DateiInhalt(beispiel);
+    for (const auto& [was, wodurch] : {std::pair<std::string, std::string>{"Sicherung F3", "Sicherung <F4>"},
+                                       {"Licht_Decke1 := EIN", "Licht_Decke1 := AUS"}}) {
+      const auto stelle = geaendert.find(was);
+      ASSERT_NE(stelle, std::string::npos) << was;
+      geaendert.replace(stelle, was.size(), wodurch);
+    }
+    DateiSchreiben(ordner_ / "geaendert.txt", geaendert);
+    const auto woerter =
+        Aufruf({"--compare", "--out", "woerter", "--format", "txt,html,rtf", beispiel.string(), "geaendert.txt"});
+    ASSERT_EQ(woerter.code, 1) << woerter.fehler;
+    ansichten_[ordner_ / "woerter" / "M_VergleichMemo"] =
+        TextZeilen(DateiInhalt(ordner_ / "woerter" / "M_VergleichMemo.TXT"));
+    ASSERT_EQ(ansichten_.size(), 3 * ANZAHL_AUSDRUCK_ANSICHTEN + 2);  // three printouts, two comparisons
   }
 
   static std::vector<std::string> TextZeilen(const std::string& text) {
@@ -101,14 +116,20 @@ std::string Steuerbild(char c) {  // U+2400 plus the byte, in UTF-8
           static_cast<char>(0x80 | (code & 0x3F))};
 }
 
+// A python that has html5lib, or "".
+std::string PythonMitHtml5lib() {
+  for (const char* kandidat : {"/usr/bin/python3", "python3"})
+    if (std::system((std::string(kandidat) + " -c 'import html5lib' >/dev/null 2>&1").c_str()) == 0) return kandidat;
+  return {};
+}
+
+// The changed words of the comparison, as the words marked in the HTML file and as the underlined
+// words the office reads from the RTF file.
+const char* const MARKIERT_HTML = "-F3\n+<F4>\n-EIN\n+AUS\n";
+const char* const MARKIERT_RTF = "_F3\n_<F4>\n_EIN\n_AUS\n";
+
 TEST_F(Leser, Html5ParserLiestDenTextJederAnsicht) {
-  std::string python;
-  for (const char* kandidat : {"/usr/bin/python3", "python3"}) {
-    if (std::system((std::string(kandidat) + " -c 'import html5lib' >/dev/null 2>&1").c_str()) == 0) {
-      python = kandidat;
-      break;
-    }
-  }
+  const std::string python = PythonMitHtml5lib();
   if (python.empty()) return LeserFehlt("python3 with html5lib", "scripts/setup installs it");
 
   std::string befehl = python + " '" AUSWERTEN_QUELLORDNER "/tests/cli/html_text.py'";
@@ -119,6 +140,11 @@ TEST_F(Leser, Html5ParserLiestDenTextJederAnsicht) {
     EXPECT_EQ(DateiInhalt(ansicht.string() + ".HTML.text"), Erwartet(zeilen, {{'\0', Steuerbild('\0')}}))
         << ansicht.filename();
   }
+  const std::string bericht = (ordner_ / "woerter" / "M_VergleichMemo.HTML").string();
+  ASSERT_EQ(
+      std::system((python + " '" AUSWERTEN_QUELLORDNER "/tests/cli/html_text.py' --marken '" + bericht + "'").c_str()),
+      0);
+  EXPECT_EQ(DateiInhalt(bericht + ".marken"), MARKIERT_HTML);
 }
 
 TEST_F(Leser, LibreOfficeLiestDenTextJederRtfAnsicht) {
@@ -143,6 +169,19 @@ TEST_F(Leser, LibreOfficeLiestDenTextJederRtfAnsicht) {
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     EXPECT_EQ(text, Erwartet(zeilen, zeichen)) << ansicht.filename();
   }
+
+  // The marked words, underlined: the office's HTML of the report read by the HTML5 parser.
+  const std::string python = PythonMitHtml5lib();
+  if (python.empty()) return LeserFehlt("python3 with html5lib", "scripts/setup installs it");
+  ASSERT_EQ(std::system((befehl.substr(0, befehl.find("--convert-to")) +
+                         "--convert-to html --outdir html 'woerter/M_VergleichMemo.RTF' >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  const std::string gelesen = (ordner_ / "html" / "M_VergleichMemo.html").string();
+  ASSERT_EQ(
+      std::system((python + " '" AUSWERTEN_QUELLORDNER "/tests/cli/html_text.py' --marken '" + gelesen + "'").c_str()),
+      0);
+  EXPECT_EQ(DateiInhalt(gelesen + ".marken"), MARKIERT_RTF);
 }
 
 }  // namespace

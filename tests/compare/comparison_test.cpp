@@ -131,7 +131,8 @@ TEST(Vergleich, Bericht) {
       Liste(Ersetzt(Ersetzt(DRUCK, "Licht1 := AUS", "Licht1 := HALB"), "Licht2 Wand", "Lampe2 Wand"));
   ZeilenListe bericht;
   std::vector<BerichtsHerkunft> herkunft;
-  BerichtSchreiben(Vergleichen(alt, neu), bericht, &herkunft);
+  std::vector<BerichtsMarke> marken;
+  BerichtSchreiben(Vergleichen(alt, neu), bericht, &herkunft, &marken);
   const std::vector<std::string> erwartet = {
       "2 Bl\xC3\xB6"
       "cke anders: 0 neu, 0 entfernt, 1 umbenannt, 0 verschoben, 1 ge\xC3\xA4ndert; 5 gleich",
@@ -162,6 +163,12 @@ TEST(Vergleich, Bericht) {
   EXPECT_EQ(ArtDerBerichtsZeile(erwartet[8]), BerichtsZeilenArt::Abschnitt);
   EXPECT_EQ(ArtDerBerichtsZeile(erwartet[13]), BerichtsZeilenArt::Entfernt);
   EXPECT_EQ(ArtDerBerichtsZeile(erwartet[0]), BerichtsZeilenArt::Sonstige);
+  // The changed word of the changed line, on both sides; the renamed block's lines have none.
+  const std::string_view weg = erwartet[13];
+  const std::string_view dazu = erwartet[14];
+  EXPECT_EQ(marken, (std::vector<BerichtsMarke>{
+                        {13, static_cast<std::uint32_t>(weg.find("AUS")), static_cast<std::uint32_t>(weg.size())},
+                        {14, static_cast<std::uint32_t>(dazu.find("HALB")), static_cast<std::uint32_t>(dazu.size())}}));
 }
 
 // A new block lists all its lines as added; past the cost limit a changed block is replaced whole.
@@ -175,7 +182,10 @@ TEST(Vergleich, NeuerBlockUndKostengrenze) {
   const ZeilenListe alt = Liste(KOPF + "Modul: KM1\n" + makroAlt);
   const ZeilenListe neu = Liste(KOPF + "Modul: KM1\n" + makroNeu + "Modul: KM9\nTyp: X\n");
   ZeilenListe bericht;
-  BerichtSchreiben(Vergleichen(alt, neu, {}, 1000), bericht);
+  std::vector<BerichtsMarke> marken;
+  BerichtSchreiben(Vergleichen(alt, neu, {}, 1000), bericht, nullptr, &marken);
+  // Lines replaced whole and a new block's lines pair with nothing: no word is marked.
+  EXPECT_TRUE(marken.empty());
   const std::vector<std::string> z = bericht.Zeilen();
   const std::string kopf =
       "ge\xC3\xA4ndert Makro \"Gross\" (alt Zeile 6, neu Zeile 6) - ganz ersetzt: zu viele Unterschiede zum "

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "highlight/compare_highlighter.h"
 #include "text/text_sink.h"
 
 namespace auswerten {
@@ -122,6 +123,19 @@ TEST(TRtfSynExport, FarbtabelleInReihenfolgeDerErstenVerwendung) {
   e.SetzeHighlighter(&SynAnySyn2());
   e.SetzeTitel("T.RTF");
   EXPECT_EQ(Dokument(e, {"x"}), Kopf("") + "x\r\n\\par }");
+}
+
+// A marked word of the comparison's report is underlined; the underline ends with the word, so
+// the blanks after it, at the end of the line and at the start of the next one, stay plain.
+TEST(TRtfSynExport, UnterstreichungEndetVorLeerraum) {
+  highlight::VergleichsHighlighter h;
+  const std::string zeile = "+            13    a := HALB";
+  h.WortMarkieren(zeile, 19, 20);
+  h.WortMarkieren(zeile, 24, 28);
+  const std::string rtf = Export(h, {zeile, "      14     14  ENDEWENN"});
+  const std::string rumpf = rtf.substr(rtf.find("\\fs20 "));
+  EXPECT_NE(rumpf.find("\\ul a\\b0\\ul0\\cf1  \\b :="), std::string::npos) << rumpf;
+  EXPECT_NE(rumpf.find("\\ul HALB\r\n\\par \\b0\\ul0\\cf1       "), std::string::npos) << rumpf;
 }
 
 }  // namespace

@@ -53,6 +53,32 @@ TEST(SynVergleich, FarbenDesBerichts) {
   EXPECT_EQ(h.AttributFuer(TokenArt::Schluesselwort), SynAnySyn1().AttributFuer(TokenArt::Schluesselwort));
 }
 
+// A marked word is a token of its own in the line's colour, found by the line's marker and number
+// wherever the line stands; a line of the other side or another number keeps the listing's colours.
+TEST(SynVergleich, GeaenderteWorte) {
+  VergleichsHighlighter h;
+  const std::string weg = "-     13           Licht1 := AUS";
+  const std::string dazu = "+            13    Licht1 := HALB";
+  h.WortMarkieren(weg, static_cast<std::uint32_t>(weg.find("AUS")), static_cast<std::uint32_t>(weg.size()));
+  // A mark in the middle of a word splits it.
+  h.WortMarkieren(dazu, static_cast<std::uint32_t>(dazu.find("cht1")), static_cast<std::uint32_t>(dazu.find(" :=")));
+  EXPECT_EQ(Tokens(h, weg),
+            (std::vector<std::string>{A(TokenArt::Kommentar, "-     13         "), A(TokenArt::Bezeichner, "Licht1"),
+                                      A(TokenArt::Symbol, ":="), A(TokenArt::EntferntesWort, "AUS")}));
+  EXPECT_EQ(Tokens(h, dazu), (std::vector<std::string>{A(TokenArt::Variable, "+            13  "),
+                                                       A(TokenArt::Bezeichner, "Li"), A(TokenArt::NeuesWort, "cht1"),
+                                                       A(TokenArt::Symbol, ":="), A(TokenArt::Bezeichner, "HALB")}));
+  for (const std::string_view andere :
+       {"-     14           Licht1 := AUS", "+            12    Licht1 := HALB", "      13     13  Licht1 := AUS"})
+    EXPECT_EQ(Tokens(h, andere), Tokens(SynVergleich(), andere)) << andere;
+  // An edited line keeps its mark within what is left of it.
+  EXPECT_EQ(Tokens(h, "-     13           Licht1 := A").back(), A(TokenArt::EntferntesWort, "A"));
+  EXPECT_TRUE(h.AttributFuer(TokenArt::NeuesWort).unterstrichen);
+  EXPECT_EQ(h.AttributFuer(TokenArt::NeuesWort).farbe, h.AttributFuer(TokenArt::Variable).farbe);
+  h.MarkenLeeren();
+  EXPECT_EQ(Tokens(h, weg), Tokens(SynVergleich(), weg));
+}
+
 // One fold per block: a header line opens it, the lines after it stay inside up to the next one.
 TEST(SynVergleich, EineFaltungJeBlock) {
   struct Fall {
