@@ -1,7 +1,8 @@
 // Arbitrary bytes as two printouts, split at the first byte 0x00 (or in the middle), through the
 // comparison: the block split of each, the matching, the line diff with a small cost limit (so the
 // fallback of a block replaced whole runs too), the report and its short form. Every report line
-// that points into a printout names one of its lines.
+// that points into a printout names one of its lines; every changed word lies inside a removed or
+// added line, after its line numbers, and the report's colours still cover each marked line.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "compare/comparison.h"
 #include "compare/report.h"
+#include "highlight/compare_highlighter.h"
 #include "text/line_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -26,7 +28,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const Vergleich v = Vergleichen(alt, neu, optionen, groesse > 1 && (daten[1] & 1) ? 200 : DIFF_KOSTENGRENZE);
   ZeilenListe bericht;
   std::vector<BerichtsHerkunft> herkunft;
-  BerichtSchreiben(v, bericht, &herkunft);
+  std::vector<BerichtsMarke> marken;
+  BerichtSchreiben(v, bericht, &herkunft, &marken);
+  highlight::VergleichsHighlighter farben;
+  for (const BerichtsMarke& m : marken) {
+    const std::string_view zeile = bericht.Get(m.zeile);
+    const auto art = ArtDerBerichtsZeile(zeile);
+    if (m.von >= m.bis || m.bis > zeile.size() || m.von < 17 ||
+        (art != BerichtsZeilenArt::Entfernt && art != BerichtsZeilenArt::Hinzu))
+      std::abort();
+    farben.WortMarkieren(zeile, m.von, m.bis);
+  }
+  std::vector<highlight::Token> tokens;
+  for (const BerichtsMarke& m : marken) {
+    const std::string_view zeile = bericht.Get(m.zeile);
+    farben.Tokenisiere(zeile, tokens);
+    std::size_t bis = 0;
+    for (const highlight::Token& t : tokens) {
+      if (t.start != bis || t.laenge == 0) std::abort();
+      bis = t.start + t.laenge;
+    }
+    if (bis != zeile.size()) std::abort();
+  }
   if (herkunft.size() != static_cast<std::size_t>(bericht.Count())) std::abort();
   for (const BerichtsHerkunft& h : herkunft)
     if (h.alt >= alt.Count() || h.neu >= neu.Count()) std::abort();
