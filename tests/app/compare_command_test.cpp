@@ -90,10 +90,8 @@ TEST_F(VergleichMit, BerichtUndSpruengeInBeideAusdrucke) {
   EXPECT_EQ(Cursorzeile("QuellMemo"), 5);
 }
 
-// The changed words of a changed line are marked on the page, and the window's export of the
-// report is the batch tool's, marks included.
-TEST_F(VergleichMit, GeaenderteWorteMarkiertUndExportiertWieVomStapelwerkzeug) {
-  fenster_->UebernehmeBtnClick();  // the kind of printout, which names the files
+// The changed words of a changed line are marked on the page.
+TEST_F(VergleichMit, GeaenderteWorteMarkiert) {
   ASSERT_TRUE(fenster_->VergleichLaden(alt_));
   Editor& bericht = Memo("VergleichMemo");
   auto StilBei = [&](const char* anfang, const QString& wort) {
@@ -106,7 +104,12 @@ TEST_F(VergleichMit, GeaenderteWorteMarkiertUndExportiertWieVomStapelwerkzeug) {
   EXPECT_EQ(StilBei("+             6", QStringLiteral("AUS")), highlight::TokenArt::NeuesWort);
   EXPECT_EQ(StilBei("+             6", QStringLiteral("Licht1")), highlight::TokenArt::Bezeichner);
   EXPECT_EQ(StilBei("+             9", QStringLiteral("Neu")), highlight::TokenArt::NeuesWort);
+}
 
+// The window's export of the report is the batch tool's, marks included.
+TEST_F(VergleichMit, ExportWieVomStapelwerkzeug) {
+  fenster_->UebernehmeBtnClick();  // the kind of printout, which names the files
+  ASSERT_TRUE(fenster_->VergleichLaden(alt_));
   const QString neu = prg_.path() + QStringLiteral("/neu.txt");
   std::ofstream(neu.toStdString()) << NEU;
   QTemporaryDir cliOrdner;
