@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "text/string_utils.h"
@@ -297,13 +301,123 @@ void Umstellung::AbschnitteBilden() {
   }
 }
 
+namespace {
+
+// The line that holds byte p of the list's text, at or after line `ab`.
+std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p) {
+  // Words follow each other closely: the range is widened from the last one first.
+  std::int32_t unten = ab, oben = quelle.Count() - 1;
+  std::int32_t schritt = 1;
+  for (; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2) unten += schritt;
+  if (unten + schritt < oben) oben = unten + schritt - 1;  // the line at unten + schritt starts after p
+  while (unten < oben) {
+    const std::int32_t mitte = unten + (oben - unten + 1) / 2;
+    if (quelle.Get(mitte).data() <= p)
+      unten = mitte;
+    else
+      oben = mitte - 1;
+  }
+  return unten;
+}
+
+// The bytes looked through between two looks at whether to stop.
+constexpr std::size_t SAMMEL_STUECK = std::size_t{1} << 20;
+
+// How long the end waits for the collecting before it asks whether to go on.
+constexpr std::chrono::milliseconds WARTEN{20};
+
+}  // namespace
+
+void Umstellung::WoerterSammeln(const ZeilenListe& quelle, const std::stop_token& halt, std::vector<Wort>& woerter) {
+  // The lines one after the other in one text, each with its LF: every name looked for holds an
+  // umlaut, and every umlaut starts with one byte, which one search over the text finds.
+  const std::string_view text = quelle.Daten();
+  std::int32_t zeile = 0;
+  const char* zeilenEnde = nullptr;  // the LF of line `zeile`; null before the first word
+  const char* gezaehlt = nullptr;    // the quotes of the line are counted up to here
+  bool imText = false;               // inside a string: its words are no names
+  for (std::size_t pos = 0; pos < text.size() && !halt.stop_requested();) {
+    const std::size_t bis = std::min(text.size(), pos + SAMMEL_STUECK);
+    const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, bis - pos));
+    if (!treffer) {
+      pos = bis;
+      continue;
+    }
+    std::size_t anfang = static_cast<std::size_t>(treffer - text.data());
+    std::size_t ende = anfang;
+    while (anfang > 0 && IstNamenszeichen(text[anfang - 1])) --anfang;
+    while (ende < text.size() && IstNamenszeichen(text[ende])) ++ende;
+    pos = ende;
+    const char* wort = text.data() + anfang;
+    if (!zeilenEnde || wort > zeilenEnde) {
+      zeile = ZeileBei(quelle, zeile, wort);
+      const std::string_view z = quelle.Get(zeile);
+      zeilenEnde = z.data() + z.size();
+      gezaehlt = z.data();
+      imText = false;
+    }
+    for (const char* q = gezaehlt;
+         (q = static_cast<const char*>(std::memchr(q, '"', static_cast<std::size_t>(wort - q)))) != nullptr; ++q)
+      imText = !imText;
+    gezaehlt = text.data() + ende;  // a word holds no quote
+    // A name is shorter than 4 GiB, as every text the page keeps.
+    if (!imText && ende - anfang <= UINT32_MAX)
+      woerter.push_back({anfang, zeile, static_cast<std::uint32_t>(ende - anfang)});
+  }
+}
+
+void Umstellung::Beginnen(const ZeilenListe& quelle) {
+  sammler_ = {};  // a collecting begun before is stopped
+  woerter_.clear();
+  fehler_ = nullptr;
+  fertig_ = false;
+  sammelQuelle_ = nullptr;
+  try {
+    sammler_ = std::jthread([this, &quelle](const std::stop_token& halt) {
+      try {
+        WoerterSammeln(quelle, halt, woerter_);
+      } catch (...) {
+        fehler_ = std::current_exception();
+      }
+      const std::lock_guard<std::mutex> lock(sperre_);
+      fertig_ = true;
+      fertigGemeldet_.notify_one();
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to be had: Zeilen collects the words itself
+  }
+  sammelQuelle_ = &quelle;
+}
+
+bool Umstellung::WoerterAbwarten(const ZeilenListe& quelle, const std::function<bool()>& weiter) {
+  if (sammelQuelle_ != &quelle) {
+    sammler_ = {};
+    woerter_.clear();
+    WoerterSammeln(quelle, std::stop_token(), woerter_);
+    return true;
+  }
+  sammelQuelle_ = nullptr;
+  for (std::unique_lock<std::mutex> lock(sperre_); !fertigGemeldet_.wait_for(lock, WARTEN, [&] { return fertig_; });) {
+    lock.unlock();
+    const bool ok = !weiter || weiter();
+    lock.lock();
+    if (!ok) {
+      lock.unlock();
+      sammler_ = {};
+      return false;
+    }
+  }
+  sammler_.join();
+  if (fehler_) std::rethrow_exception(std::exchange(fehler_, nullptr));
+  return true;
+}
+
 bool Umstellung::KannNameSein(std::string_view wort) const {
   const std::size_t bit = FilterBit(wort);
   return ((vorfilter_[bit / 64] >> (bit % 64)) & 1U) != 0;
 }
 
 bool Umstellung::EigenerName(std::string_view wort, std::int32_t z, std::size_t ab) const {
-  if (z < 0) return false;
   for (std::size_t k = ab; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k) {
     const Stelle name = Von(abschnitte_[k]).name;
     if (abschnitte_[k].alterName >= 0 && name.laenge == wort.size() && GleicherName(Text(name), wort)) return true;
@@ -327,138 +441,53 @@ const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t be
   return nullptr;
 }
 
-namespace {
-
-// The line that holds byte p of the list's text, at or after line `ab`.
-std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p) {
-  // Found lines follow each other closely: the range is widened from the last one first.
-  std::int32_t unten = ab, oben = quelle.Count() - 1;
-  std::int32_t schritt = 1;
-  for (; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2) unten += schritt;
-  if (unten + schritt < oben) oben = unten + schritt - 1;  // the line at unten + schritt starts after p
-  while (unten < oben) {
-    const std::int32_t mitte = unten + (oben - unten + 1) / 2;
-    if (quelle.Get(mitte).data() <= p)
-      unten = mitte;
-    else
-      oben = mitte - 1;
-  }
-  return unten;
-}
-
-// The next word from i on that holds an umlaut, outside strings; false at the line's end. The
-// search goes from umlaut to umlaut: the words between them are no names looked for.
-bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::string_view& wort) {
-  while (i < zeile.size()) {
-    const auto* treffer = static_cast<const char*>(std::memchr(zeile.data() + i, UMLAUT_ANFANG, zeile.size() - i));
-    if (!treffer) {
-      // What follows the last word looked for is not looked at.
-      i = zeile.size();
-      return false;
-    }
-    const auto stelle = static_cast<std::size_t>(treffer - zeile.data());
-    // A word that reaches back before i was looked at already.
-    std::size_t anfang = stelle;
-    while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
-    for (const char* q = zeile.data() + i;
-         (q = static_cast<const char*>(std::memchr(q, '"', anfang - static_cast<std::size_t>(q - zeile.data())))) !=
-         nullptr;
-         ++q)
-      imText = !imText;
-    std::size_t ende = stelle;
-    while (ende < zeile.size() && IstNamenszeichen(zeile[ende])) ++ende;
-    i = ende;
-    if (imText) continue;
-    wort = zeile.substr(anfang, ende - anfang);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, std::int32_t z,
-                                  Suche& suche) const {
-  bool gefunden = false;  // the line is looked up only where a name is found: most lines use none
-  suche.inZeile.clear();
-  bool imText = false;  // inside a string: its words are no names
-  std::string_view wort;
-  for (std::size_t i = 0; NaechstesWort(zeile, i, imText, wort);) {
-    if (!KannNameSein(wort) || EigenerName(wort, z, suche.eigene)) continue;
-    const std::int32_t* name = NaheFinden(wort, suche.eigene);
-    if (!name) name = alteNamen_.Finden(wort);
-    if (!name) continue;
-    if (!gefunden) {
-      gefunden = true;
-      if (z < 0) z = ZeileBei(quelle, suche.bekannt, zeile.data());
-      suche.bekannt = z;
-    }
-    // A module's or object's own line was passed over above (EigenerName).
-    if (std::find(suche.inZeile.begin(), suche.inZeile.end(), *name) != suche.inZeile.end()) continue;
-    suche.inZeile.push_back(*name);
-    suche.gefunden.push_back({*name, z});
-  }
-  if (!suche.inZeile.empty()) ++suche.zeilen;
-}
-
 std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
                                             std::vector<std::int32_t>& beginn) const {
-  Suche suche;
-  // The lines one after the other in one text, each with its LF: every name looked for holds an
-  // umlaut, and every umlaut starts with one byte, which one search over the text finds.
-  const std::string_view text = alteNamen_.Anzahl() == 0 ? std::string_view() : quelle.Daten();
-  // The lines of the sections are known: their numbers need no search, and they are the lines
-  // that hold names most often.
-  std::size_t eigene = 0;
-  const auto eigenerAnfang = [&] {
-    return eigene < abschnitte_.size() ? quelle.Get(Von(abschnitte_[eigene]).quelle).data() : nullptr;
-  };
-  const char* eigenePosition = eigenerAnfang();
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, text.size() - pos));
-    if (!treffer) break;
-    // Most words with an umlaut are no name: the line is looked at only for a word that may be.
-    std::size_t wortAnfang = static_cast<std::size_t>(treffer - text.data());
-    std::size_t wortEnde = wortAnfang;
-    while (wortAnfang > 0 && IstNamenszeichen(text[wortAnfang - 1])) --wortAnfang;
-    while (wortEnde < text.size() && IstNamenszeichen(text[wortEnde])) ++wortEnde;
-    if (!KannNameSein(text.substr(wortAnfang, wortEnde - wortAnfang))) {
-      pos = wortEnde;
-      continue;
+  std::vector<Verwendung> gefunden;
+  std::vector<std::int32_t> inZeile;  // the names found in the line so far
+  std::int64_t zeilen = 0;            // lines with a use
+  std::int32_t zeile = -1;
+  std::size_t eigene = 0;  // the first section at or after the line
+  const std::string_view text = quelle.Daten();
+  for (const Wort& w : woerter_) {
+    // Most words with an umlaut are no name: the table is asked only for a word that may be one.
+    const std::string_view wort = text.substr(w.anfang, w.laenge);
+    if (!KannNameSein(wort)) continue;
+    if (w.zeile != zeile) {
+      if (!inZeile.empty()) ++zeilen;
+      inZeile.clear();
+      zeile = w.zeile;
+      // The lines of the sections are known: they are the lines that hold names most often.
+      while (eigene < abschnitte_.size() && Von(abschnitte_[eigene]).quelle < zeile) ++eigene;
     }
-    std::size_t anfang = wortAnfang;
-    while (anfang > 0 && text[anfang - 1] != '\n') --anfang;
-    const std::size_t lf = text.find('\n', wortEnde);
-    const std::size_t zeilenEnde = lf == std::string_view::npos ? text.size() : lf;
-    const char* zeilenAnfang = text.data() + anfang;
-    while (eigenePosition && eigenePosition < zeilenAnfang) {
-      ++eigene;
-      eigenePosition = eigenerAnfang();
-    }
-    const std::int32_t z = eigenePosition == zeilenAnfang ? Von(abschnitte_[eigene]).quelle : -1;
-    suche.eigene = eigene;
-    if (z >= 0) suche.bekannt = z;
-    ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), z, suche);
-    pos = zeilenEnde + 1;
+    if (EigenerName(wort, zeile, eigene)) continue;
+    const std::int32_t* name = NaheFinden(wort, eigene);
+    if (!name) name = alteNamen_.Finden(wort);
+    if (!name || std::find(inZeile.begin(), inZeile.end(), *name) != inZeile.end()) continue;
+    inZeile.push_back(*name);
+    gefunden.push_back({*name, zeile});
   }
+  if (!inZeile.empty()) ++zeilen;
   // By name, each name's uses in line order.
   const std::size_t namen = alteNamen_.Anzahl();
   beginn.assign(namen + 1, 0);
-  for (const Verwendung& v : suche.gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
+  for (const Verwendung& v : gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
   for (std::size_t n = 0; n < namen; ++n) beginn[n + 1] += beginn[n];
   std::vector<std::int32_t> naechste(beginn.begin(), beginn.end() - 1);
-  verwendungen.resize(suche.gefunden.size());
-  for (const Verwendung& v : suche.gefunden)
+  verwendungen.resize(gefunden.size());
+  for (const Verwendung& v : gefunden)
     verwendungen[static_cast<std::size_t>(naechste[static_cast<std::size_t>(v.alterName)]++)] = v;
-  return suche.zeilen;
+  return zeilen;
 }
 
 bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
                         const std::function<bool()>& weiter) {
+  if (!WoerterAbwarten(quelle, weiter)) return false;
   AbschnitteBilden();
   std::vector<Verwendung> verwendungen;
   std::vector<std::int32_t> beginn;
   const std::int64_t zeilenZuAendern = VerwendungenSuchen(quelle, verwendungen, beginn);
+  std::vector<Wort>().swap(woerter_);  // not needed for the page's lines
 
   std::string zeile;
   std::size_t geschrieben = 0;

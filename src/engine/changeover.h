@@ -3,14 +3,21 @@
 // clash with, and every source line that uses it as a whole name.
 //
 // The run reports its module and object lines; the page is written at the end of the run, when
-// every name of the printout is known, in one pass over the source for the uses.
+// every name of the printout is known. The source is known from the start: its words with an
+// umlaut are collected beside the run, on a thread of their own, and the end only matches them
+// against the names.
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "text/line_list.h"
@@ -44,13 +51,17 @@ class Umstellung {
   // mitBezeichnung: a designation with an umlaut also gets its section.
   explicit Umstellung(bool mitBezeichnung) : mitBezeichnung_(mitBezeichnung) {}
 
+  // The run's source, which stays unchanged until Zeilen: its words are collected from now on,
+  // beside the run. Without this call Zeilen collects them itself.
+  void Beginnen(const ZeilenListe& quelle);
+
   // A module or object line of the printout (source line from 0), in line order.
   void Modul(std::int32_t quelle, std::string_view zeile) { Merken(Art::Modul, quelle, ModulZerlegen(zeile)); }
   void Objekt(std::int32_t quelle, std::string_view zeile) { Merken(Art::Objekt, quelle, ObjektZerlegen(zeile)); }
 
   // The page: a section per name, the summary last. With herkunft, each line's source line.
-  // weiter is asked every few thousand lines whether to go on; false leaves the page unfinished
-  // and is returned.
+  // weiter is asked every few thousand lines, and while the collecting is still under way, whether
+  // to go on; false leaves the page unfinished and is returned.
   bool Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
               const std::function<bool()>& weiter = {});
 
@@ -88,16 +99,16 @@ class Umstellung {
   const Eintrag& Von(const Abschnitt& a) const { return eintraege_[static_cast<std::size_t>(a.eintrag)]; }
   // The sections with their new names and clashes.
   void AbschnitteBilden();
-  // Where the search for uses stands.
-  struct Suche {
-    std::vector<Verwendung> gefunden;
-    std::vector<std::int32_t> inZeile;  // the names found in the line so far
-    std::int32_t bekannt = 0;           // a line at or before the ones to come
-    std::int64_t zeilen = 0;            // lines with a use
-    std::size_t eigene = 0;             // the first section at or after the line being searched
+  // A word with an umlaut outside strings, as the collecting finds it: a use when it is an old name.
+  struct Wort {
+    std::size_t anfang;  // in the source's text
+    std::int32_t zeile;
+    std::uint32_t laenge;
   };
-  // z: the line's number when it is known, else -1.
-  void ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, std::int32_t z, Suche& suche) const;
+  // The words of the source in line order; stops early when halt is asked to.
+  static void WoerterSammeln(const ZeilenListe& quelle, const std::stop_token& halt, std::vector<Wort>& woerter);
+  // The words collected for quelle, once they are all there; false when weiter said to stop first.
+  bool WoerterAbwarten(const ZeilenListe& quelle, const std::function<bool()>& weiter);
   // Whether the word may be an old name: most words with an umlaut are none, and this costs less
   // than the table.
   bool KannNameSein(std::string_view wort) const;
@@ -117,6 +128,16 @@ class Umstellung {
   NamensTabelle alteNamen_;  // the names that change -> their number
   // A bit per length, first and last byte of the old names, set for every old name.
   std::array<std::uint64_t, 256> vorfilter_{};
+
+  // The collecting beside the run: the thread writes woerter_ and fehler_ until it sets fertig_,
+  // and it is the last member, so that it is stopped and joined before the others go.
+  const ZeilenListe* sammelQuelle_ = nullptr;
+  std::vector<Wort> woerter_;
+  std::exception_ptr fehler_;
+  std::mutex sperre_;
+  std::condition_variable fertigGemeldet_;
+  bool fertig_ = false;  // under sperre_
+  std::jthread sammler_;
 };
 
 }  // namespace auswerten

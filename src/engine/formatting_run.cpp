@@ -74,6 +74,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
       ansicht.herkunft.quelle.assign(static_cast<std::size_t>(ansicht.zeilen.Count()), KEINE_ZEILE);
   }
   ans_.pruefung.Beginnen();
+  umstellung_.Beginnen(quelle_);
 
   IMMODUL = false;
   z_.IM_MAKRO = false;
