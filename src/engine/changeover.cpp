@@ -323,16 +323,27 @@ std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p)
 // The bytes looked through between two looks at whether to stop.
 constexpr std::size_t SAMMEL_STUECK = std::size_t{1} << 20;
 
-// How long the end waits for the collecting before it asks whether to go on.
+// The word that starts at byte anfang of the text.
+std::string_view WortAb(std::string_view text, std::size_t anfang) {
+  std::size_t ende = anfang;
+  while (ende < text.size() && IstNamenszeichen(text[ende])) ++ende;
+  return text.substr(anfang, ende - anfang);
+}
+
+// The words matched between two looks at whether to stop.
+constexpr std::size_t SAMMEL_WOERTER = 4096;
+
+// How long the end waits for the thread before it asks whether to go on.
 constexpr std::chrono::milliseconds WARTEN{20};
 
 }  // namespace
 
-void Umstellung::WoerterSammeln(const ZeilenListe& quelle, const std::stop_token& halt, std::vector<Wort>& woerter) {
+void Umstellung::WoerterSammeln(const ZeilenListe& quelle, const std::stop_token& halt) {
   // The lines one after the other in one text, each with its LF: every name looked for holds an
   // umlaut, and every umlaut starts with one byte, which one search over the text finds.
   const std::string_view text = quelle.Daten();
   std::int32_t zeile = 0;
+  const char* zeilenAnfang = nullptr;
   const char* zeilenEnde = nullptr;  // the LF of line `zeile`; null before the first word
   const char* gezaehlt = nullptr;    // the quotes of the line are counted up to here
   bool imText = false;               // inside a string: its words are no names
@@ -352,6 +363,7 @@ void Umstellung::WoerterSammeln(const ZeilenListe& quelle, const std::stop_token
     if (!zeilenEnde || wort > zeilenEnde) {
       zeile = ZeileBei(quelle, zeile, wort);
       const std::string_view z = quelle.Get(zeile);
+      zeilenAnfang = z.data();
       zeilenEnde = z.data() + z.size();
       gezaehlt = z.data();
       imText = false;
@@ -360,50 +372,77 @@ void Umstellung::WoerterSammeln(const ZeilenListe& quelle, const std::stop_token
          (q = static_cast<const char*>(std::memchr(q, '"', static_cast<std::size_t>(wort - q)))) != nullptr; ++q)
       imText = !imText;
     gezaehlt = text.data() + ende;  // a word holds no quote
-    // A name is shorter than 4 GiB, as every text the page keeps.
-    if (!imText && ende - anfang <= UINT32_MAX)
-      woerter.push_back({anfang, zeile, static_cast<std::uint32_t>(ende - anfang)});
+    if (imText) continue;
+    const auto versatz = static_cast<std::size_t>(wort - zeilenAnfang);
+    if (versatz >= WEIT) weit_.push_back(anfang);
+    woerter_.push_back({zeile, static_cast<std::uint32_t>(std::min<std::size_t>(versatz, WEIT))});
   }
 }
 
 void Umstellung::Beginnen(const ZeilenListe& quelle) {
-  sammler_ = {};  // a collecting begun before is stopped
-  woerter_.clear();
-  fehler_ = nullptr;
-  fertig_ = false;
-  sammelQuelle_ = nullptr;
+  if (sammler_.joinable()) return;
   try {
     sammler_ = std::jthread([this, &quelle](const std::stop_token& halt) {
+      std::exception_ptr fehler;
       try {
-        WoerterSammeln(quelle, halt, woerter_);
+        WoerterSammeln(quelle, halt);
+        std::unique_lock<std::mutex> lock(sperre_);
+        const bool alle = alleGemeldet_.wait(lock, halt, [&] { return abgeschlossen_; });
+        lock.unlock();
+        if (alle) Auswerten(quelle, halt);
       } catch (...) {
-        fehler_ = std::current_exception();
+        fehler = std::current_exception();
       }
       const std::lock_guard<std::mutex> lock(sperre_);
+      fehler_ = fehler;
       fertig_ = true;
       fertigGemeldet_.notify_one();
     });
   } catch (const std::system_error&) {
-    return;  // no thread to be had: Zeilen collects the words itself
+    return;  // no thread to be had: Zeilen does it all
   }
   sammelQuelle_ = &quelle;
 }
 
-bool Umstellung::WoerterAbwarten(const ZeilenListe& quelle, const std::function<bool()>& weiter) {
+void Umstellung::Abschliessen() {
+  if (!sammler_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> lock(sperre_);
+    abgeschlossen_ = true;
+  }
+  alleGemeldet_.notify_one();
+}
+
+void Umstellung::Auswerten(const ZeilenListe& quelle, const std::stop_token& halt) {
+  // From the lines kept alone: what a stopped thread left counts for nothing.
+  abschnitte_.clear();
+  alteNamen_.Freigeben();
+  vorfilter_ = {};
+  AbschnitteBilden();
+  zeilenZuAendern_ = VerwendungenSuchen(quelle, halt, verwendungen_, beginn_);
+  // Not needed for the page's lines.
+  std::vector<Wort>().swap(woerter_);
+  std::vector<std::size_t>().swap(weit_);
+}
+
+bool Umstellung::Abwarten(const ZeilenListe& quelle, const std::function<bool()>& weiter) {
   if (sammelQuelle_ != &quelle) {
     sammler_ = {};
     woerter_.clear();
-    WoerterSammeln(quelle, std::stop_token(), woerter_);
+    weit_.clear();
+    WoerterSammeln(quelle, std::stop_token());
+    Auswerten(quelle, std::stop_token());
     return true;
   }
   sammelQuelle_ = nullptr;
+  Abschliessen();
   for (std::unique_lock<std::mutex> lock(sperre_); !fertigGemeldet_.wait_for(lock, WARTEN, [&] { return fertig_; });) {
     lock.unlock();
     const bool ok = !weiter || weiter();
     lock.lock();
     if (!ok) {
       lock.unlock();
-      sammler_ = {};
+      sammler_ = {};  // stopped and joined
       return false;
     }
   }
@@ -441,7 +480,8 @@ const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t be
   return nullptr;
 }
 
-std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
+std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, const std::stop_token& halt,
+                                            std::vector<Verwendung>& verwendungen,
                                             std::vector<std::int32_t>& beginn) const {
   std::vector<Verwendung> gefunden;
   std::vector<std::int32_t> inZeile;  // the names found in the line so far
@@ -449,17 +489,25 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
   std::int32_t zeile = -1;
   std::size_t eigene = 0;  // the first section at or after the line
   const std::string_view text = quelle.Daten();
-  for (const Wort& w : woerter_) {
-    // Most words with an umlaut are no name: the table is asked only for a word that may be one.
-    const std::string_view wort = text.substr(w.anfang, w.laenge);
-    if (!KannNameSein(wort)) continue;
+  const char* zeilenAnfang = nullptr;
+  std::size_t weit = 0;  // the next in weit_
+  for (std::size_t i = 0; i < woerter_.size(); ++i) {
+    // A stopped run reads nothing of this.
+    if (i % SAMMEL_WOERTER == 0 && halt.stop_requested()) return 0;
+    const Wort& w = woerter_[i];
     if (w.zeile != zeile) {
       if (!inZeile.empty()) ++zeilen;
       inZeile.clear();
       zeile = w.zeile;
+      zeilenAnfang = quelle.Get(zeile).data();
       // The lines of the sections are known: they are the lines that hold names most often.
       while (eigene < abschnitte_.size() && Von(abschnitte_[eigene]).quelle < zeile) ++eigene;
     }
+    const std::size_t anfang =
+        w.versatz == WEIT ? weit_[weit++] : static_cast<std::size_t>(zeilenAnfang - text.data()) + w.versatz;
+    // Most words with an umlaut are no name: the table is asked only for a word that may be one.
+    const std::string_view wort = WortAb(text, anfang);
+    if (!KannNameSein(wort)) continue;
     if (EigenerName(wort, zeile, eigene)) continue;
     const std::int32_t* name = NaheFinden(wort, eigene);
     if (!name) name = alteNamen_.Finden(wort);
@@ -482,12 +530,10 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vect
 
 bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
                         const std::function<bool()>& weiter) {
-  if (!WoerterAbwarten(quelle, weiter)) return false;
-  AbschnitteBilden();
-  std::vector<Verwendung> verwendungen;
-  std::vector<std::int32_t> beginn;
-  const std::int64_t zeilenZuAendern = VerwendungenSuchen(quelle, verwendungen, beginn);
-  std::vector<Wort>().swap(woerter_);  // not needed for the page's lines
+  if (!Abwarten(quelle, weiter)) return false;
+  const std::vector<Verwendung>& verwendungen = verwendungen_;
+  const std::vector<std::int32_t>& beginn = beginn_;
+  const std::int64_t zeilenZuAendern = zeilenZuAendern_;
 
   std::string zeile;
   std::size_t geschrieben = 0;

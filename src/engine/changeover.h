@@ -3,9 +3,9 @@
 // clash with, and every source line that uses it as a whole name.
 //
 // The run reports its module and object lines; the page is written at the end of the run, when
-// every name of the printout is known. The source is known from the start: its words with an
-// umlaut are collected beside the run, on a thread of their own, and the end only matches them
-// against the names.
+// every name of the printout is known. The source is known from the start: a thread of its own
+// collects its words with an umlaut beside the run, and once the last line is reported it builds
+// the sections and matches the words against the names while the run finishes its other pages.
 #pragma once
 
 #include <array>
@@ -52,16 +52,19 @@ class Umstellung {
   explicit Umstellung(bool mitBezeichnung) : mitBezeichnung_(mitBezeichnung) {}
 
   // The run's source, which stays unchanged until Zeilen: its words are collected from now on,
-  // beside the run. Without this call Zeilen collects them itself.
+  // beside the run. Without this call Zeilen does it all itself.
   void Beginnen(const ZeilenListe& quelle);
+  // Every module and object line is reported: the sections and the uses are made from now on,
+  // beside the run (after Beginnen; Zeilen calls it when the run did not).
+  void Abschliessen();
 
   // A module or object line of the printout (source line from 0), in line order.
   void Modul(std::int32_t quelle, std::string_view zeile) { Merken(Art::Modul, quelle, ModulZerlegen(zeile)); }
   void Objekt(std::int32_t quelle, std::string_view zeile) { Merken(Art::Objekt, quelle, ObjektZerlegen(zeile)); }
 
   // The page: a section per name, the summary last. With herkunft, each line's source line.
-  // weiter is asked every few thousand lines, and while the collecting is still under way, whether
-  // to go on; false leaves the page unfinished and is returned.
+  // weiter is asked every few thousand lines, and while the thread is still at work, whether to go
+  // on; false leaves the page unfinished and is returned.
   bool Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
               const std::function<bool()>& weiter = {});
 
@@ -101,14 +104,17 @@ class Umstellung {
   void AbschnitteBilden();
   // A word with an umlaut outside strings, as the collecting finds it: a use when it is an old name.
   struct Wort {
-    std::size_t anfang;  // in the source's text
     std::int32_t zeile;
-    std::uint32_t laenge;
+    std::uint32_t versatz;  // from the line's start; WEIT: the word's place in the text is in weit_
   };
+  static constexpr std::uint32_t WEIT = UINT32_MAX;
   // The words of the source in line order; stops early when halt is asked to.
-  static void WoerterSammeln(const ZeilenListe& quelle, const std::stop_token& halt, std::vector<Wort>& woerter);
-  // The words collected for quelle, once they are all there; false when weiter said to stop first.
-  bool WoerterAbwarten(const ZeilenListe& quelle, const std::function<bool()>& weiter);
+  void WoerterSammeln(const ZeilenListe& quelle, const std::stop_token& halt);
+  // The sections and the uses, from the words collected; stops early when halt is asked to.
+  void Auswerten(const ZeilenListe& quelle, const std::stop_token& halt);
+  // The sections and uses made for quelle, by the thread or here; false when weiter said to stop
+  // first.
+  bool Abwarten(const ZeilenListe& quelle, const std::function<bool()>& weiter);
   // Whether the word may be an old name: most words with an umlaut are none, and this costs less
   // than the table.
   bool KannNameSein(std::string_view wort) const;
@@ -118,8 +124,8 @@ class Umstellung {
   // The number of the old name among the sections around section `bei`, or null.
   const std::int32_t* NaheFinden(std::string_view wort, std::size_t bei) const;
   // The uses, grouped by old name in line order; beginn[n] .. beginn[n + 1] are those of name n.
-  std::int64_t VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
-                                  std::vector<std::int32_t>& beginn) const;
+  std::int64_t VerwendungenSuchen(const ZeilenListe& quelle, const std::stop_token& halt,
+                                  std::vector<Verwendung>& verwendungen, std::vector<std::int32_t>& beginn) const;
 
   bool mitBezeichnung_;
   std::string texte_;
@@ -129,14 +135,23 @@ class Umstellung {
   // A bit per length, first and last byte of the old names, set for every old name.
   std::array<std::uint64_t, 256> vorfilter_{};
 
-  // The collecting beside the run: the thread writes woerter_ and fehler_ until it sets fertig_,
-  // and it is the last member, so that it is stopped and joined before the others go.
-  const ZeilenListe* sammelQuelle_ = nullptr;
   std::vector<Wort> woerter_;
-  std::exception_ptr fehler_;
+  std::vector<std::size_t> weit_;  // in the text, of the words at WEIT and further into their line
+  // The uses, grouped by old name (VerwendungenSuchen), and the lines with one.
+  std::vector<Verwendung> verwendungen_;
+  std::vector<std::int32_t> beginn_;
+  std::int64_t zeilenZuAendern_ = 0;
+
+  // The thread beside the run. From Beginnen to Abschliessen the run writes what Merken keeps and
+  // the thread woerter_; then the thread has all until it sets fertig_. The thread is the last
+  // member, so that it is stopped and joined before the others go.
+  const ZeilenListe* sammelQuelle_ = nullptr;
   std::mutex sperre_;
+  std::condition_variable_any alleGemeldet_;
   std::condition_variable fertigGemeldet_;
-  bool fertig_ = false;  // under sperre_
+  bool abgeschlossen_ = false;  // under sperre_: every line is reported
+  bool fertig_ = false;         // under sperre_
+  std::exception_ptr fehler_;   // under sperre_: what the thread threw
   std::jthread sammler_;
 };
 
