@@ -228,8 +228,12 @@ void Umstellung::Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile) 
 }
 
 void Umstellung::AbschnitteBilden() {
-  // Room for all at once: growing the tables name by name rehashes them again and again.
-  alteNamen_.Reservieren(eintraege_.size());
+  // Room for all at once: a new name is as long as the old one (two bytes of an umlaut, two
+  // letters for it), and the copies of growing would be memory touched twice.
+  std::size_t neueBytes = 0;
+  for (const Eintrag& e : eintraege_)
+    if (e.nameAendert) neueBytes += e.name.laenge;
+  neueTexte_.reserve(neueBytes);
   abschnitte_.reserve(eintraege_.size());
   // How many new names and names without an umlaut fall on each counter: a new name whose
   // counter holds it alone equals no other name and needs no place in the table.
@@ -243,7 +247,6 @@ void Umstellung::AbschnitteBilden() {
   const auto allein = [&](std::uint32_t streuwert) { return zaehler[streuwert & (zaehlerAnzahl - 1)] < 2; };
   std::vector<std::uint32_t> streuwerte;  // by section: of its new name
   streuwerte.reserve(eintraege_.size());
-  std::string neu;
   for (std::size_t i = 0; i < eintraege_.size(); ++i) {
     const Eintrag& e = eintraege_[i];
     if (!e.nameAendert) {
@@ -253,19 +256,19 @@ void Umstellung::AbschnitteBilden() {
     Abschnitt a{static_cast<std::int32_t>(i), {}, -1, -1, -1};
     std::uint32_t streuwert = 0;
     if (e.nameAendert) {
-      // Built beside the text: the old name stands in it, and it may move as it grows.
-      neu.clear();
-      NeuenNamenAnfuegen(neu, Text(e.name));
-      a.neuerName = Ablegen(neu);
-      a.alterName = *alteNamen_.Einfuegen(Text(e.name), static_cast<std::int32_t>(alteNamen_.Anzahl())).first;
+      const std::size_t anfang = neueTexte_.size();
+      NeuenNamenAnfuegen(neueTexte_, Text(e.name));
+      a.neuerName = {static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(neueTexte_.size() - anfang)};
+      a.alterName = 0;  // numbered below
       const std::size_t bit = FilterBit(Text(e.name));
       vorfilter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-      streuwert = GrobStreuwert(neu);
+      streuwert = GrobStreuwert(NeuText(a.neuerName));
       zaehlen(streuwert);
     }
     abschnitte_.push_back(a);
     streuwerte.push_back(streuwert);
   }
+  AlteNamenNummerieren();
   NamensTabelle neueNamen;  // new name -> its first section
   // By first section of a new name: the first one after it that comes from another old name.
   std::vector<std::int32_t> zweite;
@@ -275,7 +278,7 @@ void Umstellung::AbschnitteBilden() {
     const auto nummer = static_cast<std::int32_t>(i);
     a.auchAus = nummer;  // for now: the first section with the new name
     if (allein(streuwerte[i])) continue;
-    const auto [erster, neuerName] = neueNamen.Einfuegen(Text(a.neuerName), nummer);
+    const auto [erster, neuerName] = neueNamen.Einfuegen(NeuText(a.neuerName), nummer);
     a.auchAus = *erster;
     if (neuerName || abschnitte_[static_cast<std::size_t>(*erster)].alterName == a.alterName) continue;
     const auto g = static_cast<std::size_t>(*erster);
@@ -416,7 +419,9 @@ void Umstellung::Abschliessen() {
 void Umstellung::Auswerten(const ZeilenListe& quelle, const std::stop_token& halt) {
   // From the lines kept alone: what a stopped thread left counts for nothing.
   abschnitte_.clear();
-  alteNamen_.Freigeben();
+  altIndex_.clear();
+  anzahlAlteNamen_ = 0;
+  neueTexte_.clear();
   vorfilter_ = {};
   AbschnitteBilden();
   zeilenZuAendern_ = VerwendungenSuchen(quelle, halt, verwendungen_, beginn_);
@@ -449,6 +454,52 @@ bool Umstellung::Abwarten(const ZeilenListe& quelle, const std::function<bool()>
   sammler_.join();
   if (fehler_) std::rethrow_exception(std::exchange(fehler_, nullptr));
   return true;
+}
+
+void Umstellung::AlteNamenNummerieren() {
+  // Equal names have equal hashes: the sections sorted by the hash of their old name, each name is
+  // compared only with those of its hash, and gets the number of the first section with it.
+  altIndex_.clear();
+  for (std::size_t i = 0; i < abschnitte_.size(); ++i)
+    if (abschnitte_[i].alterName >= 0)
+      altIndex_.push_back({GrobStreuwert(Text(Von(abschnitte_[i]).name)), static_cast<std::int32_t>(i)});
+  std::sort(altIndex_.begin(), altIndex_.end(), [](const AlterName& a, const AlterName& b) {
+    return a.streuwert != b.streuwert ? a.streuwert < b.streuwert : a.abschnitt < b.abschnitt;
+  });
+  // By section: the first section with the same old name, itself for the first.
+  std::vector<std::int32_t> erster(abschnitte_.size(), -1);
+  for (std::size_t g = 0; g < altIndex_.size();) {
+    std::size_t bis = g;
+    while (bis < altIndex_.size() && altIndex_[bis].streuwert == altIndex_[g].streuwert) ++bis;
+    for (std::size_t k = g; k < bis; ++k) {
+      const std::string_view name = Text(Von(abschnitte_[static_cast<std::size_t>(altIndex_[k].abschnitt)]).name);
+      std::size_t j = g;
+      while (j < k &&
+             !GleicherName(Text(Von(abschnitte_[static_cast<std::size_t>(altIndex_[j].abschnitt)]).name), name))
+        ++j;
+      erster[static_cast<std::size_t>(altIndex_[k].abschnitt)] = altIndex_[j].abschnitt;
+    }
+    g = bis;
+  }
+  // Numbered in the order of their first sections.
+  anzahlAlteNamen_ = 0;
+  for (std::size_t i = 0; i < abschnitte_.size(); ++i) {
+    Abschnitt& a = abschnitte_[i];
+    if (a.alterName < 0) continue;
+    const auto e = static_cast<std::size_t>(erster[i]);
+    a.alterName = e == i ? static_cast<std::int32_t>(anzahlAlteNamen_++) : abschnitte_[e].alterName;
+  }
+}
+
+const std::int32_t* Umstellung::AltFinden(std::string_view wort) const {
+  const std::uint32_t streuwert = GrobStreuwert(wort);
+  auto k = std::lower_bound(altIndex_.begin(), altIndex_.end(), streuwert,
+                            [](const AlterName& a, std::uint32_t s) { return a.streuwert < s; });
+  for (; k != altIndex_.end() && k->streuwert == streuwert; ++k) {
+    const Abschnitt& a = abschnitte_[static_cast<std::size_t>(k->abschnitt)];
+    if (GleicherName(Text(Von(a).name), wort)) return &a.alterName;
+  }
+  return nullptr;
 }
 
 bool Umstellung::KannNameSein(std::string_view wort) const {
@@ -510,14 +561,14 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, const std
     if (!KannNameSein(wort)) continue;
     if (EigenerName(wort, zeile, eigene)) continue;
     const std::int32_t* name = NaheFinden(wort, eigene);
-    if (!name) name = alteNamen_.Finden(wort);
+    if (!name) name = AltFinden(wort);
     if (!name || std::find(inZeile.begin(), inZeile.end(), *name) != inZeile.end()) continue;
     inZeile.push_back(*name);
     gefunden.push_back({*name, zeile});
   }
   if (!inZeile.empty()) ++zeilen;
   // By name, each name's uses in line order.
-  const std::size_t namen = alteNamen_.Anzahl();
+  const std::size_t namen = anzahlAlteNamen_;
   beginn.assign(namen + 1, 0);
   for (const Verwendung& v : gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
   for (std::size_t n = 0; n < namen; ++n) beginn[n + 1] += beginn[n];
@@ -549,7 +600,7 @@ bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHe
     const Eintrag& e = Von(a);
     const std::string_view art = e.art == Art::Modul ? "Modul \"" : "Objekt \"";
     const std::string_view alt = Text(e.name);
-    const std::string_view neu = a.alterName < 0 ? alt : Text(a.neuerName);
+    const std::string_view neu = a.alterName < 0 ? alt : NeuText(a.neuerName);
     Zusammensetzen(zeile, art, alt, "\" -> \"", neu, "\"");
     schreiben(e.quelle);
     if (e.bezeichnung.laenge > 0) {

@@ -99,9 +99,13 @@ class Umstellung {
   void Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile);
   Stelle Ablegen(std::string_view text);
   std::string_view Text(Stelle s) const { return std::string_view(texte_).substr(s.anfang, s.laenge); }
+  std::string_view NeuText(Stelle s) const { return std::string_view(neueTexte_).substr(s.anfang, s.laenge); }
   const Eintrag& Von(const Abschnitt& a) const { return eintraege_[static_cast<std::size_t>(a.eintrag)]; }
   // The sections with their new names and clashes.
   void AbschnitteBilden();
+  // The numbers of the old names, equal names one; AltFinden: the number of a word that is one.
+  void AlteNamenNummerieren();
+  const std::int32_t* AltFinden(std::string_view wort) const;
   // A word with an umlaut outside strings, as the collecting finds it: a use when it is an old name.
   struct Wort {
     std::int32_t zeile;
@@ -131,7 +135,15 @@ class Umstellung {
   std::string texte_;
   std::vector<Eintrag> eintraege_;  // every module and object line, in line order
   std::vector<Abschnitt> abschnitte_;
-  NamensTabelle alteNamen_;  // the names that change -> their number
+  std::string neueTexte_;  // the new names
+  // A section with an old name, by the hash of the name (AlteNamenNummerieren): a sorted array
+  // is a tenth of a table's memory, and the end of the run is where the run needs the most.
+  struct AlterName {
+    std::uint32_t streuwert;
+    std::int32_t abschnitt;
+  };
+  std::vector<AlterName> altIndex_;
+  std::size_t anzahlAlteNamen_ = 0;
   // A bit per length, first and last byte of the old names, set for every old name.
   std::array<std::uint64_t, 256> vorfilter_{};
 
