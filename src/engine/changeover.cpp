@@ -567,15 +567,16 @@ std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, const std
     gefunden.push_back({*name, zeile});
   }
   if (!inZeile.empty()) ++zeilen;
-  // By name, each name's uses in line order.
+  // By name, each name's uses in line order: a name is found once a line, so the order is that of
+  // name and line, sorted in place.
+  std::sort(gefunden.begin(), gefunden.end(), [](const Verwendung& a, const Verwendung& b) {
+    return a.alterName != b.alterName ? a.alterName < b.alterName : a.quelle < b.quelle;
+  });
   const std::size_t namen = anzahlAlteNamen_;
   beginn.assign(namen + 1, 0);
   for (const Verwendung& v : gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
   for (std::size_t n = 0; n < namen; ++n) beginn[n + 1] += beginn[n];
-  std::vector<std::int32_t> naechste(beginn.begin(), beginn.end() - 1);
-  verwendungen.resize(gefunden.size());
-  for (const Verwendung& v : gefunden)
-    verwendungen[static_cast<std::size_t>(naechste[static_cast<std::size_t>(v.alterName)]++)] = v;
+  verwendungen = std::move(gefunden);
   return zeilen;
 }
 
