@@ -292,6 +292,10 @@ void Umstellung::AbschnitteBilden() {
     const std::int32_t* erster = neueNamen.Finden(Text(e.name));
     if (erster && schon[static_cast<std::size_t>(*erster)] < 0) schon[static_cast<std::size_t>(*erster)] = e.quelle;
   }
+  KonflikteEintragen(schon, zweite);
+}
+
+void Umstellung::KonflikteEintragen(const std::vector<std::int32_t>& schon, const std::vector<std::int32_t>& zweite) {
   for (Abschnitt& a : abschnitte_) {
     if (a.alterName < 0) continue;
     const auto g = static_cast<std::size_t>(a.auchAus);

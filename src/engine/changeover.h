@@ -103,6 +103,9 @@ class Umstellung {
   const Eintrag& Von(const Abschnitt& a) const { return eintraege_[static_cast<std::size_t>(a.eintrag)]; }
   // The sections with their new names and clashes.
   void AbschnitteBilden();
+  // By first section of a new name (auchAus until then): the first source line of a name equal
+  // to it (schon) and the first section after it from another old name (zweite).
+  void KonflikteEintragen(const std::vector<std::int32_t>& schon, const std::vector<std::int32_t>& zweite);
   // The numbers of the old names, equal names one; AltFinden: the number of a word that is one.
   void AlteNamenNummerieren();
   const std::int32_t* AltFinden(std::string_view wort) const;
