@@ -11,7 +11,11 @@
 #     ENDEWENN (all three formats): peak memory against the input and the largest view.
 # Targets: 1M <= 0.35 s and <= 8x cat, <= 200 MiB; 4M <= 4.5x the 1M time, peak <= input + 2x the
 # largest view; deep nesting <= 1 GiB.
-#   bench/cli_bench.sh [OTHER_CLI]   also measures another build (e.g. an older one) for comparison
+#   bench/cli_bench.sh [OTHER_CLI]   also measures another build (e.g. an older one) for comparison,
+#                                    and prints this build's named and umlauts 1M times against it;
+#                                    the change-over page's target (at most 10 % slower on both
+#                                    against the same code whose run skips the page) is measured so,
+#                                    with such a build as OTHER_CLI (bench/NOTES.md says how)
 # Needs GNU time (/usr/bin/time, Debian package "time").
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,8 +45,14 @@ measure() {
   local times=() peaks=()
   for _ in $(seq "$runs"); do
     rm -rf "$work/aus"
-    /usr/bin/time -f "%e %M" -o "$work/zeit" "$@" >/dev/null
-    read -r s k <"$work/zeit"
+    # the wall time to the millisecond (time's own is in hundredths): the change-over page's
+    # target is a ratio of times near 0.2 s
+    local t0 t1
+    t0=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$work/zeit" "$@" >/dev/null
+    t1=$(date +%s%N)
+    read -r k <"$work/zeit"
+    s=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')
     times+=("$s")
     peaks+=("$k")
   done
@@ -59,6 +69,7 @@ echo "inputs: 1M $(mib "$(stat -c %s "$work/1m.txt")") MiB, 4M $(mib "$(stat -c 
   "$runs runs each, medians"
 echo "baseline: cat input x4 > file: ${cat_s} s"
 
+declare -A named_s umlauts_s
 for cli in "${tools[@]}"; do
   echo "== $cli"
   read -r s1 k1 < <(measure "$cli" --out "$work/aus" "$work/1m.txt")
@@ -66,8 +77,10 @@ for cli in "${tools[@]}"; do
     "(target <= 0.35 s, <= 8x); peak $(mib $((k1 * 1024))) MiB (target <= 200)"
   read -r sn kn < <(measure "$cli" --out "$work/aus" "$work/1m-named.txt")
   echo "1M lines with names of their own (next to no findings): ${sn} s; peak $(mib $((kn * 1024))) MiB"
+  named_s[$cli]=$sn
   read -r sm km < <(measure "$cli" --out "$work/aus" "$work/1m-umlauts.txt")
   echo "1M lines, every other object name with an umlaut and two uses: ${sm} s; peak $(mib $((km * 1024))) MiB"
+  umlauts_s[$cli]=$sm
   read -r s4 k4 < <(measure "$cli" --out "$work/aus" "$work/4m.txt")
   largest=$(largest_file)
   limit=$(($(stat -c %s "$work/4m.txt") + 2 * largest))
@@ -81,3 +94,10 @@ for cli in "${tools[@]}"; do
     "$(mib "$(stat -c %s "$work/unclosed.txt")") MiB, largest view $(mib "$(largest_file)") MiB," \
     "all files $(mib "$(du -sb "$work/aus" | cut -f1)") MiB"
 done
+if [ ${#tools[@]} -gt 1 ]; then
+  against() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f %%", (b > 0 ? 100 * (a / b - 1) : 0) }'; }
+  echo "== ${tools[0]} against ${tools[1]}:" \
+    "1M named $(against "${named_s[${tools[0]}]}" "${named_s[${tools[1]}]}")," \
+    "1M umlauts $(against "${umlauts_s[${tools[0]}]}" "${umlauts_s[${tools[1]}]}")" \
+    "(change-over page against a build without it: target <= +10 % on both)"
+fi

@@ -4,7 +4,9 @@
 // faults of the whole process during Start, and peak memory.
 //   gui_bench [lines ...]   (default: 100000 1000000 1000000n)
 // "1000000n" is the printout whose blocks have names of their own (few findings of the checks),
-// "1000000" the one that repeats its names (a finding on every fifth line).
+// "1000000" the one that repeats its names (a finding on every fifth line), "1000000u" the named
+// one with an object name with an umlaut and two uses of it in every block (bench/printouts.sh
+// umlauts: the change-over page has three lines a block).
 // An argument ending in .pdf opens that PDF printout through "&öffnen" instead and reports the same
 // for reading it into the source editor.
 #include <sys/resource.h>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <span>
 #include <string>
 
 #include "app/check_marks.h"
@@ -32,9 +35,11 @@ namespace {
 
 using namespace auswerten;
 
-// As bench/printouts.sh makes them: `benannt`, each block has names of its own; else every module,
+enum class Art : std::uint8_t { Gleich, Benannt, Umlaute };
+
+// As bench/printouts.sh makes them: Benannt, each block has names of its own; Gleich, every module,
 // object and macro has the same name and every fifth line is a finding of the checks.
-ZeilenListe Ausdruck(std::int32_t zeilen, bool benannt) {
+ZeilenListe Ausdruck(std::int32_t zeilen, Art art) {
   static const char* const gleich[] = {"Modul: Aktor %d",
                                        "Objekt: Licht K\xC3\xBC"
                                        "che %d",
@@ -43,7 +48,28 @@ ZeilenListe Ausdruck(std::int32_t zeilen, bool benannt) {
                                       "Objekt: Licht_K\xC3\xBC"
                                       "che%d Decke",
                                       "Makro: Abend%d", "  AUFRUFEN Abend%d"};
-  const char* const* const namen = benannt ? eigen : gleich;
+  const char* const* const namen = art == Art::Gleich ? gleich : eigen;
+  const char* const umlaute[] = {
+      "Modul: Aktor%d Verteiler",
+      "Typ: Schaltaktor 8fach",
+      "Adresse: %d",
+      "Objekt: Licht_K\xC3\xBC"
+      "che%d Decke",
+      "Verbunden mit Anschluss Licht %d",
+      "Makro: Abend%d",
+      "Ausf\xC3\xBChrung bei Sonnenuntergang",
+      "WENN Licht_K\xC3\xBC"
+      "che%d = EINGESCHALTET DANN",
+      "  EINSCHALTEN Taster%d",
+      "  Zaehler := Zaehler + 1",
+      "  WARTE 5",
+      "  AUFRUFEN Abend%d",
+      "SONST",
+      "  AUSSCHALTEN Licht_K\xC3\xBC"
+      "che%d",
+      "ENDEWENN",
+      "Objekt: Taster%d Eingang",
+  };
   const char* const block[] = {
       namen[0],
       "Typ: Schaltaktor 8fach",
@@ -68,8 +94,9 @@ ZeilenListe Ausdruck(std::int32_t zeilen, bool benannt) {
   liste.Append("Projekt: Benchmark");
   liste.Append("LISTE MODULE");
   char puffer[128];
+  const auto teile = art == Art::Umlaute ? std::span<const char* const>(umlaute) : std::span<const char* const>(block);
   for (std::int32_t i = 0; liste.Count() < zeilen; ++i)
-    for (const char* z : block) {
+    for (const char* z : teile) {
       if (liste.Count() >= zeilen) break;
       std::snprintf(puffer, sizeof puffer, z, i);
       liste.Append(puffer);
@@ -204,8 +231,8 @@ void TippenMessen(app::TForm1& fenster, std::int32_t n) {
   std::fflush(stdout);
 }
 
-void Messen(std::int32_t n, bool benannt) {
-  const ZeilenListe quelle = Ausdruck(n, benannt);
+void Messen(std::int32_t n, Art art) {
+  const ZeilenListe quelle = Ausdruck(n, art);
 
   QElapsedTimer uhr;
   uhr.start();
@@ -247,9 +274,12 @@ void Messen(std::int32_t n, bool benannt) {
       "(%5.1f ms CPU), Start CPU time of all threads %4.0f ms and %ld page faults, peak memory %ld MiB; setting the "
       "source editor "
       "%lld ms, reading it %lld ms\n",
-      n, benannt ? " (named)" : "", static_cast<long long>(bisZielPage), static_cast<long long>(nurEngine),
-      nurEngineCpu, l.wandMs, l.cpuMs, cpu, fehler, SpitzeMiB(), static_cast<long long>(schreiben),
-      static_cast<long long>(lesen));
+      n,
+      art == Art::Benannt   ? " (named)"
+      : art == Art::Umlaute ? " (umlauts)"
+                            : "",
+      static_cast<long long>(bisZielPage), static_cast<long long>(nurEngine), nurEngineCpu, l.wandMs, l.cpuMs, cpu,
+      fehler, SpitzeMiB(), static_cast<long long>(schreiben), static_cast<long long>(lesen));
   std::fflush(stdout);
   TippenMessen(fenster, n);
 }
@@ -280,12 +310,14 @@ int main(int argc, char* argv[]) {
       if (a.endsWith(QStringLiteral(".pdf")))
         MessenPdf(a);
       else
-        Messen(std::atoi(argv[i]), a.endsWith(QLatin1Char('n')));
+        Messen(std::atoi(argv[i]), a.endsWith(QLatin1Char('n'))   ? Art::Benannt
+                                   : a.endsWith(QLatin1Char('u')) ? Art::Umlaute
+                                                                  : Art::Gleich);
     }
   } else {
-    Messen(100000, false);
-    Messen(1000000, false);
-    Messen(1000000, true);
+    Messen(100000, Art::Gleich);
+    Messen(1000000, Art::Gleich);
+    Messen(1000000, Art::Benannt);
   }
   return 0;
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "text/string_utils.h"
@@ -224,8 +228,12 @@ void Umstellung::Merken(Art art, std::int32_t quelle, NameUndBezeichnung teile) 
 }
 
 void Umstellung::AbschnitteBilden() {
-  // Room for all at once: growing the tables name by name rehashes them again and again.
-  alteNamen_.Reservieren(eintraege_.size());
+  // Room for all at once: a new name is as long as the old one (two bytes of an umlaut, two
+  // letters for it), and the copies of growing would be memory touched twice.
+  std::size_t neueBytes = 0;
+  for (const Eintrag& e : eintraege_)
+    if (e.nameAendert) neueBytes += e.name.laenge;
+  neueTexte_.reserve(neueBytes);
   abschnitte_.reserve(eintraege_.size());
   // How many new names and names without an umlaut fall on each counter: a new name whose
   // counter holds it alone equals no other name and needs no place in the table.
@@ -239,7 +247,6 @@ void Umstellung::AbschnitteBilden() {
   const auto allein = [&](std::uint32_t streuwert) { return zaehler[streuwert & (zaehlerAnzahl - 1)] < 2; };
   std::vector<std::uint32_t> streuwerte;  // by section: of its new name
   streuwerte.reserve(eintraege_.size());
-  std::string neu;
   for (std::size_t i = 0; i < eintraege_.size(); ++i) {
     const Eintrag& e = eintraege_[i];
     if (!e.nameAendert) {
@@ -249,19 +256,19 @@ void Umstellung::AbschnitteBilden() {
     Abschnitt a{static_cast<std::int32_t>(i), {}, -1, -1, -1};
     std::uint32_t streuwert = 0;
     if (e.nameAendert) {
-      // Built beside the text: the old name stands in it, and it may move as it grows.
-      neu.clear();
-      NeuenNamenAnfuegen(neu, Text(e.name));
-      a.neuerName = Ablegen(neu);
-      a.alterName = *alteNamen_.Einfuegen(Text(e.name), static_cast<std::int32_t>(alteNamen_.Anzahl())).first;
+      const std::size_t anfang = neueTexte_.size();
+      NeuenNamenAnfuegen(neueTexte_, Text(e.name));
+      a.neuerName = {static_cast<std::uint32_t>(anfang), static_cast<std::uint32_t>(neueTexte_.size() - anfang)};
+      a.alterName = 0;  // numbered below
       const std::size_t bit = FilterBit(Text(e.name));
       vorfilter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-      streuwert = GrobStreuwert(neu);
+      streuwert = GrobStreuwert(NeuText(a.neuerName));
       zaehlen(streuwert);
     }
     abschnitte_.push_back(a);
     streuwerte.push_back(streuwert);
   }
+  AlteNamenNummerieren();
   NamensTabelle neueNamen;  // new name -> its first section
   // By first section of a new name: the first one after it that comes from another old name.
   std::vector<std::int32_t> zweite;
@@ -271,7 +278,7 @@ void Umstellung::AbschnitteBilden() {
     const auto nummer = static_cast<std::int32_t>(i);
     a.auchAus = nummer;  // for now: the first section with the new name
     if (allein(streuwerte[i])) continue;
-    const auto [erster, neuerName] = neueNamen.Einfuegen(Text(a.neuerName), nummer);
+    const auto [erster, neuerName] = neueNamen.Einfuegen(NeuText(a.neuerName), nummer);
     a.auchAus = *erster;
     if (neuerName || abschnitte_[static_cast<std::size_t>(*erster)].alterName == a.alterName) continue;
     const auto g = static_cast<std::size_t>(*erster);
@@ -285,6 +292,10 @@ void Umstellung::AbschnitteBilden() {
     const std::int32_t* erster = neueNamen.Finden(Text(e.name));
     if (erster && schon[static_cast<std::size_t>(*erster)] < 0) schon[static_cast<std::size_t>(*erster)] = e.quelle;
   }
+  KonflikteEintragen(schon, zweite);
+}
+
+void Umstellung::KonflikteEintragen(const std::vector<std::int32_t>& schon, const std::vector<std::int32_t>& zweite) {
   for (Abschnitt& a : abschnitte_) {
     if (a.alterName < 0) continue;
     const auto g = static_cast<std::size_t>(a.auchAus);
@@ -297,13 +308,210 @@ void Umstellung::AbschnitteBilden() {
   }
 }
 
+namespace {
+
+// The line that holds byte p of the list's text, at or after line `ab`.
+std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p) {
+  // Words follow each other closely: the range is widened from the last one first.
+  std::int32_t unten = ab, oben = quelle.Count() - 1;
+  std::int32_t schritt = 1;
+  for (; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2) unten += schritt;
+  if (unten + schritt < oben) oben = unten + schritt - 1;  // the line at unten + schritt starts after p
+  while (unten < oben) {
+    const std::int32_t mitte = unten + (oben - unten + 1) / 2;
+    if (quelle.Get(mitte).data() <= p)
+      unten = mitte;
+    else
+      oben = mitte - 1;
+  }
+  return unten;
+}
+
+// The bytes looked through between two looks at whether to stop.
+constexpr std::size_t SAMMEL_STUECK = std::size_t{1} << 20;
+
+// The word that starts at byte anfang of the text.
+std::string_view WortAb(std::string_view text, std::size_t anfang) {
+  std::size_t ende = anfang;
+  while (ende < text.size() && IstNamenszeichen(text[ende])) ++ende;
+  return text.substr(anfang, ende - anfang);
+}
+
+// The words matched between two looks at whether to stop.
+constexpr std::size_t SAMMEL_WOERTER = 4096;
+
+// How long the end waits for the thread before it asks whether to go on.
+constexpr std::chrono::milliseconds WARTEN{20};
+
+}  // namespace
+
+void Umstellung::WoerterSammeln(const ZeilenListe& quelle, const std::stop_token& halt) {
+  // The lines one after the other in one text, each with its LF: every name looked for holds an
+  // umlaut, and every umlaut starts with one byte, which one search over the text finds.
+  const std::string_view text = quelle.Daten();
+  std::int32_t zeile = 0;
+  const char* zeilenAnfang = nullptr;
+  const char* zeilenEnde = nullptr;  // the LF of line `zeile`; null before the first word
+  const char* gezaehlt = nullptr;    // the quotes of the line are counted up to here
+  bool imText = false;               // inside a string: its words are no names
+  for (std::size_t pos = 0; pos < text.size() && !halt.stop_requested();) {
+    const std::size_t bis = std::min(text.size(), pos + SAMMEL_STUECK);
+    const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, bis - pos));
+    if (!treffer) {
+      pos = bis;
+      continue;
+    }
+    std::size_t anfang = static_cast<std::size_t>(treffer - text.data());
+    std::size_t ende = anfang;
+    while (anfang > 0 && IstNamenszeichen(text[anfang - 1])) --anfang;
+    while (ende < text.size() && IstNamenszeichen(text[ende])) ++ende;
+    pos = ende;
+    const char* wort = text.data() + anfang;
+    if (!zeilenEnde || wort > zeilenEnde) {
+      zeile = ZeileBei(quelle, zeile, wort);
+      const std::string_view z = quelle.Get(zeile);
+      zeilenAnfang = z.data();
+      zeilenEnde = z.data() + z.size();
+      gezaehlt = z.data();
+      imText = false;
+    }
+    for (const char* q = gezaehlt;
+         (q = static_cast<const char*>(std::memchr(q, '"', static_cast<std::size_t>(wort - q)))) != nullptr; ++q)
+      imText = !imText;
+    gezaehlt = text.data() + ende;  // a word holds no quote
+    if (imText) continue;
+    const auto versatz = static_cast<std::size_t>(wort - zeilenAnfang);
+    if (versatz >= WEIT) weit_.push_back(anfang);
+    woerter_.push_back({zeile, static_cast<std::uint32_t>(std::min<std::size_t>(versatz, WEIT))});
+  }
+}
+
+void Umstellung::Beginnen(const ZeilenListe& quelle) {
+  if (sammler_.joinable()) return;
+  try {
+    sammler_ = std::jthread([this, &quelle](const std::stop_token& halt) {
+      std::exception_ptr fehler;
+      try {
+        WoerterSammeln(quelle, halt);
+        std::unique_lock<std::mutex> lock(sperre_);
+        const bool alle = alleGemeldet_.wait(lock, halt, [&] { return abgeschlossen_; });
+        lock.unlock();
+        if (alle) Auswerten(quelle, halt);
+      } catch (...) {
+        fehler = std::current_exception();
+      }
+      const std::lock_guard<std::mutex> lock(sperre_);
+      fehler_ = fehler;
+      fertig_ = true;
+      fertigGemeldet_.notify_one();
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to be had: Zeilen does it all
+  }
+  sammelQuelle_ = &quelle;
+}
+
+void Umstellung::Abschliessen() {
+  if (!sammler_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> lock(sperre_);
+    abgeschlossen_ = true;
+  }
+  alleGemeldet_.notify_one();
+}
+
+void Umstellung::Auswerten(const ZeilenListe& quelle, const std::stop_token& halt) {
+  // From the lines kept alone: what a stopped thread left counts for nothing.
+  abschnitte_.clear();
+  altIndex_.clear();
+  anzahlAlteNamen_ = 0;
+  neueTexte_.clear();
+  vorfilter_ = {};
+  AbschnitteBilden();
+  zeilenZuAendern_ = VerwendungenSuchen(quelle, halt, verwendungen_, beginn_);
+  // Not needed for the page's lines.
+  std::vector<Wort>().swap(woerter_);
+  std::vector<std::size_t>().swap(weit_);
+}
+
+bool Umstellung::Abwarten(const ZeilenListe& quelle, const std::function<bool()>& weiter) {
+  if (sammelQuelle_ != &quelle) {
+    sammler_ = {};
+    woerter_.clear();
+    weit_.clear();
+    WoerterSammeln(quelle, std::stop_token());
+    Auswerten(quelle, std::stop_token());
+    return true;
+  }
+  sammelQuelle_ = nullptr;
+  Abschliessen();
+  for (std::unique_lock<std::mutex> lock(sperre_); !fertigGemeldet_.wait_for(lock, WARTEN, [&] { return fertig_; });) {
+    lock.unlock();
+    const bool ok = !weiter || weiter();
+    lock.lock();
+    if (!ok) {
+      lock.unlock();
+      sammler_ = {};  // stopped and joined
+      return false;
+    }
+  }
+  sammler_.join();
+  if (fehler_) std::rethrow_exception(std::exchange(fehler_, nullptr));
+  return true;
+}
+
+void Umstellung::AlteNamenNummerieren() {
+  // Equal names have equal hashes: the sections sorted by the hash of their old name, each name is
+  // compared only with those of its hash, and gets the number of the first section with it.
+  altIndex_.clear();
+  for (std::size_t i = 0; i < abschnitte_.size(); ++i)
+    if (abschnitte_[i].alterName >= 0)
+      altIndex_.push_back({GrobStreuwert(Text(Von(abschnitte_[i]).name)), static_cast<std::int32_t>(i)});
+  std::sort(altIndex_.begin(), altIndex_.end(), [](const AlterName& a, const AlterName& b) {
+    return a.streuwert != b.streuwert ? a.streuwert < b.streuwert : a.abschnitt < b.abschnitt;
+  });
+  // By section: the first section with the same old name, itself for the first.
+  std::vector<std::int32_t> erster(abschnitte_.size(), -1);
+  for (std::size_t g = 0; g < altIndex_.size();) {
+    std::size_t bis = g;
+    while (bis < altIndex_.size() && altIndex_[bis].streuwert == altIndex_[g].streuwert) ++bis;
+    for (std::size_t k = g; k < bis; ++k) {
+      const std::string_view name = Text(Von(abschnitte_[static_cast<std::size_t>(altIndex_[k].abschnitt)]).name);
+      std::size_t j = g;
+      while (j < k &&
+             !GleicherName(Text(Von(abschnitte_[static_cast<std::size_t>(altIndex_[j].abschnitt)]).name), name))
+        ++j;
+      erster[static_cast<std::size_t>(altIndex_[k].abschnitt)] = altIndex_[j].abschnitt;
+    }
+    g = bis;
+  }
+  // Numbered in the order of their first sections.
+  anzahlAlteNamen_ = 0;
+  for (std::size_t i = 0; i < abschnitte_.size(); ++i) {
+    Abschnitt& a = abschnitte_[i];
+    if (a.alterName < 0) continue;
+    const auto e = static_cast<std::size_t>(erster[i]);
+    a.alterName = e == i ? static_cast<std::int32_t>(anzahlAlteNamen_++) : abschnitte_[e].alterName;
+  }
+}
+
+const std::int32_t* Umstellung::AltFinden(std::string_view wort) const {
+  const std::uint32_t streuwert = GrobStreuwert(wort);
+  auto k = std::lower_bound(altIndex_.begin(), altIndex_.end(), streuwert,
+                            [](const AlterName& a, std::uint32_t s) { return a.streuwert < s; });
+  for (; k != altIndex_.end() && k->streuwert == streuwert; ++k) {
+    const Abschnitt& a = abschnitte_[static_cast<std::size_t>(k->abschnitt)];
+    if (GleicherName(Text(Von(a).name), wort)) return &a.alterName;
+  }
+  return nullptr;
+}
+
 bool Umstellung::KannNameSein(std::string_view wort) const {
   const std::size_t bit = FilterBit(wort);
   return ((vorfilter_[bit / 64] >> (bit % 64)) & 1U) != 0;
 }
 
 bool Umstellung::EigenerName(std::string_view wort, std::int32_t z, std::size_t ab) const {
-  if (z < 0) return false;
   for (std::size_t k = ab; k < abschnitte_.size() && Von(abschnitte_[k]).quelle == z; ++k) {
     const Stelle name = Von(abschnitte_[k]).name;
     if (abschnitte_[k].alterName >= 0 && name.laenge == wort.size() && GleicherName(Text(name), wort)) return true;
@@ -327,138 +535,61 @@ const std::int32_t* Umstellung::NaheFinden(std::string_view wort, std::size_t be
   return nullptr;
 }
 
-namespace {
-
-// The line that holds byte p of the list's text, at or after line `ab`.
-std::int32_t ZeileBei(const ZeilenListe& quelle, std::int32_t ab, const char* p) {
-  // Found lines follow each other closely: the range is widened from the last one first.
-  std::int32_t unten = ab, oben = quelle.Count() - 1;
-  std::int32_t schritt = 1;
-  for (; unten + schritt < oben && quelle.Get(unten + schritt).data() <= p; schritt *= 2) unten += schritt;
-  if (unten + schritt < oben) oben = unten + schritt - 1;  // the line at unten + schritt starts after p
-  while (unten < oben) {
-    const std::int32_t mitte = unten + (oben - unten + 1) / 2;
-    if (quelle.Get(mitte).data() <= p)
-      unten = mitte;
-    else
-      oben = mitte - 1;
-  }
-  return unten;
-}
-
-// The next word from i on that holds an umlaut, outside strings; false at the line's end. The
-// search goes from umlaut to umlaut: the words between them are no names looked for.
-bool NaechstesWort(std::string_view zeile, std::size_t& i, bool& imText, std::string_view& wort) {
-  while (i < zeile.size()) {
-    const auto* treffer = static_cast<const char*>(std::memchr(zeile.data() + i, UMLAUT_ANFANG, zeile.size() - i));
-    if (!treffer) {
-      // What follows the last word looked for is not looked at.
-      i = zeile.size();
-      return false;
-    }
-    const auto stelle = static_cast<std::size_t>(treffer - zeile.data());
-    // A word that reaches back before i was looked at already.
-    std::size_t anfang = stelle;
-    while (anfang > i && IstNamenszeichen(zeile[anfang - 1])) --anfang;
-    for (const char* q = zeile.data() + i;
-         (q = static_cast<const char*>(std::memchr(q, '"', anfang - static_cast<std::size_t>(q - zeile.data())))) !=
-         nullptr;
-         ++q)
-      imText = !imText;
-    std::size_t ende = stelle;
-    while (ende < zeile.size() && IstNamenszeichen(zeile[ende])) ++ende;
-    i = ende;
-    if (imText) continue;
-    wort = zeile.substr(anfang, ende - anfang);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void Umstellung::ZeileDurchsuchen(const ZeilenListe& quelle, std::string_view zeile, std::int32_t z,
-                                  Suche& suche) const {
-  bool gefunden = false;  // the line is looked up only where a name is found: most lines use none
-  suche.inZeile.clear();
-  bool imText = false;  // inside a string: its words are no names
-  std::string_view wort;
-  for (std::size_t i = 0; NaechstesWort(zeile, i, imText, wort);) {
-    if (!KannNameSein(wort) || EigenerName(wort, z, suche.eigene)) continue;
-    const std::int32_t* name = NaheFinden(wort, suche.eigene);
-    if (!name) name = alteNamen_.Finden(wort);
-    if (!name) continue;
-    if (!gefunden) {
-      gefunden = true;
-      if (z < 0) z = ZeileBei(quelle, suche.bekannt, zeile.data());
-      suche.bekannt = z;
-    }
-    // A module's or object's own line was passed over above (EigenerName).
-    if (std::find(suche.inZeile.begin(), suche.inZeile.end(), *name) != suche.inZeile.end()) continue;
-    suche.inZeile.push_back(*name);
-    suche.gefunden.push_back({*name, z});
-  }
-  if (!suche.inZeile.empty()) ++suche.zeilen;
-}
-
-std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, std::vector<Verwendung>& verwendungen,
+std::int64_t Umstellung::VerwendungenSuchen(const ZeilenListe& quelle, const std::stop_token& halt,
+                                            std::vector<Verwendung>& verwendungen,
                                             std::vector<std::int32_t>& beginn) const {
-  Suche suche;
-  // The lines one after the other in one text, each with its LF: every name looked for holds an
-  // umlaut, and every umlaut starts with one byte, which one search over the text finds.
-  const std::string_view text = alteNamen_.Anzahl() == 0 ? std::string_view() : quelle.Daten();
-  // The lines of the sections are known: their numbers need no search, and they are the lines
-  // that hold names most often.
-  std::size_t eigene = 0;
-  const auto eigenerAnfang = [&] {
-    return eigene < abschnitte_.size() ? quelle.Get(Von(abschnitte_[eigene]).quelle).data() : nullptr;
-  };
-  const char* eigenePosition = eigenerAnfang();
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto* treffer = static_cast<const char*>(std::memchr(text.data() + pos, UMLAUT_ANFANG, text.size() - pos));
-    if (!treffer) break;
-    // Most words with an umlaut are no name: the line is looked at only for a word that may be.
-    std::size_t wortAnfang = static_cast<std::size_t>(treffer - text.data());
-    std::size_t wortEnde = wortAnfang;
-    while (wortAnfang > 0 && IstNamenszeichen(text[wortAnfang - 1])) --wortAnfang;
-    while (wortEnde < text.size() && IstNamenszeichen(text[wortEnde])) ++wortEnde;
-    if (!KannNameSein(text.substr(wortAnfang, wortEnde - wortAnfang))) {
-      pos = wortEnde;
-      continue;
+  std::vector<Verwendung> gefunden;
+  std::vector<std::int32_t> inZeile;  // the names found in the line so far
+  std::int64_t zeilen = 0;            // lines with a use
+  std::int32_t zeile = -1;
+  std::size_t eigene = 0;  // the first section at or after the line
+  const std::string_view text = quelle.Daten();
+  const char* zeilenAnfang = nullptr;
+  std::size_t weit = 0;  // the next in weit_
+  for (std::size_t i = 0; i < woerter_.size(); ++i) {
+    // A stopped run reads nothing of this.
+    if (i % SAMMEL_WOERTER == 0 && halt.stop_requested()) return 0;
+    const Wort& w = woerter_[i];
+    if (w.zeile != zeile) {
+      if (!inZeile.empty()) ++zeilen;
+      inZeile.clear();
+      zeile = w.zeile;
+      zeilenAnfang = quelle.Get(zeile).data();
+      // The lines of the sections are known: they are the lines that hold names most often.
+      while (eigene < abschnitte_.size() && Von(abschnitte_[eigene]).quelle < zeile) ++eigene;
     }
-    std::size_t anfang = wortAnfang;
-    while (anfang > 0 && text[anfang - 1] != '\n') --anfang;
-    const std::size_t lf = text.find('\n', wortEnde);
-    const std::size_t zeilenEnde = lf == std::string_view::npos ? text.size() : lf;
-    const char* zeilenAnfang = text.data() + anfang;
-    while (eigenePosition && eigenePosition < zeilenAnfang) {
-      ++eigene;
-      eigenePosition = eigenerAnfang();
-    }
-    const std::int32_t z = eigenePosition == zeilenAnfang ? Von(abschnitte_[eigene]).quelle : -1;
-    suche.eigene = eigene;
-    if (z >= 0) suche.bekannt = z;
-    ZeileDurchsuchen(quelle, text.substr(anfang, zeilenEnde - anfang), z, suche);
-    pos = zeilenEnde + 1;
+    const std::size_t anfang =
+        w.versatz == WEIT ? weit_[weit++] : static_cast<std::size_t>(zeilenAnfang - text.data()) + w.versatz;
+    // Most words with an umlaut are no name: the table is asked only for a word that may be one.
+    const std::string_view wort = WortAb(text, anfang);
+    if (!KannNameSein(wort)) continue;
+    if (EigenerName(wort, zeile, eigene)) continue;
+    const std::int32_t* name = NaheFinden(wort, eigene);
+    if (!name) name = AltFinden(wort);
+    if (!name || std::find(inZeile.begin(), inZeile.end(), *name) != inZeile.end()) continue;
+    inZeile.push_back(*name);
+    gefunden.push_back({*name, zeile});
   }
-  // By name, each name's uses in line order.
-  const std::size_t namen = alteNamen_.Anzahl();
+  if (!inZeile.empty()) ++zeilen;
+  // By name, each name's uses in line order: a name is found once a line, so the order is that of
+  // name and line, sorted in place.
+  std::sort(gefunden.begin(), gefunden.end(), [](const Verwendung& a, const Verwendung& b) {
+    return a.alterName != b.alterName ? a.alterName < b.alterName : a.quelle < b.quelle;
+  });
+  const std::size_t namen = anzahlAlteNamen_;
   beginn.assign(namen + 1, 0);
-  for (const Verwendung& v : suche.gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
+  for (const Verwendung& v : gefunden) ++beginn[static_cast<std::size_t>(v.alterName) + 1];
   for (std::size_t n = 0; n < namen; ++n) beginn[n + 1] += beginn[n];
-  std::vector<std::int32_t> naechste(beginn.begin(), beginn.end() - 1);
-  verwendungen.resize(suche.gefunden.size());
-  for (const Verwendung& v : suche.gefunden)
-    verwendungen[static_cast<std::size_t>(naechste[static_cast<std::size_t>(v.alterName)]++)] = v;
-  return suche.zeilen;
+  verwendungen = std::move(gefunden);
+  return zeilen;
 }
 
 bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHerkunft* herkunft,
                         const std::function<bool()>& weiter) {
-  AbschnitteBilden();
-  std::vector<Verwendung> verwendungen;
-  std::vector<std::int32_t> beginn;
-  const std::int64_t zeilenZuAendern = VerwendungenSuchen(quelle, verwendungen, beginn);
+  if (!Abwarten(quelle, weiter)) return false;
+  const std::vector<Verwendung>& verwendungen = verwendungen_;
+  const std::vector<std::int32_t>& beginn = beginn_;
+  const std::int64_t zeilenZuAendern = zeilenZuAendern_;
 
   std::string zeile;
   std::size_t geschrieben = 0;
@@ -474,7 +605,7 @@ bool Umstellung::Zeilen(const ZeilenListe& quelle, ZeilenListe& zeilen, ZeilenHe
     const Eintrag& e = Von(a);
     const std::string_view art = e.art == Art::Modul ? "Modul \"" : "Objekt \"";
     const std::string_view alt = Text(e.name);
-    const std::string_view neu = a.alterName < 0 ? alt : Text(a.neuerName);
+    const std::string_view neu = a.alterName < 0 ? alt : NeuText(a.neuerName);
     Zusammensetzen(zeile, art, alt, "\" -> \"", neu, "\"");
     schreiben(e.quelle);
     if (e.bezeichnung.laenge > 0) {

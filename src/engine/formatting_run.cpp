@@ -74,6 +74,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
       ansicht.herkunft.quelle.assign(static_cast<std::size_t>(ansicht.zeilen.Count()), KEINE_ZEILE);
   }
   ans_.pruefung.Beginnen();
+  umstellung_.Beginnen(quelle_);
 
   IMMODUL = false;
   z_.IM_MAKRO = false;
@@ -108,6 +109,8 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
       break;
     }
   }
+  // The change-over page's sections and uses are made beside the checks' end.
+  umstellung_.Abschliessen();
   ans_.pruefung.AusdruckEnde(ans_.druckart == Druckart::KeineKennung);
   for (LaufSicht& sicht : sichten_) sicht.Einloesen();
   // The pages written at the end are a while in the making when they are long: the caller gets its

@@ -147,5 +147,66 @@ TEST(Umstellung, VieleNamen) {
   EXPECT_EQ(seite.back(), "2002 Namen, 3 Konflikte, 2 Zeilen zu ändern");
 }
 
+// The words are collected and matched on a thread beside the run, or by the page itself when the
+// run gives it no source beforehand: both give the same page, uses before their definition, in
+// strings, on the defining line and far into a long line included.
+TEST(Umstellung, MitUndOhneThreadGleich) {
+  Zeilen ausdruck = {"Projektdruck", "LISTE MODULE", "AUFRUFEN Tür0 \"Tür1\" Tür1"};
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    ausdruck.insert(ausdruck.end(), {"Objekt: T\xC3\xBCr" + n + " Eingang", "Modul: K\xC3\x9C" + n + " Tür" + n,
+                                     "WENN Tür" + n + " = EIN DANN Größe := \"Tür" + n + "\" + Tür" + n,
+                                     "  Ausführung Tür" + std::to_string(i + 1)});
+  }
+  ausdruck.push_back(std::string(70000, 'x') + " Tür2999 \"" + std::string(10, '"') + " KÜ5");
+  ZeilenListe quelle(ausdruck);
+  Umstellung mit(true), ohne(true);
+  mit.Beginnen(quelle);
+  for (std::int32_t z = 0; z < quelle.Count(); ++z) {
+    const std::string_view zeile = quelle.Get(z);
+    if (zeile.starts_with("Objekt: ")) {
+      mit.Objekt(z, zeile);
+      ohne.Objekt(z, zeile);
+    } else if (zeile.starts_with("Modul: ")) {
+      mit.Modul(z, zeile);
+      ohne.Modul(z, zeile);
+    }
+  }
+  ZeilenListe a, b;
+  ZeilenHerkunft ha, hb;
+  ASSERT_TRUE(mit.Zeilen(quelle, a, &ha));
+  ASSERT_TRUE(ohne.Zeilen(quelle, b, &hb));
+  EXPECT_EQ(a.Zeilen(), b.Zeilen());
+  EXPECT_EQ(ha.quelle, hb.quelle);
+  const Zeilen seite = a.Zeilen();
+  ASSERT_GE(seite.size(), 4U);
+  EXPECT_EQ(seite[0], "Objekt \"Tür0\" -> \"Tuer0\"");
+  EXPECT_EQ(seite[1], "  Quellzeile 3: AUFRUFEN Tür0 \"Tür1\" Tür1");
+  // The long line uses Tür2999 far into it; its KÜ5 stands in a string.
+  EXPECT_EQ(std::count_if(seite.begin(), seite.end(),
+                          [](const std::string& z) { return z.starts_with("  Quellzeile 12004: xxx"); }),
+            1);
+  EXPECT_EQ(seite.back(), "6000 Namen, 3000 Bezeichnungen, 0 Konflikte, 9001 Zeilen zu ändern");
+}
+
+// A page that is never asked for stops its thread and waits for it, however far it has come.
+TEST(Umstellung, OhneSeiteHaeltDenThreadAn) {
+  Zeilen ausdruck = {"Projektdruck", "LISTE MODULE"};
+  for (int i = 0; i < 200000; ++i) ausdruck.push_back("WENN Tür" + std::to_string(i) + " = EIN DANN");
+  const ZeilenListe quelle(ausdruck);
+  for (int i = 0; i < 20; ++i) {
+    Umstellung u(false);
+    u.Beginnen(quelle);
+    if (i % 2 == 1) u.Objekt(2, "Objekt: Tür1 Eingang");
+  }
+  // And a run stopped before its end leaves the page unfinished.
+  Umstellung u(false);
+  u.Beginnen(quelle);
+  u.Objekt(2, "Objekt: Tür1 Eingang");
+  ZeilenListe seite;
+  (void)u.Zeilen(quelle, seite, nullptr, [] { return false; });
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace auswerten::test
