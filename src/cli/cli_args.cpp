@@ -288,14 +288,13 @@ Ergebnis ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& au
 
   optind = 0;
   opterr = 0;
-  bool ordnerGesetzt = false;
   for (;;) {
     const int kennung = getopt_long(argc, argv.data(), KURZE_OPTIONEN, LANGE_OPTIONEN, nullptr);
     if (kennung == -1) break;
     switch (kennung) {
       case 'o':
         if (Ergebnis e = AusgabeOrdnerSetzen(optarg, aufruf); !e) return e;
-        ordnerGesetzt = true;
+        aufruf.ordnerGesetzt = true;
         break;
       case 'f':
         if (Ergebnis e = FormateLesen(optarg, aufruf); !e) return e;
@@ -330,10 +329,9 @@ Ergebnis ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& au
         return Ergebnis::Fehler("unbekanntes Argument \"" + AbgelehntesArgument(argv.data()) + "\"");
     }
   }
-  aufruf.ordnerGesetzt = ordnerGesetzt;
   // What is left, moved to the end by getopt_long, are the inputs.
   std::vector<std::string> eingaben(argv.begin() + optind, argv.begin() + argc);
-  if (aufruf.vergleichen && !aufruf.hilfe && !aufruf.version) return VergleichLesen(eingaben, aufruf);
+  if (aufruf.vergleichen) return aufruf.hilfe || aufruf.version ? Ergebnis{} : VergleichLesen(eingaben, aufruf);
   if (aufruf.kurz || aufruf.genau) return Ergebnis::Fehler("--brief und --exact gehen nur mit --compare");
   for (const std::string& e : eingaben)
     if (Ergebnis ergebnis = EingabeSetzen(e, aufruf); !ergebnis) return ergebnis;
@@ -342,7 +340,7 @@ Ergebnis ArgumenteLesen(const std::vector<std::string>& argumente, CliAufruf& au
   if (aufruf.eingabe.empty()) {
     return Ergebnis::Fehler("keine Eingabedatei angegeben");
   }
-  if (aufruf.pruefen && (aufruf.aufteilen || !aufruf.formate.empty() || ordnerGesetzt)) {
+  if (aufruf.pruefen && (aufruf.aufteilen || !aufruf.formate.empty() || aufruf.ordnerGesetzt)) {
     return Ergebnis::Fehler("--check schreibt keine Dateien: --out, --format und --split passen nicht dazu");
   }
   if (aufruf.formate.empty()) aufruf.formate.push_back(ExportFormat::Text);

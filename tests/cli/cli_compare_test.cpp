@@ -118,6 +118,12 @@ TEST_F(CliVergleich, FalscheEingabeNenntAltOderNeuUndSchreibtNichts) {
   const CliErgebnis kurz = Aufruf({"--brief", "alt.txt"});
   EXPECT_EQ(kurz.code, 2);
   EXPECT_NE(kurz.fehler.find("--brief und --exact gehen nur mit --compare"), std::string::npos);
+  // Help and version come whatever else the comparison is given.
+  for (const char* frage : {"--help", "--version"}) {
+    const CliErgebnis e = Aufruf({"--compare", "--brief", "--exact", frage});
+    EXPECT_EQ(e.code, 0) << frage << ": " << e.fehler;
+    EXPECT_NE(e.aus, "") << frage;
+  }
 }
 
 }  // namespace
