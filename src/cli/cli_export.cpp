@@ -174,50 +174,45 @@ bool CliAusgabe::SeitenBeenden(Ansichten& ansichten, const std::string& kennung)
   return true;
 }
 
-bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
+bool CliAusgabe::ListenDatei(ExportFormat art, std::string_view name, const ExportQuelle& quelle,
+                             const ZeilenListe& liste) {
+  const std::string datei = Ziel(art, std::string(name));
+  const std::string dateiName = datei.substr(ordner_.size());
+  const std::string& zwischen = satz_.Zwischenordner();
+  ExportDatei d = DateiImZwischenordner(art, quelle, zwischen + dateiName, DateiNamensTeil(datei), zwischen);
+  d.Schreiben(WieEditor(liste).Daten());
+  if (const Ergebnis geschrieben = d.Einsetzen(); !geschrieben) {
+    Fehlschlag(art, name, geschrieben);
+    return false;
+  }
+  satz_.Hinzufuegen(dateiName, dateiName);
+  dateien_.push_back(datei);
+  return true;
+}
+
+bool CliAusgabe::ZwischenordnerBereit() {
   if (const Ergebnis angelegt = satz_.ZwischenordnerAnlegen(); !angelegt) {
     Melden(ZwischenordnerFehler(angelegt), true);
     return false;
   }
-  const std::string& zwischen = satz_.Zwischenordner();
-  for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN) {
-    const std::string datei = Ziel(ExportFormat::Text, std::string(name));
-    const std::string dateiName = datei.substr(ordner_.size());
-    ExportDatei text = DateiImZwischenordner(ExportFormat::Text, {}, zwischen + dateiName, {}, zwischen);
-    text.Schreiben(WieEditor(l.*liste).Daten());
-    if (const Ergebnis geschrieben = text.Einsetzen(); !geschrieben) {
-      Fehlschlag(ExportFormat::Text, name, geschrieben);
-      return false;
-    }
-    satz_.Hinzufuegen(dateiName, dateiName);
-    dateien_.push_back(datei);
-  }
+  return true;
+}
+
+bool CliAusgabe::ArbeitslistenSchreiben(const Arbeitslisten& l) {
+  if (!ZwischenordnerBereit()) return false;
+  for (const auto& [name, liste] : ARBEITSLISTEN_NAMEN)
+    if (!ListenDatei(ExportFormat::Text, name, {}, l.*liste)) return false;
   return true;
 }
 
 bool CliAusgabe::ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste,
-                                const std::string& kennung, const highlight::SynAnySyn* farben) {
+                                const ZeilenListe& QuellMemo, const highlight::SynAnySyn* farben) {
   ExportQuelle quelle = QuelleVon(aussehen);
   if (farben) quelle.highlighter = farben;
-  kennung_ = kennung;
-  const Ergebnis angelegt = satz_.ZwischenordnerAnlegen();
-  const std::string& zwischen = satz_.Zwischenordner();
-  for (const ExportFormat art : formate_) {
-    const std::string datei = Ziel(art, std::string(name));
-    const std::string dateiName = datei.substr(ordner_.size());
-    Ergebnis geschrieben = angelegt;
-    if (angelegt) {
-      ExportDatei d = DateiImZwischenordner(art, quelle, zwischen + dateiName, DateiNamensTeil(datei), zwischen);
-      d.Schreiben(WieEditor(liste).Daten());
-      geschrieben = d.Einsetzen();
-    }
-    if (!geschrieben) {
-      Fehlschlag(art, name, geschrieben);
-      return false;
-    }
-    satz_.Hinzufuegen(dateiName, dateiName);
-    dateien_.push_back(datei);
-  }
+  kennung_ = KennungDerQuelle(QuellMemo);
+  if (!ZwischenordnerBereit()) return false;
+  for (const ExportFormat art : formate_)
+    if (!ListenDatei(art, name, quelle, liste)) return false;
   return true;
 }
 

@@ -45,8 +45,9 @@ class CliAusgabe final : public FertigeZeilenSenke {
   // The six working lists of the block splitting, with the text writer.
   bool ArbeitslistenSchreiben(const Arbeitslisten& listen);
   // A list of its own as a page's files, in every format, without a run (the comparison's report):
-  // `<K>_<name>.<EXT>`, looking as the view `aussehen` looks, coloured by `farben` where given.
-  bool ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste, const std::string& kennung,
+  // `<K>_<name>.<EXT>`, K from the printout QuellMemo, looking as the view `aussehen` looks,
+  // coloured by `farben` where given.
+  bool ListeSchreiben(std::string_view name, Ansicht aussehen, const ZeilenListe& liste, const ZeilenListe& QuellMemo,
                       const highlight::SynAnySyn* farben = nullptr);
   // Moves the files written into place, as one set.
   bool Uebernehmen();
@@ -65,6 +66,10 @@ class CliAusgabe final : public FertigeZeilenSenke {
   // The message when the hidden folder cannot be made: it names the output folder.
   std::string ZwischenordnerFehler(const Ergebnis& fehler) const;
   void Fehlschlag(ExportFormat art, std::string_view name, const Ergebnis& fehler);
+  // The hidden folder, made if need be; false, with the message, when it cannot be.
+  bool ZwischenordnerBereit();
+  // One list as one file of the set, written directly into the hidden folder.
+  bool ListenDatei(ExportFormat art, std::string_view name, const ExportQuelle& quelle, const ZeilenListe& liste);
 
   std::string ordner_;
   std::vector<ExportFormat> formate_;

@@ -94,10 +94,7 @@ int VergleichAusfuehren(const CliAufruf& aufruf) {
     return Fehler("kann den Ordner \"" + aufruf.ausgabeOrdner + "\" nicht anlegen: " + angelegt.Grund(),
                   VERGLEICH_GESTOERT);
   CliAusgabe ausgabe(aufruf.ausgabeOrdner, aufruf.formate, aufruf.eingabe);
-  std::int32_t ABZEILE = 0;
-  LaufZustand zustand;
-  const std::string kennung = DruckartKennung(UebernehmeKopfDaten(neu, ABZEILE, zustand));
-  bool ok = ausgabe.ListeSchreiben(Name(Ansicht::VergleichMemo), Ansicht::VergleichMemo, bericht, kennung, &farben);
+  bool ok = ausgabe.ListeSchreiben(Name(Ansicht::VergleichMemo), Ansicht::VergleichMemo, bericht, neu, &farben);
   if (ok && StopSignal() == 0) ok = ausgabe.Uebernehmen();
   if (StopSignal() != 0) return StopCode(StopSignal());
   if (!ok) return Fehler(ausgabe.Fehler(), VERGLEICH_GESTOERT);

@@ -461,6 +461,14 @@ TEST_F(Cli, MeldungenNennenWasScheiterte) {
        "auswerten-cli: kann in \"nurlesen\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: " +
            std::string(std::strerror(EROFS)) + "; die Dateien in \"nurlesen\"" + unveraendert,
        "nurlesen"},
+      {"Vergleich in einen schreibgesch\xC3\xBCtzten Ordner",
+       [&] { return einhaengen("nurlesen2", "ro,size=64k"); },
+       {"--compare", "--out", "nurlesen2", "d.txt", "d.txt"},
+       {},
+       2,
+       "auswerten-cli: kann in \"nurlesen2\" keinen Ordner f\xC3\xBCr die neuen Dateien anlegen: " +
+           std::string(std::strerror(EROFS)) + "; die Dateien in \"nurlesen2\"" + unveraendert,
+       "nurlesen2"},
       {"nur neue Eintr\xC3\xA4ge",
        [&] {
          fs::create_directory(ordner_ / "anhaengen");
