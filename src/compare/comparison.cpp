@@ -4,6 +4,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/changeover.h"
+#include "text/string_utils.h"
+
 namespace auswerten {
 
 namespace {
@@ -39,7 +42,7 @@ class Zuordnung {
     for (const BlockArt art : {BlockArt::Modul, BlockArt::Objekt, BlockArt::Makro}) {
       Paaren(art, [](const DruckBlock& b, std::int32_t) { return b.schluessel; });
       // A name that differs only by the change-over's umlaut replacement is the same block renamed.
-      Paaren(art, [](const DruckBlock& b, std::int32_t) { return OhneUmlaute(b.schluessel); });
+      Paaren(art, [](const DruckBlock& b, std::int32_t) { return Grossschreiben(NeuerName(b.name)); });
       // A name gone and a new one under the same parent with the same content: renamed.
       Paaren(
           art,

@@ -45,13 +45,6 @@ std::pair<std::size_t, std::size_t> NamensStelle(std::string_view zeile) {
   return {i, nameEnde - i};
 }
 
-std::string Gross(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return r;
-}
-
 // "Seite 3 von 9": the page's foot, which the text printout has before the form feed (and the run
 // drops with it) and the PDF as a line of its own.
 bool IstSeitenfuss(std::string_view z) {
@@ -95,6 +88,15 @@ bool Zaehlend(std::string_view zeile, bool einrueckungZaehlt, std::size_t& anfan
   return true;
 }
 
+// The line reduced to what the comparison looks at; false when nothing of it counts.
+bool ZaehlendeZeile(std::string_view zeile, bool einrueckungZaehlt, std::string_view& text) {
+  std::size_t anfang = 0;
+  std::size_t laenge = 0;
+  if (!Zaehlend(zeile, einrueckungZaehlt, anfang, laenge)) return false;
+  text = zeile.substr(anfang, laenge);
+  return true;
+}
+
 }  // namespace
 
 std::string_view ArtName(BlockArt art) {
@@ -107,37 +109,6 @@ std::string_view ArtName(BlockArt art) {
       return "Makro";
   }
   return {};
-}
-
-bool ZaehlendeZeile(std::string_view zeile, bool einrueckungZaehlt, std::string_view& text) {
-  std::size_t anfang = 0;
-  std::size_t laenge = 0;
-  if (!Zaehlend(zeile, einrueckungZaehlt, anfang, laenge)) return false;
-  text = zeile.substr(anfang, laenge);
-  return true;
-}
-
-std::string OhneUmlaute(std::string_view schluessel) {
-  std::string r;
-  r.reserve(schluessel.size() + 4);
-  for (std::size_t i = 0; i < schluessel.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(schluessel[i]);
-    if (c == 0xC3 && i + 1 < schluessel.size()) {
-      const unsigned char d = static_cast<unsigned char>(schluessel[i + 1]);
-      const char* statt = nullptr;
-      if (d == 0xA4 || d == 0x84) statt = "AE";
-      if (d == 0xB6 || d == 0x96) statt = "OE";
-      if (d == 0xBC || d == 0x9C) statt = "UE";
-      if (d == 0x9F) statt = "SS";
-      if (statt) {
-        r += statt;
-        ++i;
-        continue;
-      }
-    }
-    r += static_cast<char>(c);
-  }
-  return r;
 }
 
 std::string_view DruckBloecke::Text(const DruckZeile& z) const {
@@ -195,9 +166,9 @@ DruckBloecke BloeckeTeilen(const ZeilenListe& QuellMemo, const VergleichsOptione
     const std::string_view ohneEinzug = LinksTrimmen(text);
     const auto [nameAnfang, nameLaenge] = NamensStelle(ohneEinzug);
     b.name.assign(ohneEinzug.substr(nameAnfang, nameLaenge));
-    b.schluessel = Gross(b.name);
-    b.kopfWert =
-        Mischen(Wert(Gross(ohneEinzug.substr(0, nameAnfang))), Wert(ohneEinzug.substr(nameAnfang + nameLaenge)));
+    b.schluessel = Grossschreiben(b.name);
+    b.kopfWert = Mischen(Wert(Grossschreiben(ohneEinzug.substr(0, nameAnfang))),
+                         Wert(ohneEinzug.substr(nameAnfang + nameLaenge)));
     b.ersteZeile = static_cast<std::uint32_t>(d.zeilen.size());
     d.zeilen.push_back(z);
     b.endeZeile = static_cast<std::uint32_t>(d.zeilen.size());
@@ -207,7 +178,6 @@ DruckBloecke BloeckeTeilen(const ZeilenListe& QuellMemo, const VergleichsOptione
   for (DruckBlock& b : d.bloecke) {
     std::uint64_t w = Mischen(static_cast<std::uint64_t>(b.art) + 1, b.kopfWert);
     for (std::uint32_t k = b.ersteZeile + 1; k < b.endeZeile; ++k) w = Mischen(w, d.zeilen[k].wert);
-    b.eigenerWert = w;
     b.baumWert = w;
   }
   for (std::size_t k = d.bloecke.size(); k-- > 0;) {

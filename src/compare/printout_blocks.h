@@ -39,8 +39,7 @@ struct DruckBlock {
   std::uint32_t endeZeile = 0;
   // The block line's text around the name, which a rename keeps.
   std::uint64_t kopfWert = 0;
-  // Its own lines without the name, and with the blocks under it, in any order.
-  std::uint64_t eigenerWert = 0;
+  // Its own lines without the name and the blocks under it, in any order.
   std::uint64_t baumWert = 0;
 };
 
@@ -60,12 +59,5 @@ struct DruckBloecke {
 
 // The blocks of the printout; the list must outlive the result and stay unchanged.
 DruckBloecke BloeckeTeilen(const ZeilenListe& QuellMemo, const VergleichsOptionen& optionen);
-
-// The line reduced to what the comparison looks at; false when nothing of it counts.
-bool ZaehlendeZeile(std::string_view zeile, bool einrueckungZaehlt, std::string_view& text);
-
-// The key of a name with the umlauts written as the change-over to version 5 writes them
-// (AE, OE, UE, SS), so "Kü1" and "Kue1" give the same.
-std::string OhneUmlaute(std::string_view schluessel);
 
 }  // namespace auswerten

@@ -5,6 +5,7 @@
 
 #include "compare/word_diff.h"
 #include "text/line_origin.h"
+#include "text/string_utils.h"
 
 namespace auswerten {
 
@@ -21,12 +22,6 @@ std::string Zitat(std::string_view name) {
   r += name;
   r += '"';
   return r;
-}
-
-std::string Zahl(std::int64_t n, std::size_t breite) {
-  std::string s = std::to_string(n);
-  if (s.size() < breite) s.insert(0, breite - s.size(), ' ');
-  return s;
 }
 
 const DruckBlock* Eltern(const DruckBloecke& d, const DruckBlock& b) {
@@ -76,26 +71,30 @@ class Bericht {
             KEINE_ZEILE, KEINE_ZEILE);
   }
 
-  // A removed or added line of the report: its number in the report, where its text starts and its
-  // source line.
+  // A removed or added line of the report: its number in the report, where its text starts and the
+  // text.
   struct Geaendert {
     std::int32_t zeile;
     std::uint32_t vorspann;
-    std::int32_t quelle;
+    std::string_view text;
   };
 
   // "-", "+" or " ", both line numbers (from 1, blank on the side without the line), the text.
   Geaendert Diffzeile(char art, std::int32_t alt, std::int32_t neu) {
-    std::string z(1, art);
+    constexpr int BREITE = 6;
+    std::string z;
+    Anfuegen(z, art, ' ');
+    for (const std::int32_t n : {alt, neu}) {
+      if (n >= 0)
+        Anfuegen(z, Rechtsbuendig{n + 1, BREITE});
+      else
+        z.append(BREITE, ' ');
+      z += ' ';
+    }
     z += ' ';
-    z += alt >= 0 ? Zahl(alt + 1, 6) : std::string(6, ' ');
-    z += ' ';
-    z += neu >= 0 ? Zahl(neu + 1, 6) : std::string(6, ' ');
-    z += "  ";
     const std::string_view text = neu >= 0 ? v_.neu.Anzeige(neu) : v_.alt.Anzeige(alt);
-    const auto vorspann = static_cast<std::uint32_t>(z.size());
+    const Geaendert g{zeilen_, static_cast<std::uint32_t>(z.size()), text};
     z += text;
-    const Geaendert g{zeilen_, vorspann, neu >= 0 ? neu : alt};
     Zeile(z, alt, neu);
     return g;
   }
@@ -104,7 +103,7 @@ class Bericht {
   // first added one, and so on; the words that differ in a pair are marked in both.
   void WorteMarkieren(std::vector<Geaendert>& weg, std::vector<Geaendert>& hinzu) {
     for (std::size_t k = 0; marken_ && k < weg.size() && k < hinzu.size(); ++k) {
-      const WortUnterschied u = GeaenderteWorte(v_.alt.Anzeige(weg[k].quelle), v_.neu.Anzeige(hinzu[k].quelle));
+      const WortUnterschied u = GeaenderteWorte(weg[k].text, hinzu[k].text);
       for (const WortBereich& b : u.alt)
         marken_->push_back({weg[k].zeile, weg[k].vorspann + b.von, weg[k].vorspann + b.bis});
       for (const WortBereich& b : u.neu)
@@ -151,7 +150,6 @@ class Bericht {
   void AlleZeilen(char art, const DruckBloecke& d, const DruckBlock& b, bool alt) {
     for (std::uint32_t k = b.ersteZeile; k < b.endeZeile; ++k) {
       const DruckZeile& z = d.zeilen[k];
-      if (d.Text(z).empty() && !d.optionen.einrueckungZaehlt) continue;
       Diffzeile(art, alt ? z.quelle : -1, alt ? -1 : z.quelle);
     }
   }
