@@ -89,19 +89,18 @@ TokenArt VergleichsHighlighter::NaechstesToken(std::string_view zeile, std::size
     i = vorne;
     return ArtVorne(zeile);
   }
-  // A marked word, or the text up to the next one.
+  // A marked word, or the text up to the next one: the first mark that ends after i.
   std::size_t grenze = zeile.size();
   if (const std::vector<Marke>* marken = vorne > 0 ? MarkenDerZeile(zeile) : nullptr) {
-    for (const Marke& m : *marken) {
-      const std::size_t von = std::max<std::size_t>(m.von, vorne);
-      const std::size_t bis = std::min<std::size_t>(m.bis, zeile.size());
-      if (bis <= i || von >= bis) continue;
+    const auto m = std::upper_bound(marken->begin(), marken->end(), i,
+                                    [](std::size_t stelle, const Marke& k) { return stelle < k.bis; });
+    if (m != marken->end()) {
+      const std::size_t von = std::max<std::size_t>(m->von, vorne);
       if (von <= i) {
-        i = bis;
+        i = std::min<std::size_t>(m->bis, zeile.size());
         return zeile[0] == '-' ? TokenArt::EntferntesWort : TokenArt::NeuesWort;
       }
       grenze = von;
-      break;
     }
   }
   // The rest as the listing colours it, as if it were a line of its own.

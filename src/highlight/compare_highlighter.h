@@ -29,8 +29,9 @@ class VergleichsHighlighter final : public SynAnySyn {
   TokenArt WortArt(std::string_view wort) const override { return basis_.WortArt(wort); }
   TokenArt NaechstesToken(std::string_view zeile, std::size_t& i) const override;
 
-  // Bytes von..bis-1 of a removed or added report line are a changed word. The line is known by
-  // its marker and its line number, so the mark stays with it whatever else the report holds.
+  // Bytes von..bis-1 of a removed or added report line are a changed word; the marks of a line do
+  // not overlap. The line is known by its marker and its line number, so the mark stays with it
+  // whatever else the report holds.
   void WortMarkieren(std::string_view zeile, std::uint32_t von, std::uint32_t bis);
   void MarkenLeeren() { marken_.clear(); }
 
