@@ -75,6 +75,7 @@ void TrefferFreilegen(QsciScintilla& editor, QWidget& dialog) {
   const QScreen* schirm = dialog.screen();
   if (schirm == nullptr) return;
   const QRect frei = schirm->availableGeometry();
+  if (!dialog.frameGeometry().intersects(treffer)) return;
   if (const auto ecke = DialogAusweichen(dialog.frameGeometry(), treffer, frei)) {
     dialog.move(*ecke);
     return;

@@ -100,6 +100,28 @@ TEST(TrefferFreilegen, GefundenerTrefferLiegtNichtUnterDemDialog) {
   }
 }
 
+// A match the dialog beside the editor does not cover stays where it is: the view does not scroll.
+TEST(TrefferFreilegen, UnverdeckterTrefferBleibtStehen) {
+  QsciScintilla editor;
+  editor.setUtf8(true);
+  editor.setGeometry(0, 0, 900, 700);
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "Zeile " + std::to_string(i) + (i == 20 ? " ziel" : "") + "\n";
+  editor.setText(QString::fromStdString(text));
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  TfrmFindRplc dialog(&editor);
+  dialog.MeldungsausgabeSetzen([](const QString&) {});
+  dialog.SetSrchCmp(&editor, 0);
+  dialog.show();
+  dialog.setGeometry(950, 0, 300, 260);
+  dialog.findChild<QComboBox*>(QStringLiteral("Find_Liste"))->setEditText(QStringLiteral("ziel"));
+  dialog.findChild<QPushButton*>("btnFindFst")->click();
+  ASSERT_NE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART),
+            editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
+  EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0);
+}
+
 // A dialog nearly as tall as a small screen, over a match near the text's start: neither a band of
 // the view nor the screen beside the match has room until the match goes to the view's top.
 TEST(TrefferFreilegen, AufKleinemSchirmRueckenTrefferUndDialogAuseinander) {
