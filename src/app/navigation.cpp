@@ -10,6 +10,7 @@
 
 #include "app/editor.h"
 #include "app/folding.h"
+#include "compare/report.h"
 #include "engine/views.h"
 
 namespace auswerten::app {
@@ -44,12 +45,13 @@ Navigation::Navigation(QTabWidget& seiten, const std::map<QString, Editor*>& edi
   }
 }
 
+void Navigation::NurVergleichBehalten() {
+  std::erase_if(herkunft_, [this](const auto& eintrag) { return eintrag.first != bericht_; });
+}
+
 void Navigation::HerkunftUebernehmen(Ansichten& ansichten) {
   // A run leaves the source as it is: the comparison's jumps stay right.
-  ZeilenHerkunft vergleich;
-  if (const auto it = herkunft_.find(bericht_); it != herkunft_.end()) vergleich = std::move(it->second);
-  herkunft_.clear();
-  if (bericht_ && !vergleich.quelle.empty()) herkunft_[bericht_] = std::move(vergleich);
+  NurVergleichBehalten();
   for (const AnsichtZeile& zeile : LaufAnsichten()) {
     const std::string_view name = zeile.name;
     const auto it = editoren_.find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -58,11 +60,10 @@ void Navigation::HerkunftUebernehmen(Ansichten& ansichten) {
 }
 
 void Navigation::Leeren(bool vergleichBehalten) {
-  ZeilenHerkunft vergleich;
-  if (const auto it = herkunft_.find(bericht_); vergleichBehalten && it != herkunft_.end())
-    vergleich = std::move(it->second);
-  herkunft_.clear();
-  if (bericht_ && !vergleich.quelle.empty()) herkunft_[bericht_] = std::move(vergleich);
+  if (vergleichBehalten)
+    NurVergleichBehalten();
+  else
+    herkunft_.clear();
   verlauf_.clear();
   stelle_ = 0;
 }
@@ -85,8 +86,8 @@ std::int32_t Navigation::AltzeileVon(const Editor* editor, std::int32_t zeile) c
 bool Navigation::ZurAenderung(Editor* editor, bool vorwaerts) {
   if (editor != bericht_ || !editor) return false;
   const auto geaendert = [&](std::int32_t z) {
-    const QString t = editor->text(z);
-    return t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'));
+    const BerichtsZeilenArt art = ArtDerBerichtsZeile(editor->text(z).toStdString());
+    return art == BerichtsZeilenArt::Entfernt || art == BerichtsZeilenArt::Hinzu;
   };
   const std::int32_t n = editor->lines();
   const std::int32_t hier = Cursorzeile(*editor);

@@ -83,6 +83,8 @@ class Navigation final : public QObject {
   bool Springen(Editor* von, std::int32_t vonZeile, Editor* nach, std::int32_t zeile);
   void Zeigen(const Stelle& stelle);
   Stelle Hier() const;
+  // Drops every view's origins but the comparison report's.
+  void NurVergleichBehalten();
 
   QTabWidget& seiten_;
   std::map<QString, Editor*> editoren_;

@@ -39,8 +39,8 @@ void BerichtSchreiben(const Vergleich& v, ZeilenListe& VergleichMemo, std::vecto
 // `verschoben Objekt "A": Modul "KM3" -> "KM5"`, ...
 std::string Kurzbericht(const Vergleich& v);
 
-// How the report's lines start, for the colouring: the block header, a removed, an added and an
-// unchanged line, the hunk header.
+// How the report's lines start, for the window's way from change to change: the block header, a
+// removed, an added and an unchanged line, the hunk header.
 enum class BerichtsZeilenArt : std::uint8_t { Sonstige, Abschnitt, Entfernt, Hinzu, Gleich, Stelle };
 BerichtsZeilenArt ArtDerBerichtsZeile(std::string_view zeile);
 
