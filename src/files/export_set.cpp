@@ -192,8 +192,10 @@ void VerwaisteSaetzeAufraeumen(const std::string& ordner) {
     const int fd = VerwaistGesperrt(zwischen);
     if (fd < 0) continue;
     std::vector<SatzEintrag> eintraege;
-    bool ganz = true;
-    if (JournalLesen(zwischen, eintraege)) {
+    const JournalStand stand = JournalLesen(zwischen, eintraege);
+    // A journal that cannot be read may hold the only way back to the old files: all stays.
+    bool ganz = stand != JournalStand::Unlesbar;
+    if (stand == JournalStand::Ganz) {
       // A run killed after its last rename and before its note: the new set is whole, it stays.
       if (UebernahmeVermerkt(zwischen) || AlleUmbenannt(eintraege)) {
         SicherungenLoeschen(eintraege);

@@ -53,30 +53,33 @@ Ergebnis JournalSchreiben(const std::string& zwischen, const std::vector<SatzEin
   return {};
 }
 
-bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintraege) {
+JournalStand JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintraege) {
   const int fd = ::open((zwischen + JOURNAL).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
+  if (fd < 0) return errno == ENOENT ? JournalStand::Fehlt : JournalStand::Unlesbar;
   std::string text;
   char puffer[1 << 16];
+  bool gelesen = true;
   for (;;) {
     const ssize_t n = ::read(fd, puffer, sizeof puffer);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) gelesen = false;
     if (n <= 0) break;
     text.append(puffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  if (!gelesen) return JournalStand::Unlesbar;
   std::vector<std::string> felder;
   for (std::size_t p = 0; p < text.size();) {
     const std::size_t nul = text.find('\0', p);
-    if (nul == std::string::npos) return false;  // cut off
+    if (nul == std::string::npos) return JournalStand::Fehlt;  // cut off
     felder.push_back(text.substr(p, nul - p));
     p = nul + 1;
   }
   if (felder.size() < 2 || felder.front() != KOPF || felder.back() != ENDE || (felder.size() - 2) % 3 != 0)
-    return false;
+    return JournalStand::Fehlt;
   eintraege.clear();
   for (std::size_t i = 1; i + 1 < felder.size(); i += 3) eintraege.push_back({felder[i], felder[i + 1], felder[i + 2]});
-  return true;
+  return JournalStand::Ganz;
 }
 
 Ergebnis UebernahmeVermerken(const std::string& zwischen) {

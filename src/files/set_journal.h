@@ -4,6 +4,7 @@
 // itself after a failure, or a later run after a kill) can put every old file back.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,11 @@ std::string VermerkDatei(const std::string& zwischen);
 
 // Writes the journal into the hidden folder `zwischen` (ends with "/") and flushes it to disk.
 Ergebnis JournalSchreiben(const std::string& zwischen, const std::vector<SatzEintrag>& eintraege);
-// False when there is no complete journal: then nothing outside the hidden folder was touched.
-bool JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintraege);
+// What the hidden folder's journal says. Fehlt: there is none, or one cut off while it was written:
+// then nothing outside the hidden folder was touched. Unlesbar: it is there but cannot be read:
+// whether files outside were moved is not known, so the folder must stay.
+enum class JournalStand : std::uint8_t { Ganz, Fehlt, Unlesbar };
+JournalStand JournalLesen(const std::string& zwischen, std::vector<SatzEintrag>& eintraege);
 
 // Notes, on disk, that every file was moved; from then on the new set stays.
 Ergebnis UebernahmeVermerken(const std::string& zwischen);

@@ -321,6 +321,38 @@ TEST_F(Satz, PruefungVorDemErstenSchritt) {
   EXPECT_EQ(Schnappschuss(), alt);
 }
 
+// A killed run whose journal cannot be read (a folder where it stood: open takes it, read refuses)
+// keeps its hidden folder, which holds the only way back to the old files; once the journal reads
+// again, the next clean-up brings the old set back.
+TEST_F(Satz, UnlesbaresJournalLaesstDenOrdnerStehen) {
+  const mode_t maske = ::umask(022);
+  const auto alt = Schnappschuss();
+  NeuerSatz();
+  haltSchritt = Schritt::Umbenannt;
+  haltNummer = 0;
+  haltSignal = SIGKILL;
+  const int status = ImKind(
+      [](Schritt s, std::size_t n) {
+        if (s == haltSchritt && n == haltNummer) ::raise(haltSignal);
+      },
+      false);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  fs::path zwischen;
+  for (const auto& e : fs::directory_iterator(ordner_ / "o"))
+    if (e.path().filename().string().starts_with(".auswerten-cli-")) zwischen = e.path();
+  ASSERT_FALSE(zwischen.empty());
+  fs::rename(zwischen / ".journal", zwischen / "journal-beiseite");
+  fs::create_directory(zwischen / ".journal");
+  VerwaisteSaetzeAufraeumen((ordner_ / "o").string() + "/");
+  EXPECT_TRUE(fs::exists(zwischen / "journal-beiseite"));
+  fs::remove(zwischen / ".journal");
+  fs::rename(zwischen / "journal-beiseite", zwischen / ".journal");
+  VerwaisteSaetzeAufraeumen((ordner_ / "o").string() + "/");
+  EXPECT_FALSE(fs::exists(zwischen));
+  EXPECT_EQ(Schnappschuss(), alt);
+  ::umask(maske);
+}
+
 // The hidden folder of a live run stays; that of a dead one goes.
 TEST_F(Satz, AufraeumenLaesstLaufendeLaeufe) {
   ExportSatz lebend((ordner_ / "o").string() + "/");
