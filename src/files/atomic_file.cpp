@@ -66,6 +66,8 @@ Ergebnis AtomareDatei::Melden() {
 }
 
 Ergebnis AtomareDatei::Beenden() {
+  // A failure stays one, however often it is asked.
+  if (!grund_.empty()) return Ergebnis::Fehler(grund_);
   if (beendet_) return {};
   if (!datei_) return Melden();
   if (const Ergebnis beendet = datei_->Beenden(); !beendet) {

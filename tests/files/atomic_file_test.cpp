@@ -145,6 +145,23 @@ TEST_F(AtomarSchreiben, FehlerNenntDenGrundUndLaesstNichtsZurueck) {
   EXPECT_EQ(Eintraege(ordner_), 4u);
 }
 
+// A rename that fails (the target became a folder with a file in it meanwhile) is a failure
+// however often the file is asked again, and nothing of it stays.
+TEST_F(AtomarSchreiben, FehlgeschlagenesEinsetzenBleibtFehlgeschlagen) {
+  AtomareDatei datei((ordner_ / "x").string());
+  datei.Schreiben("neu");
+  ASSERT_TRUE(datei.Beenden().Ok());
+  fs::create_directory(ordner_ / "x");
+  Schreibe(ordner_ / "x" / "drin", "");
+  const Ergebnis erstes = datei.Einsetzen();
+  EXPECT_FALSE(erstes.Ok());
+  for (const Ergebnis& wieder : {datei.Einsetzen(), datei.Beenden()}) {
+    EXPECT_FALSE(wieder.Ok());
+    EXPECT_EQ(wieder.Grund(), erstes.Grund());
+  }
+  EXPECT_EQ(Eintraege(ordner_), 2u);  // "ziele" and the folder "x"
+}
+
 // A null device of the test's own where root may make one: a writer that replaced devices would
 // replace the machine's /dev/null.
 fs::path NullGeraet(const fs::path& ordner) {
