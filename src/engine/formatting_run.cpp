@@ -131,7 +131,7 @@ bool FormatierLauf::Ausfuehren(const Fortschritt& fortschritt) {
 bool FormatierLauf::Nachreichen(std::int32_t zeile, std::int32_t letzte) {
   if (!senke_ || (zeile % senke_->Alle() != 0 && zeile != letzte)) return true;
   std::size_t gehalten = 0;
-  for (const AnsichtInhalt& ansicht : ans_.inhalt) gehalten += ansicht.zeilen.Daten().size();
+  for (const AnsichtZeile& reihe : LaufAnsichten()) gehalten += ans_[reihe.ansicht].zeilen.Daten().size();
   if (gehalten < senke_->Ab()) return true;
   // Every view is handed over even after a refusal: the sink decides what a refusal leaves.
   bool ok = true;
