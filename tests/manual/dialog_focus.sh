@@ -25,19 +25,8 @@ while (($#)); do
   shift
 done
 
-pids=()
-clean_up() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
-trap clean_up EXIT
-
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-if ((window_manager)); then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
+source tests/manual/x_session.sh
+if ((window_manager)); then x_session_start "$display"; else x_session_start "$display" no-wm; fi
 "$program" >/dev/null 2>&1 &
 pids+=($!)
 
@@ -53,7 +42,6 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 click_x=$((X + 80))
 click_y=$((Y + HEIGHT / 2))
 
-failed=0
 focus_name() { xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null || echo '?'; }
 dialog() { xdotool search --onlyvisible --name '^ Suchen in: ' 2>/dev/null | head -1 || true; }
 check() {  # description, condition

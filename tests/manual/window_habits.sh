@@ -35,30 +35,14 @@ while (($#)); do
   shift
 done
 
-work=$(mktemp -d)
-pids=()
-clean_up() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap clean_up EXIT
-
+source tests/manual/x_session.sh
 mkdir -p "$work/bin"
 printf '#!/bin/sh\necho "xdg-open: no method available for opening '"'"'$1'"'"'" >&2\nexit 3\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale PATH="$work/bin:$PATH"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+export QT_SCALE_FACTOR=$scale PATH="$work/bin:$PATH"
+x_session_start "$display"
 
-failed=0
-check() {  # description, condition
-  if eval "$2"; then echo "ok:   $1"; else echo "FAIL: $1"; failed=1; fi
-}
 shot() { [ -n "$shots" ] && import -window root "$shots/$1_scale$scale.png" || true; }
 px() { awk "BEGIN { print int($1 * $scale) }"; }  # device pixels of a length in the window's units
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }

@@ -32,21 +32,9 @@ while (($#)); do
   shift
 done
 
-work=$(mktemp -d)
-pids=()
-clean_up() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap clean_up EXIT
-
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$work/config
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source tests/manual/x_session.sh
+export QT_SCALE_FACTOR=$scale XDG_CONFIG_HOME=$work/config
+x_session_start "$display"
 
 # Three pages as a PDF gives them: each page's first line starts with a form feed.
 {
@@ -57,10 +45,6 @@ sleep 1
 } >"$work/seiten.txt"
 printf 'Modul: A1 Test' >"$work/eine.txt"
 
-failed=0
-check() {  # description, condition
-  if eval "$2"; then echo "ok:   $1"; else echo "FAIL: $1"; failed=1; fi
-}
 shot() { [ -n "$shots" ] && import -window root "$shots/$1.png" || true; }
 main_window() { xdotool search --onlyvisible --name '^Auswerten Brix-Daten' 2>/dev/null | head -1 || true; }
 start() {  # file
