@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <memory>
 #include <string>
 
 #include "search/find_replace_dialog.h"
@@ -68,58 +69,57 @@ TEST(TrefferFreilegen, DialogWeichtAusWoPlatzIst) {
   EXPECT_FALSE(DialogAusweichen({0, 0, 1280, 700}, treffer, schirm));                // no room anywhere
 }
 
+// An editor of 200 lines at 0,0 (900 x 700), "ziel" at the end of the lines `mitZiel` picks, and
+// the find dialog over it at `dialogFlaeche`, looking for "ziel".
+class TrefferImEditor : public ::testing::Test {
+ protected:
+  void Aufbauen(bool (*mitZiel)(int), const QRect& dialogFlaeche) {
+    editor_.setUtf8(true);
+    editor_.setGeometry(0, 0, 900, 700);
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "Zeile " + std::to_string(i) + (mitZiel(i) ? " ziel" : "") + "\n";
+    editor_.setText(QString::fromStdString(text));
+    editor_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor_));
+    dialog_ = std::make_unique<TfrmFindRplc>(&editor_);
+    dialog_->MeldungsausgabeSetzen([](const QString&) {});
+    dialog_->SetSrchCmp(&editor_, 0);
+    dialog_->show();
+    dialog_->setGeometry(dialogFlaeche);
+    dialog_->findChild<QComboBox*>(QStringLiteral("Find_Liste"))->setEditText(QStringLiteral("ziel"));
+  }
+  void Suchen(bool weiter) { dialog_->findChild<QPushButton*>(weiter ? "btnFindNxt" : "btnFindFst")->click(); }
+
+  QsciScintilla editor_;
+  std::unique_ptr<TfrmFindRplc> dialog_;  // the editor's child, gone before it
+};
+
 // The real dialog over a real editor: whichever line the match is on, once found it is not under
 // the dialog.
-TEST(TrefferFreilegen, GefundenerTrefferLiegtNichtUnterDemDialog) {
-  QsciScintilla editor;
-  editor.setUtf8(true);
-  editor.setGeometry(0, 0, 900, 700);
-  std::string text;
-  for (int i = 0; i < 200; ++i) text += "Zeile " + std::to_string(i) + (i % 40 == 17 ? " ziel" : "") + "\n";
-  editor.setText(QString::fromStdString(text));
-  editor.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-  TfrmFindRplc dialog(&editor);
-  dialog.MeldungsausgabeSetzen([](const QString&) {});
-  dialog.SetSrchCmp(&editor, 0);
-  dialog.show();
-  dialog.setGeometry(200, 250, 500, 260);
-  dialog.findChild<QComboBox*>(QStringLiteral("Find_Liste"))->setEditText(QStringLiteral("ziel"));
+TEST_F(TrefferImEditor, GefundenerTrefferLiegtNichtUnterDemDialog) {
+  Aufbauen([](int i) { return i % 40 == 17; }, {200, 250, 500, 260});
   for (int mal = 0; mal < 5; ++mal) {
     SCOPED_TRACE(mal);
-    dialog.findChild<QPushButton*>(mal == 0 ? "btnFindFst" : "btnFindNxt")->click();
-    const long von = editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    ASSERT_NE(von, editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
-    const QPoint ecke = editor.viewport()->mapToGlobal(
-        QPoint(static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, von)),
-               static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, von))));
+    Suchen(mal > 0);
+    const long von = editor_.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    ASSERT_NE(von, editor_.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
+    const QPoint ecke = editor_.viewport()->mapToGlobal(
+        QPoint(static_cast<int>(editor_.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, von)),
+               static_cast<int>(editor_.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, von))));
     const QRect treffer(ecke,
-                        QSize(30, static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL))));
-    EXPECT_FALSE(dialog.frameGeometry().intersects(treffer));
-    EXPECT_TRUE(QRect(editor.viewport()->mapToGlobal(QPoint()), editor.viewport()->size()).contains(treffer));
+                        QSize(30, static_cast<int>(editor_.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL))));
+    EXPECT_FALSE(dialog_->frameGeometry().intersects(treffer));
+    EXPECT_TRUE(QRect(editor_.viewport()->mapToGlobal(QPoint()), editor_.viewport()->size()).contains(treffer));
   }
 }
 
 // A match the dialog beside the editor does not cover stays where it is: the view does not scroll.
-TEST(TrefferFreilegen, UnverdeckterTrefferBleibtStehen) {
-  QsciScintilla editor;
-  editor.setUtf8(true);
-  editor.setGeometry(0, 0, 900, 700);
-  std::string text;
-  for (int i = 0; i < 200; ++i) text += "Zeile " + std::to_string(i) + (i == 20 ? " ziel" : "") + "\n";
-  editor.setText(QString::fromStdString(text));
-  editor.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-  TfrmFindRplc dialog(&editor);
-  dialog.MeldungsausgabeSetzen([](const QString&) {});
-  dialog.SetSrchCmp(&editor, 0);
-  dialog.show();
-  dialog.setGeometry(950, 0, 300, 260);
-  dialog.findChild<QComboBox*>(QStringLiteral("Find_Liste"))->setEditText(QStringLiteral("ziel"));
-  dialog.findChild<QPushButton*>("btnFindFst")->click();
-  ASSERT_NE(editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART),
-            editor.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
-  EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0);
+TEST_F(TrefferImEditor, UnverdeckterTrefferBleibtStehen) {
+  Aufbauen([](int i) { return i == 20; }, {950, 0, 300, 260});
+  Suchen(false);
+  ASSERT_NE(editor_.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART),
+            editor_.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND));
+  EXPECT_EQ(editor_.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0);
 }
 
 // A dialog nearly as tall as a small screen, over a match near the text's start: neither a band of
