@@ -31,7 +31,7 @@ bool TForm1::VergleichLaden(const QString& pfad) {
       pfad,
       {QStringLiteral("vergleichen mit"), "Vergleich mit",
        QStringLiteral("Der alte Ausdruck \"%1\" kann nicht gelesen werden:\n%2")},
-      [this](ZeilenListe& alt, std::optional<Laufrahmen>&) {
+      [this](ZeilenListe& alt, std::optional<Laufrahmen>& rahmen) {
         const ZeilenListe neu = Memo(QStringLiteral("QuellMemo"))->Zeilen();
         const Vergleich v = Vergleichen(alt, neu);
         ZeilenListe bericht;
@@ -41,8 +41,10 @@ bool TForm1::VergleichLaden(const QString& pfad) {
         // The marks before the text, which is coloured as it goes in.
         vergleichsFarben_->MarkenLeeren();
         for (const BerichtsMarke& m : marken) vergleichsFarben_->WortMarkieren(bericht.Get(m.zeile), m.von, m.bis);
-        Memo(QStringLiteral("AlterAusdruckMemo"))->SetzeZeilen(alt);
-        Memo(QStringLiteral("VergleichMemo"))->SetzeZeilen(bericht);
+        std::function<void()> fensterrunde;
+        if (rahmen) fensterrunde = [this] { FensterrundeGeben(); };
+        Memo(QStringLiteral("AlterAusdruckMemo"))->SetzeZeilen(alt, fensterrunde);
+        Memo(QStringLiteral("VergleichMemo"))->SetzeZeilen(bericht, fensterrunde);
         std::vector<std::int32_t> zuNeu(herkunft.size());
         std::vector<std::int32_t> zuAlt(herkunft.size());
         std::transform(herkunft.begin(), herkunft.end(), zuNeu.begin(),

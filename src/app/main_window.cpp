@@ -59,8 +59,6 @@ constexpr qint64 ANZEIGE_ABSTAND_MS = 16;
 // go in on the window's thread, where a worker's start would cost more than it saves.
 constexpr std::size_t ARBEITER = 2;
 constexpr std::size_t KLEINE_ANSICHTEN = std::size_t{1} << 20;
-// From this size on an opened text goes into the source editor with turns for the window.
-constexpr std::size_t LANGER_TEXT = std::size_t{1} << 20;
 
 QString NameVon(Ansicht ansicht) {
   const std::string_view name = Name(ansicht);
@@ -271,9 +269,6 @@ bool TForm1::QuelleLaden(const QString& pfad) {
       pfad,
       {QStringLiteral("Datei öffnen"), "Lesen von", QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden:\n%2")},
       [this](ZeilenListe& zeilen, std::optional<Laufrahmen>& rahmen) {
-        // A long text fills the editor with turns of the event loop, as a PDF's
-        // pages had them.
-        if (zeilen.Daten().size() > LANGER_TEXT && !rahmen) rahmen.emplace(*this);
         std::function<void()> fensterrunde;
         if (rahmen) fensterrunde = [this] { FensterrundeGeben(); };
         Memo(QStringLiteral("QuellMemo"))->SetzeZeilen(zeilen, fensterrunde);

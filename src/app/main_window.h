@@ -133,7 +133,8 @@ class TForm1 final : public QMainWindow {
   };
   // Reads a printout for "&öffnen" or "vergleichen mit ...": a PDF page by page with the window
   // locked and usable. `uebernehmen` takes the lines once read, unless the window is being closed;
-  // it may lock the window too (`rahmen`). False, after the message, when unreadable.
+  // a long text comes with the window locked (`rahmen`), and then goes into the editors with
+  // turns of the event loop. False, after the message, when unreadable.
   bool AusdruckEinlesen(const QString& pfad, const LeseMeldungen& meldungen,
                         const std::function<void(ZeilenListe& zeilen, std::optional<Laufrahmen>& rahmen)>& uebernehmen);
 

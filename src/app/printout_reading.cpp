@@ -14,6 +14,13 @@
 
 namespace auswerten::app {
 
+namespace {
+
+// From this size on a printout read goes into its editors with turns for the window.
+constexpr std::size_t LANGER_TEXT = std::size_t{1} << 20;
+
+}  // namespace
+
 bool TForm1::AusdruckEinlesen(
     const QString& pfad, const LeseMeldungen& meldungen,
     const std::function<void(ZeilenListe& zeilen, std::optional<Laufrahmen>& rahmen)>& uebernehmen) {
@@ -33,7 +40,11 @@ bool TForm1::AusdruckEinlesen(
     ZeilenListe zeilen;
     datei = QFile::encodeName(pfad).toStdString();
     gelesen = EingabeDateiLesen(datei, zeilen, seiteGelesen);
-    if (gelesen && !(rahmen && abbrechen_)) uebernehmen(zeilen, rahmen);
+    if (gelesen && !(rahmen && abbrechen_)) {
+      // A long text goes into its editors with turns of the event loop, as a PDF's pages had them.
+      if (zeilen.Daten().size() > LANGER_TEXT && !rahmen) rahmen.emplace(*this);
+      uebernehmen(zeilen, rahmen);
+    }
   } catch (const std::bad_alloc&) {
     // A file too large for the memory: the window stays as it was and usable.
     speicherFehlt = true;
